@@ -1,0 +1,1 @@
+// Shared helpers for the test programs live in this folder.
