@@ -1,0 +1,127 @@
+#include "engine/io/Files.h"
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+IoError failure(std::string_view what, const std::filesystem::path& path, int code) {
+    return IoError{fmt::format("{} {}: {}", what, path.string(), std::strerror(code))};
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Writes and flushes to the disk; the caller closes.
+IoStatus writeAll(std::FILE* file, const std::filesystem::path& path, std::string_view bytes) {
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+        return failure("cannot write", path, errno);
+    }
+    if (std::fflush(file) != 0) return failure("cannot write", path, errno);
+    if (::fsync(::fileno(file)) != 0) return failure("cannot flush", path, errno);
+    return done();
+}
+
+}  // namespace
+
+IoResult<std::string> readFile(const std::filesystem::path& path, std::uintmax_t maximumBytes) {
+    FileHandle file(std::fopen(path.c_str(), "rb"));
+    if (!file) return failure("cannot open", path, errno);
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (true) {
+        std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get());
+        if (count > 0) {
+            if (bytes.size() + count > maximumBytes) {
+                return IoError{fmt::format("{} is larger than {} bytes", path.string(), maximumBytes)};
+            }
+            bytes.append(chunk, count);
+        }
+        if (count < sizeof chunk) {
+            if (std::ferror(file.get())) return failure("cannot read", path, errno);
+            break;
+        }
+    }
+    return bytes;
+}
+
+IoStatus writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    FileHandle file(std::fopen(path.c_str(), "wb"));
+    if (!file) return failure("cannot create", path, errno);
+    IoStatus written = writeAll(file.get(), path, bytes);
+    if (!written) return written;
+    if (std::fclose(file.release()) != 0) return failure("cannot close", path, errno);
+    return done();
+}
+
+IoStatus replaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::path beside = path;
+    beside += fmt::format(".new{}", ::getpid());
+    IoStatus written = writeFile(beside, bytes);
+    if (!written) {
+        std::remove(beside.c_str());
+        return written;
+    }
+    if (std::rename(beside.c_str(), path.c_str()) != 0) {
+        int code = errno;
+        std::remove(beside.c_str());
+        return failure("cannot replace", path, code);
+    }
+    return done();
+}
+
+bool fileExists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool folderExists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+IoResult<std::uintmax_t> fileSize(const std::filesystem::path& path) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return IoError{fmt::format("cannot measure {}: {}", path.string(), error.message())};
+    return size;
+}
+
+IoStatus createFolders(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error || !folderExists(path)) {
+        return IoError{fmt::format("cannot create the folder {}: {}", path.string(),
+                                   error ? error.message() : "a file is in the way")};
+    }
+    return done();
+}
+
+IoStatus removeFile(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) return IoError{fmt::format("cannot remove {}: {}", path.string(), error.message())};
+    return done();
+}
+
+IoResult<std::vector<std::string>> listFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    if (error) return IoError{fmt::format("cannot list {}: {}", path.string(), error.message())};
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/io/Base64.h"
+#include "engine/io/Bzip2.h"
+#include "engine/io/Files.h"
+#include "engine/io/ZipArchive.h"
+#include "support/Bzip2Compress.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::random_device seed;
+        path = fs::temp_directory_path() / ("pintavo-io-" + std::to_string(seed()) + std::to_string(seed()));
+        fs::create_directories(path);
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+// Builds a zip whose members are given as (name, bytes).
+void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& members) {
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr);
+    for (const auto& [name, bytes] : members) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+}  // namespace
+
+TEST(Files, ReadWriteReplaceAndErrorsNameTheFile) {
+    TempFolder temp;
+    const fs::path file = temp.path / "a" / "b" / "data.bin";
+    ASSERT_TRUE(engine::createFolders(file.parent_path()));
+    const std::string binary("x\0y\xff", 4);
+    ASSERT_TRUE(engine::writeFile(file, binary));
+    EXPECT_EQ(engine::readFile(file).value(), binary);
+    EXPECT_EQ(engine::fileSize(file).value(), 4u);
+
+    ASSERT_TRUE(engine::replaceFile(file, "new"));
+    EXPECT_EQ(engine::readFile(file).value(), "new");
+    // Nothing is left beside the file after a replacement.
+    EXPECT_EQ(engine::listFolder(file.parent_path()).value(), std::vector<std::string>{"data.bin"});
+
+    auto capped = engine::readFile(file, 2);
+    EXPECT_FALSE(capped);
+    EXPECT_NE(capped.error().find("data.bin"), std::string::npos);
+
+    const fs::path missing = temp.path / "missing.txt";
+    auto absent = engine::readFile(missing);
+    ASSERT_FALSE(absent);
+    EXPECT_NE(absent.error().find(missing.string()), std::string::npos);
+    EXPECT_FALSE(engine::fileSize(missing));
+    EXPECT_TRUE(engine::removeFile(missing));
+
+    // Writing into a folder that does not exist fails and leaves nothing behind.
+    const fs::path nowhere = temp.path / "no-such-folder" / "x.bin";
+    auto replaced = engine::replaceFile(nowhere, "data");
+    ASSERT_FALSE(replaced);
+    EXPECT_NE(replaced.error().find("no-such-folder"), std::string::npos);
+    EXPECT_FALSE(engine::createFolders(file));  // a file is in the way
+}
+
+TEST(Base64, RoundTripsAndRejectsForeignBytes) {
+    using namespace std::string_literals;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\x00\x10"s, "/wAQ"}};
+    for (const auto& [plain, coded] : cases) {
+        EXPECT_EQ(engine::base64Encode(plain), coded);
+        EXPECT_EQ(engine::base64Decode(coded).value(), plain);
+    }
+    EXPECT_EQ(engine::base64Decode("Zm9v\nYg").value(), "foob");
+    EXPECT_FALSE(engine::base64Decode("Zm9v*"));
+    EXPECT_FALSE(engine::base64Decode("Zg==Zg"));
+    EXPECT_FALSE(engine::base64Decode("Z"));
+}
+
+TEST(Bzip2, DecodesUpToTheCapAndRejectsDamage) {
+    const std::string plain(5000, 'q');
+    const std::string packed = testing_support::bzip2Compress(plain);
+    EXPECT_EQ(engine::bzip2Decompress(packed, plain.size()).value(), plain);  // exactly the cap
+    EXPECT_FALSE(engine::bzip2Decompress(packed, plain.size() - 1));
+    EXPECT_FALSE(engine::bzip2Decompress(packed.substr(0, packed.size() / 2), 1 << 20));
+    EXPECT_FALSE(engine::bzip2Decompress("{\"code\":200}", 1 << 20));
+    std::string damaged = packed;
+    damaged[damaged.size() / 2] ^= 0x55;
+    EXPECT_FALSE(engine::bzip2Decompress(damaged, 1 << 20));
+    // A large answer grows the buffer past its first step.
+    std::string big(300000, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = char('a' + i * 7 % 26);
+    EXPECT_EQ(engine::bzip2Decompress(testing_support::bzip2Compress(big), big.size()).value(), big);
+}
+
+TEST(ZipArchive, ReadsMembersWithinTheirCap) {
+    TempFolder temp;
+    const fs::path path = temp.path / "data.zip";
+    const std::string zeros(1 << 20, '\0');  // inflates far beyond its packed size
+    writeZip(path, {{"small.txt", "hello"}, {"dir/zeros.bin", zeros}});
+    auto archive = engine::ZipArchive::open(path);
+    ASSERT_TRUE(archive) << archive.error();
+    EXPECT_EQ(archive.value().memberNames(), (std::vector<std::string>{"small.txt", "dir/zeros.bin"}));
+    EXPECT_EQ(archive.value().readMember("small.txt", 5).value(), "hello");
+    EXPECT_EQ(archive.value().readMember("dir/zeros.bin", zeros.size()).value().size(), zeros.size());
+    auto capped = archive.value().readMember("dir/zeros.bin", zeros.size() - 1);
+    ASSERT_FALSE(capped);
+    EXPECT_NE(capped.error().find("dir/zeros.bin"), std::string::npos);
+    EXPECT_FALSE(archive.value().readMember("absent", 100));
+
+    ASSERT_TRUE(archive.value().extractAll(temp.path / "out", zeros.size()));
+    EXPECT_EQ(engine::readFile(temp.path / "out" / "small.txt").value(), "hello");
+    EXPECT_EQ(engine::fileSize(temp.path / "out" / "dir" / "zeros.bin").value(), zeros.size());
+
+    auto notZip = engine::ZipArchive::open(temp.path / "out" / "small.txt");
+    ASSERT_FALSE(notZip);
+    EXPECT_NE(notZip.error().find("small.txt"), std::string::npos);
+}
+
+TEST(ZipArchive, RefusesMembersThatLeaveTheFolder) {
+    TempFolder temp;
+    const fs::path path = temp.path / "evil.zip";
+    writeZip(path, {{"fine.txt", "ok"}, {"../escaped.txt", "bad"}});
+    auto archive = engine::ZipArchive::open(path);
+    ASSERT_TRUE(archive);
+    EXPECT_FALSE(archive.value().extractAll(temp.path / "out", 100));
+    EXPECT_FALSE(fs::exists(temp.path / "escaped.txt"));
+    EXPECT_FALSE(fs::exists(temp.path / "out" / "fine.txt"));
+}
