@@ -1,7 +1,34 @@
 #!/usr/bin/env python3
-"""Builds the res/ tree from the sources under assets/."""
+"""Builds the res/ tree from the sources under assets/.
+
+The order matters: texts and the image names first, so that the layouts can be checked against
+them; the images are drawn last.
+Any unknown style, image, colour, component or message id stops the build with a message that
+names the source file.
+"""
 import argparse
 import pathlib
+import sys
+
+from errors import AssetError
+from images import plan_images, render_images
+from layouts import LayoutBuilder, build_layouts
+from texts import read_texts, write_message_table
+from theme import Theme
+
+
+def build(source, out):
+    out.mkdir(parents=True, exist_ok=True)
+    data = out / "Data"
+    data.mkdir(exist_ok=True)
+    theme = Theme(source / "theme.xml")
+    theme.write(data / "Theme.json")
+    messages = read_texts(source / "texts")
+    write_message_table(messages, data / "Message.csv")
+    images = plan_images(source / "images", theme)
+    builder = LayoutBuilder(theme, images, messages, source / "components")
+    build_layouts(source / "layouts", builder, out / "Layer")
+    render_images(images, out / "UI")
 
 
 def main() -> int:
@@ -9,7 +36,11 @@ def main() -> int:
     parser.add_argument("--source", required=True, type=pathlib.Path)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     args = parser.parse_args()
-    args.out.mkdir(parents=True, exist_ok=True)
+    try:
+        build(args.source, args.out)
+    except AssetError as error:
+        print(f"asset build failed: {error}", file=sys.stderr)
+        return 1
     return 0
 
 
