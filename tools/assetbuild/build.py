@@ -13,6 +13,7 @@ import sys
 from errors import AssetError
 from images import plan_images, render_images
 from layouts import LayoutBuilder, build_layouts
+from tables import copy_tables
 from texts import read_texts, write_message_table
 from theme import Theme
 
@@ -25,6 +26,7 @@ def build(source, out):
     theme.write(data / "Theme.json")
     messages = read_texts(source / "texts")
     write_message_table(messages, data / "Message.csv")
+    copy_tables(source / "tables", data)
     images = plan_images(source / "images", theme)
     builder = LayoutBuilder(theme, images, messages, source / "components")
     build_layouts(source / "layouts", builder, out / "Layer")
