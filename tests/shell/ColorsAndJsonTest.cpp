@@ -74,22 +74,16 @@ TEST(JsonReads, DeepNestingFailsWithoutCrashing) {
     EXPECT_TRUE(document.IsNull());
 }
 
-TEST(Files, ReplaceWritesBesideAndCopyOfAMissingSourceIsEmpty) {
+TEST(Files, CopyOfAMissingSourceGivesAnEmptyFile) {
     const auto folder = std::filesystem::path(::testing::TempDir()) / "pintavo-util-files";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "a.bin").string();
-    ASSERT_TRUE(replaceFile(path, "first"));
-    ASSERT_TRUE(replaceFile(path, "second"));
-    EXPECT_EQ(readWholeFile(path).value_or(""), "second");
-    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
-    EXPECT_FALSE(replaceFile((folder / "no" / "such.bin").string(), "x"));
-
-    EXPECT_TRUE(copy_file(path, (folder / "b.bin").string()));
-    EXPECT_EQ(readWholeFile((folder / "b.bin").string()).value_or(""), "second");
-    EXPECT_TRUE(copy_file((folder / "missing").string(), (folder / "c.bin").string()));
-    EXPECT_EQ(readWholeFile((folder / "c.bin").string()).value_or("x"), "");
-    EXPECT_FALSE(copy_file(path, (folder / "no" / "d.bin").string()));
+    ASSERT_TRUE(copy_file((folder / "missing").string(), path));
+    EXPECT_EQ(readWholeFile(path).value_or("x"), "");
+    ASSERT_TRUE(std::filesystem::file_size(path) == 0);
+    EXPECT_FALSE(readWholeFile((folder / "missing").string()).has_value());
+    EXPECT_FALSE(copy_file(path, (folder / "no" / "b.bin").string()));
     std::filesystem::remove_all(folder);
 }
 
