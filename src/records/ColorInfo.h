@@ -1,0 +1,25 @@
+#pragma once
+// The colour of one region as the work files and the local settings keep it: a colour type, a
+// brightness step, a palette colour code and two packed RGB565 colours. The colouring code adds
+// what the colours mean; this is the value and its JSON form.
+#include <cstdint>
+
+#include "records/RecordFields.h"
+
+struct ColorInfo : records::RecordReader<ColorInfo>, records::RecordWriter<ColorInfo> {
+    // Code -1 with both packed halves set means "no colour".
+    static constexpr int32_t kNoColour = -1;
+    static constexpr uint32_t kNoOwnColours = 0xFFFFFFFFu;
+
+    int16_t colortype = 0;
+    int16_t bright = 0;  // not part of the JSON form: the reader leaves it as it is
+    int32_t color = kNoColour;
+    uint32_t color_additional = kNoOwnColours;
+
+    bool operator==(const ColorInfo& other) const {
+        return color == other.color && colortype == other.colortype &&
+               color_additional == other.color_additional && bright == other.bright;
+    }
+
+    static const records::RecordFields<ColorInfo>& fields();
+};
