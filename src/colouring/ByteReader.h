@@ -27,6 +27,20 @@ class ByteReader {
         return true;
     }
 
+    bool readU16(std::uint16_t& value) {
+        if (remaining() < 2) return false;
+        value = static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
+        offset += 2;
+        return true;
+    }
+
+    bool readI16(std::int16_t& value) {
+        std::uint16_t half = 0;
+        if (!readU16(half)) return false;
+        value = static_cast<std::int16_t>(half);
+        return true;
+    }
+
     bool readU32(std::uint32_t& value) {
         if (remaining() < 4) return false;
         value = static_cast<std::uint32_t>(bytes[offset]) |

@@ -9,6 +9,13 @@ class ByteWriter {
   public:
     void writeU8(std::uint8_t value) { bytes.push_back(value); }
 
+    void writeU16(std::uint16_t value) {
+        bytes.push_back(static_cast<std::uint8_t>(value));
+        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    }
+
+    void writeI16(std::int16_t value) { writeU16(static_cast<std::uint16_t>(value)); }
+
     void writeU32(std::uint32_t value) {
         for (int shift = 0; shift < 32; shift += 8)
             bytes.push_back(static_cast<std::uint8_t>(value >> shift));

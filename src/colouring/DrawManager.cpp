@@ -1,0 +1,81 @@
+#include "colouring/DrawManager.h"
+
+#include "colouring/WorkFiles.h"
+#include "engine/io/Files.h"
+#include "util/Files.h"
+
+DrawManager& DrawManager::getInstance() {
+    static DrawManager* instance = new DrawManager();
+    return *instance;
+}
+
+void DrawManager::openWork(const std::string& pictureId, const WorkPaths& paths, bool skipCanvas) {
+    canvasEngine.startPicture();
+    picture = pictureId;
+    workPaths = paths;
+    placement = BackgroundPlacement{};
+    loadAction();
+    if (!skipCanvas) loadCanvas();
+    loadBGInfo();
+}
+
+bool DrawManager::saveAction() {
+    if (readOnly || workPaths.action.empty()) return false;
+    return engine::replaceFile(workPaths.action, workfiles::encodeActions(canvasEngine.history())).ok();
+}
+
+bool DrawManager::saveCanvas() {
+    if (readOnly || workPaths.canvas.empty()) return false;
+    return engine::replaceFile(workPaths.canvas, workfiles::encodeCanvas(canvasEngine.canvas())).ok();
+}
+
+bool DrawManager::saveBGInfo() {
+    if (readOnly || workPaths.info.empty()) return false;
+    return engine::replaceFile(workPaths.info, placement.saveToJson()).ok();
+}
+
+bool DrawManager::saveWorkFiles() {
+    if (readOnly) return false;
+    canvasEngine.flushFillQueue();
+    // All three are tried, so that one failing file does not leave the others stale.
+    const bool canvasSaved = saveCanvas();
+    const bool actionSaved = saveAction();
+    const bool infoSaved = saveBGInfo();
+    return canvasSaved && actionSaved && infoSaved;
+}
+
+DrawActionList DrawManager::loadActionFromFile(const std::string& path) {
+    if (path.empty()) return {};
+    auto bytes = readWholeFile(path);
+    if (!bytes) return {};
+    return workfiles::loadActionFromMemory(*bytes);
+}
+
+CanvasMap DrawManager::loadCanvasFromFile(const std::string& path) {
+    if (path.empty()) return {};
+    auto bytes = readWholeFile(path);
+    if (!bytes) return {};
+    return workfiles::loadCanvasFromMemory(*bytes);
+}
+
+void DrawManager::loadAction() {
+    canvasEngine.history() = loadActionFromFile(workPaths.action);
+}
+
+void DrawManager::loadCanvas() {
+    canvasEngine.canvas() = loadCanvasFromFile(workPaths.canvas);
+}
+
+void DrawManager::loadBGInfo() {
+    placement =
+        workPaths.info.empty() ? BackgroundPlacement{} : BackgroundPlacement::loadFromFile(workPaths.info);
+}
+
+void DrawManager::onReset() {
+    if (readOnly) return;
+    canvasEngine.fillQueue().clear();
+    for (const std::string* path :
+         {&workPaths.action, &workPaths.canvas, &workPaths.background, &workPaths.info, &workPaths.image}) {
+        if (!path->empty() && engine::fileExists(*path)) (void)engine::removeFile(*path);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The names of the files that hold one work: a plain work, an activity's copy
+// of it, or a gallery slot's copy. Names are only built from decimal ids, so a
+// value from the service can never lead outside the writable folder.
+#include <string>
+#include <string_view>
+
+struct WorkPaths {
+    std::string image;
+    std::string smallImage;
+    std::string action;
+    std::string canvas;
+    std::string background;
+    std::string info;
+
+    // A picture or activity id as it may appear in a file name: decimal digits only.
+    static bool isDecimalId(std::string_view id);
+
+    // Empty paths when an id is not decimal. `folder` ends in a separator.
+    static WorkPaths plain(const std::string& folder, const std::string& pictureId);
+    static WorkPaths activity(const std::string& folder, const std::string& activityId,
+                              const std::string& pictureId);
+    // Only the action, canvas, background and info paths move to the slot's folder;
+    // the image paths of `current` stay.
+    static WorkPaths slot(const WorkPaths& current, const std::string& slotFolder,
+                          const std::string& pictureId);
+
+    // The rendered image is 640 pixels for the large test pictures, else 320.
+    static int imageSizeFor(std::string_view pictureId);
+};
