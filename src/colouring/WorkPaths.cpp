@@ -21,32 +21,30 @@ bool WorkPaths::isDecimalId(std::string_view id) {
     return std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+namespace {
+// Plain and activity works differ only by a word after "Saved" and by the id part.
+WorkPaths named(const std::string& folder, const std::string& kind, const std::string& suffix) {
+    const std::string base = withSeparator(folder) + "Saved" + kind;
+    WorkPaths paths;
+    paths.image = base + "Image_" + suffix + ".png";
+    paths.smallImage = base + "SmallImage_" + suffix + ".png";
+    paths.action = base + "Action_" + suffix + ".bin";
+    paths.canvas = base + "Canvas_" + suffix + ".bin";
+    paths.background = base + "BG_" + suffix + ".png";
+    paths.info = base + "Info_" + suffix + ".bin";
+    return paths;
+}
+}  // namespace
+
 WorkPaths WorkPaths::plain(const std::string& folder, const std::string& pictureId) {
     if (!isDecimalId(pictureId)) return {};
-    const std::string base = withSeparator(folder);
-    WorkPaths paths;
-    paths.image = base + "SavedImage_" + pictureId + ".png";
-    paths.smallImage = base + "SavedSmallImage_" + pictureId + ".png";
-    paths.action = base + "SavedAction_" + pictureId + ".bin";
-    paths.canvas = base + "SavedCanvas_" + pictureId + ".bin";
-    paths.background = base + "SavedBG_" + pictureId + ".png";
-    paths.info = base + "SavedInfo_" + pictureId + ".bin";
-    return paths;
+    return named(folder, "", pictureId);
 }
 
 WorkPaths WorkPaths::activity(const std::string& folder, const std::string& activityId,
                               const std::string& pictureId) {
     if (!isDecimalId(pictureId) || !isDecimalId(activityId)) return {};
-    const std::string base = withSeparator(folder);
-    const std::string suffix = activityId + "_" + pictureId;
-    WorkPaths paths;
-    paths.image = base + "SavedActivityImage_" + suffix + ".png";
-    paths.smallImage = base + "SavedActivitySmallImage_" + suffix + ".png";
-    paths.action = base + "SavedActivityAction_" + suffix + ".bin";
-    paths.canvas = base + "SavedActivityCanvas_" + suffix + ".bin";
-    paths.background = base + "SavedActivityBG_" + suffix + ".png";
-    paths.info = base + "SavedActivityInfo_" + suffix + ".bin";
-    return paths;
+    return named(folder, "Activity", activityId + "_" + pictureId);
 }
 
 WorkPaths WorkPaths::slot(const WorkPaths& current, const std::string& slotFolder,
