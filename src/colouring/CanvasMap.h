@@ -3,7 +3,7 @@
 // order (files and the compact history depend on that order).
 #include <map>
 
-#include "colouring/ColorInfo.h"
+#include "colouring/ColourCodes.h"
 
 using CanvasMap = std::map<int, ColorInfo>;
 

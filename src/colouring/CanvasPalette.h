@@ -7,18 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "colouring/ColourCodes.h"
 #include "util/Colors.h"
-
-// Code meaning "no colour".
-inline constexpr int kColorNone = -1;
-// Code of a hollow region, which shows what lies behind the picture.
-inline constexpr int kColorHollow = 99;
-// Code that marks regions that took a brush or brightness step without a colour.
-inline constexpr int kColorFlash = 124;
-// Code given to such regions, and returned by the picker for uncoloured ones.
-inline constexpr int kColorBase = 701;
-// A code that counts as having no colour for brush and brightness steps.
-inline constexpr int kColorPlainWhite = 20101;
 
 inline std::uint32_t colourWord(Color3B c, std::uint8_t alpha) {
     return std::uint32_t(c.r) | (std::uint32_t(c.g) << 8) | (std::uint32_t(c.b) << 16) |

@@ -15,21 +15,23 @@ void DrawActionInfo::createFromJson(const rapidjson::Value& value) {
 }
 
 std::string DrawActionInfo::saveToJson() const {
-    rapidjson::Document document;
-    auto& allocator = document.GetAllocator();
-    document.SetObject();
-    document.AddMember("user", user, allocator);
-    document.AddMember("index", index, allocator);
-    document.AddMember("step", int(step), allocator);
-    document.AddMember("group", int(group), allocator);
-    rapidjson::Value before;
-    oldcolor.writeJson(before, allocator);
-    document.AddMember("oldcolor", before, allocator);
-    rapidjson::Value after;
-    newcolor.writeJson(after, allocator);
-    document.AddMember("newcolor", after, allocator);
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    document.Accept(writer);
+    writer.StartObject();
+    writer.Key("user");
+    writer.Int(user);
+    writer.Key("index");
+    writer.Int(index);
+    writer.Key("step");
+    writer.Int(step);
+    writer.Key("group");
+    writer.Int(group);
+    const std::string before = oldcolor.saveToJson();
+    writer.Key("oldcolor");
+    writer.RawValue(before.c_str(), before.size(), rapidjson::kObjectType);
+    const std::string after = newcolor.saveToJson();
+    writer.Key("newcolor");
+    writer.RawValue(after.c_str(), after.size(), rapidjson::kObjectType);
+    writer.EndObject();
     return buffer.GetString();
 }

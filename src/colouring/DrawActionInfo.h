@@ -8,7 +8,7 @@
 
 #include <rapidjson/document.h>
 
-#include "colouring/ColorInfo.h"
+#include "colouring/ColourCodes.h"
 
 // Values of `DrawActionInfo::user`.
 inline constexpr std::int32_t kLocalUser = 0;

@@ -3,7 +3,7 @@
 // with the same code and brush, at most nine.
 #include <vector>
 
-#include "colouring/ColorInfo.h"
+#include "colouring/ColourCodes.h"
 
 namespace RecentColours {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "records/RecordFields.h"
+#include "util/Colors.h"
 
 struct ColorInfo : records::RecordReader<ColorInfo>, records::RecordWriter<ColorInfo> {
     // Code -1 with both packed halves set means "no colour".
@@ -22,4 +23,10 @@ struct ColorInfo : records::RecordReader<ColorInfo>, records::RecordWriter<Color
     }
 
     static const records::RecordFields<ColorInfo>& fields();
+
+    // What the colours mean is the colouring code's (src/colouring/ColorInfoColours.cpp), as only it
+    // knows the palette behind the codes. `which` 2 is the second colour, anything else the first.
+    std::uint32_t getColorInt(int which) const;
+    void setColor3B(const Color3B& first, const Color3B& second);
+    void setColorInt(std::uint32_t first, std::uint32_t second);
 };

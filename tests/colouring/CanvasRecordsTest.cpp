@@ -2,7 +2,7 @@
 
 #include "colouring/CanvasHistory.h"
 #include "colouring/CanvasPalette.h"
-#include "colouring/ColorInfo.h"
+#include "colouring/ColourCodes.h"
 #include "colouring/DrawActionInfo.h"
 #include "util/Json.h"
 
@@ -88,7 +88,7 @@ TEST_F(CanvasRecords, PackedColoursNeverLookLikeNoOwnColours) {
     ColorInfo colour;
     colour.setColorInt(0x000000, 0xFFFFFF);  // black packs to 0, white to 0xFFFF
     EXPECT_EQ(colour.color_additional, (1u << 16) | 0xFFFEu);
-    EXPECT_TRUE(colour.hasOwnColours());
+    EXPECT_TRUE(hasOwnColours(colour));
     EXPECT_EQ(colour.getColorInt(1), 0xFF080000u);
     EXPECT_EQ(colour.getColorInt(2), 0xFFF0FCF8u);
 }

@@ -1,12 +1,8 @@
-#include "colouring/ColorInfo.h"
+#include "colouring/ColourCodes.h"
 
 #include <array>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include "colouring/CanvasPalette.h"
-#include "util/Json.h"
 
 namespace {
 
@@ -27,7 +23,7 @@ Color3B rgbOfInt(std::uint32_t value) {
 }  // namespace
 
 std::uint32_t ColorInfo::getColorInt(int which) const {
-    if (!hasOwnColours()) {
+    if (!hasOwnColours(*this)) {
         const PaletteColor pair = CanvasPalette::shared().colorOf(color);
         return which == kSecondColour ? pair.word2 : pair.word1;
     }
@@ -36,7 +32,7 @@ std::uint32_t ColorInfo::getColorInt(int which) const {
     return rgb565_2_rgb24(half);
 }
 
-int ColorInfo::customCodeOf(Color3B colour) {
+int customColourCode(const Color3B& colour) {
     const HSV hsv = Color3B_TO_HSV(colour);
     int bucket = kLastHueBucket;
     for (std::size_t i = 0; i < kHueBounds.size(); ++i) {
@@ -57,35 +53,13 @@ int ColorInfo::customCodeOf(Color3B colour) {
     return kCustomBase + kBucketStride * bucket + shade;
 }
 
-void ColorInfo::setColor3B(Color3B first, Color3B second) {
+void ColorInfo::setColor3B(const Color3B& first, const Color3B& second) {
     const std::uint32_t high = rgb_24_2_565(first.r, first.g, first.b);
     const std::uint32_t low = rgb_24_2_565(second.r, second.g, second.b);
     color_additional = (high << 16) | low;
-    color = customCodeOf(first);
+    color = customColourCode(first);
 }
 
 void ColorInfo::setColorInt(std::uint32_t first, std::uint32_t second) {
     setColor3B(rgbOfInt(first), rgbOfInt(second));
-}
-
-void ColorInfo::createFromJson(const rapidjson::Value& value) {
-    colortype = std::int16_t(getJsonInt(value, "colortype"));
-    color = getJsonInt(value, "color");
-    color_additional = std::uint32_t(getJsonInt(value, "color_additional"));
-}
-
-void ColorInfo::writeJson(rapidjson::Value& out, rapidjson::Document::AllocatorType& allocator) const {
-    out.SetObject();
-    out.AddMember("colortype", int(colortype), allocator);
-    out.AddMember("color", color, allocator);
-    out.AddMember("color_additional", std::int32_t(color_additional), allocator);
-}
-
-std::string ColorInfo::saveToJson() const {
-    rapidjson::Document document;
-    writeJson(document, document.GetAllocator());
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    document.Accept(writer);
-    return buffer.GetString();
 }
