@@ -1,0 +1,247 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cstddef>
+
+#include "engine/render/GLProgram.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+// One batch stays within 16-bit indices.
+constexpr size_t kMaxBatchVertices = 65535;
+
+void applyBlend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            return;
+        case BlendMode::Premultiplied:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            return;
+        case BlendMode::Straight:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            return;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            return;
+    }
+}
+
+glm::vec3 transformPoint(const glm::mat4& transform, glm::vec3 point) {
+    const glm::vec4 result = transform * glm::vec4(point, 1);
+    return {result.x, result.y, result.z};
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+}
+
+Renderer::~Renderer() {
+    if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
+    if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
+}
+
+void Renderer::drawTriangles(const Vertex* source, int vertexCount, const uint16_t* sourceIndices,
+                             int indexCount, const glm::mat4& transform, const TextureSet& textures,
+                             GLProgram* program, BlendMode blend) {
+    if (vertexCount <= 0 || indexCount <= 0 || !program) return;
+    if (program != batchProgram || textures != batchTextures || blend != batchBlend ||
+        vertices.size() + static_cast<size_t>(vertexCount) > kMaxBatchVertices)
+        flush();
+    batchProgram = program;
+    batchTextures = textures;
+    batchBlend = blend;
+    const auto base = static_cast<uint16_t>(vertices.size());
+    for (int i = 0; i < vertexCount; ++i) {
+        Vertex vertex = source[i];
+        vertex.position = transformPoint(transform, vertex.position);
+        vertices.push_back(vertex);
+    }
+    for (int i = 0; i < indexCount; ++i) indices.push_back(static_cast<uint16_t>(base + sourceIndices[i]));
+}
+
+void Renderer::drawQuad(const Vertex corners[4], const glm::mat4& transform, Texture2D* texture,
+                        GLProgram* program, BlendMode blend) {
+    static constexpr uint16_t kQuadIndices[] = {0, 1, 2, 2, 1, 3};
+    drawTriangles(corners, 4, kQuadIndices, 6, transform, TextureSet{texture, nullptr, nullptr, nullptr},
+                  program, blend);
+}
+
+void Renderer::addCommand(const std::function<void()>& command) {
+    flush();
+    if (command) command();
+}
+
+void Renderer::flush() {
+    if (indices.empty() || !batchProgram) {
+        vertices.clear();
+        indices.clear();
+        return;
+    }
+    batchProgram->use();
+    batchProgram->setBuiltinUniforms(projection, Director::getInstance()->getTotalTime());
+    for (size_t unit = 0; unit < batchTextures.size(); ++unit) {
+        if (!batchTextures[unit]) continue;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, batchTextures[unit]->getName());
+    }
+    glActiveTexture(GL_TEXTURE0);
+    applyBlend(batchBlend);
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                 indices.data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(GLProgram::kAttributePosition);
+    glEnableVertexAttribArray(GLProgram::kAttributeColor);
+    glEnableVertexAttribArray(GLProgram::kAttributeTexCoord);
+    glVertexAttribPointer(GLProgram::kAttributePosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(GLProgram::kAttributeColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(GLProgram::kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, texCoord)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    ++drawCalls;
+    vertices.clear();
+    indices.clear();
+    batchProgram = nullptr;
+}
+
+void Renderer::pushClip(const std::vector<Vec2>& polygon, const glm::mat4& transform) {
+    flush();
+    std::vector<glm::vec3> world;
+    world.reserve(polygon.size());
+    for (Vec2 point : polygon) world.push_back(transformPoint(transform, glm::vec3(point, 0)));
+    // Mark the inside of the new clip, within the clips already there, one stencil level up.
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(clips.size()), 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    drawClipPolygon(world);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    clips.push_back(std::move(world));
+    applyClipState();
+}
+
+void Renderer::pushClipRect(const Rect& rect, const glm::mat4& transform) {
+    pushClip({{rect.getMinX(), rect.getMinY()},
+              {rect.getMaxX(), rect.getMinY()},
+              {rect.getMaxX(), rect.getMaxY()},
+              {rect.getMinX(), rect.getMaxY()}},
+             transform);
+}
+
+void Renderer::popClip() {
+    if (clips.empty()) return;
+    flush();
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(clips.size()), 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    drawClipPolygon(clips.back());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    clips.pop_back();
+    applyClipState();
+}
+
+void Renderer::applyClipState() {
+    if (clips.empty()) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(clips.size()), 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void Renderer::drawClipPolygon(const std::vector<glm::vec3>& polygon) {
+    if (polygon.size() < 3) return;
+    GLProgram* program = GLProgramCache::getInstance()->getProgram(GLProgramCache::kPositionColor);
+    if (!program) return;
+    std::vector<Vertex> fan;
+    for (const auto& point : polygon) fan.push_back({point, Color4B{255, 255, 255, 255}, {0, 0}});
+    std::vector<uint16_t> fanIndices;
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        fanIndices.push_back(0);
+        fanIndices.push_back(static_cast<uint16_t>(i));
+        fanIndices.push_back(static_cast<uint16_t>(i + 1));
+    }
+    vertices = std::move(fan);
+    indices = std::move(fanIndices);
+    batchProgram = program;
+    batchTextures = {};
+    batchBlend = BlendMode::Opaque;
+    flush();
+}
+
+void Renderer::beginFrame(int pixelsWide, int pixelsHigh, const Size& designSize, Color4F clearColor) {
+    lastFrameDrawCalls = drawCalls;
+    drawCalls = 0;
+    framebuffer = 0;
+    viewportWidth = pixelsWide;
+    viewportHeight = pixelsHigh;
+    projection = glm::ortho(0.0f, designSize.width, 0.0f, designSize.height, -1024.0f, 1024.0f);
+    clips.clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, pixelsWide, pixelsHigh);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::endFrame() {
+    flush();
+    while (!clips.empty()) popClip();
+}
+
+void Renderer::pushTarget(uint32_t targetFramebuffer, int pixelsWide, int pixelsHigh,
+                          const glm::mat4& targetProjection) {
+    flush();
+    targets.push_back({framebuffer, viewportWidth, viewportHeight, projection, std::move(clips)});
+    clips.clear();
+    framebuffer = targetFramebuffer;
+    viewportWidth = pixelsWide;
+    viewportHeight = pixelsHigh;
+    projection = targetProjection;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, pixelsWide, pixelsHigh);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void Renderer::popTarget() {
+    if (targets.empty()) return;
+    flush();
+    while (!clips.empty()) popClip();
+    Target previous = std::move(targets.back());
+    targets.pop_back();
+    framebuffer = previous.framebuffer;
+    viewportWidth = previous.width;
+    viewportHeight = previous.height;
+    projection = previous.projection;
+    clips = std::move(previous.clips);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, viewportWidth, viewportHeight);
+    applyClipState();
+}
+
+}  // namespace engine

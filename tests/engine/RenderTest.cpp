@@ -1,0 +1,135 @@
+// The real renderer off screen: quads into a render target, read back as pixels; stencil clips.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/GLProgram.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "support/OffscreenEngine.h"
+
+namespace {
+
+using engine::Image;
+
+constexpr uint32_t kOpaqueRed = 0xff0000ffu;  // bytes R, G, B, A from the lowest
+constexpr uint32_t kClear = 0;
+
+engine::Texture2D* solidTexture(uint8_t r, uint8_t g, uint8_t b) {
+    const std::vector<uint8_t> pixels = {r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255};
+    return engine::Texture2D::createFromPixels(pixels.data(), 2, 2, {});
+}
+
+// Clips its subtree to the left half of its content box.
+class LeftHalfClip : public engine::Node {
+  public:
+    void visit(engine::Renderer& renderer, const glm::mat4& parentTransform) override {
+        const glm::mat4 world = parentTransform * getNodeToParentTransform();
+        renderer.pushClipRect(engine::Rect(0, 0, getContentSize().width / 2, getContentSize().height), world);
+        Node::visit(renderer, parentTransform);
+        renderer.popClip();
+    }
+};
+
+class RenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(engineUnderTest.ready()) << engineUnderTest.error(); }
+    testing_support::OffscreenEngine engineUnderTest;
+};
+
+TEST_F(RenderTest, QuadDrawnIntoTargetReadsBackAsPixels) {
+    auto* target = engine::RenderTexture::create(40, 20);
+    ASSERT_NE(target, nullptr);
+    auto* sprite = engine::Sprite::createWithTexture(solidTexture(255, 0, 0));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScaleX(10);  // 2 x 2 pixels become 20 x 2 points
+    sprite->setScaleY(5);
+    target->render(sprite);
+    const Image image = target->newImage();
+    ASSERT_EQ(image.getWidth(), 40);
+    ASSERT_EQ(image.getHeight(), 20);
+    // The sprite covers x < 20 and the bottom 10 points; rows of the image run from the top.
+    EXPECT_EQ(image.pixelAt(5, 15), kOpaqueRed);
+    EXPECT_EQ(image.pixelAt(19, 19), kOpaqueRed);
+    EXPECT_EQ(image.pixelAt(25, 15), kClear);
+    EXPECT_EQ(image.pixelAt(5, 5), kClear);
+}
+
+TEST_F(RenderTest, OpacityAndColourTintTheQuad) {
+    auto* target = engine::RenderTexture::create(4, 4);
+    ASSERT_NE(target, nullptr);
+    auto* sprite = engine::Sprite::createWithTexture(solidTexture(255, 255, 255));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(2);
+    sprite->setColor({0, 255, 0});
+    sprite->setOpacity(128);
+    target->render(sprite);
+    const uint32_t pixel = target->newImage().pixelAt(1, 1);
+    EXPECT_EQ(pixel & 0xff, 0u);
+    EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xff), 128, 1);
+    EXPECT_NEAR(static_cast<int>(pixel >> 24), 128, 1);
+}
+
+TEST_F(RenderTest, StencilClipHoldsWithScissorOff) {
+    auto* target = engine::RenderTexture::create(20, 10);
+    ASSERT_NE(target, nullptr);
+    auto* clip = engine::create<LeftHalfClip>();
+    clip->setContentSize({20, 10});
+    auto* sprite = engine::Sprite::createWithTexture(solidTexture(255, 0, 0));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(10);
+    clip->addChild(sprite);
+    target->render(clip);
+    const Image image = target->newImage();
+    EXPECT_EQ(image.pixelAt(5, 5), kOpaqueRed);
+    EXPECT_EQ(image.pixelAt(15, 5), kClear);
+}
+
+TEST_F(RenderTest, ConsecutiveQuadsOfOneTextureShareADrawCall) {
+    engine::Texture2D* texture = solidTexture(0, 0, 255);
+    auto* target = engine::RenderTexture::create(16, 16);
+    ASSERT_NE(target, nullptr);
+    engine::Node* root = engine::Node::create();
+    for (int i = 0; i < 8; ++i) {
+        auto* sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setPosition(static_cast<float>(i * 2), 1);
+        root->addChild(sprite);
+    }
+    auto* renderer = engine::Director::getInstance()->getRenderer();
+    const int before = renderer->getDrawCalls();
+    target->render(root);
+    EXPECT_EQ(renderer->getDrawCalls() - before, 1);
+}
+
+TEST_F(RenderTest, CustomUniformsStartAtZeroAndAreUploaded) {
+    const char* vertex = R"(
+attribute vec4 a_position;
+uniform mat4 CC_MVPMatrix;
+void main() { gl_Position = CC_MVPMatrix * a_position; }
+)";
+    const char* fragment = R"(
+precision mediump float;
+uniform vec4 CC_Custom01;
+uniform vec4 CC_Custom02;
+void main() { gl_FragColor = vec4(CC_Custom01.x, CC_Custom02.y, 0.0, 1.0); }
+)";
+    std::string error;
+    engine::GLProgram* program = engine::GLProgram::createWithSources(vertex, fragment, &error, "test");
+    ASSERT_NE(program, nullptr) << error;
+    EXPECT_EQ(program->getCustom01(), glm::vec4(0));
+    program->setCustom01({1, 0, 0, 0});
+    program->setCustom02({0, 1, 0, 0});
+    auto* target = engine::RenderTexture::create(4, 4);
+    ASSERT_NE(target, nullptr);
+    auto* sprite = engine::Sprite::createWithTexture(solidTexture(0, 0, 0));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(2);
+    sprite->setGLProgram(program);
+    target->render(sprite);
+    EXPECT_EQ(target->newImage().pixelAt(1, 1), 0xff00ffffu);  // red and green full
+}
+
+}  // namespace
