@@ -10,6 +10,7 @@ import argparse
 import pathlib
 import sys
 
+from brushes import copy_shaders, write_brush_atlas
 from errors import AssetError
 from images import plan_images, render_images
 from layouts import LayoutBuilder, build_layouts
@@ -31,6 +32,8 @@ def build(source, out):
     builder = LayoutBuilder(theme, images, messages, source / "components")
     build_layouts(source / "layouts", builder, out / "Layer")
     render_images(images, out / "UI")
+    copy_shaders(source / "shaders", out / "Shaders")
+    write_brush_atlas(data / "Brushes" / "Brush_All.png")
 
 
 def main() -> int:

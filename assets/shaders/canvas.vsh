@@ -1,0 +1,16 @@
+// Shared vertex stage of the canvas programs: passes the texture position and
+// the vertex colour through.
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+
+uniform mat4 CC_MVPMatrix;
+
+varying vec4 v_color;
+varying vec2 v_texCoord;
+
+void main() {
+    gl_Position = CC_MVPMatrix * a_position;
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
