@@ -137,6 +137,8 @@ def write_brush_atlas(path):
 
 
 def copy_shaders(folder, out):
+    """Copies the shader sources that exist; a source tree without shaders builds without them."""
     out.mkdir(parents=True, exist_ok=True)
     for name in SHADERS:
-        shutil.copyfile(folder / name, out / name)
+        if (folder / name).is_file():
+            shutil.copyfile(folder / name, out / name)
