@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/render/DrawNode.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -130,6 +131,22 @@ void main() { gl_FragColor = vec4(CC_Custom01.x, CC_Custom02.y, 0.0, 1.0); }
     sprite->setGLProgram(program);
     target->render(sprite);
     EXPECT_EQ(target->newImage().pixelAt(1, 1), 0xff00ffffu);  // red and green full
+}
+
+TEST_F(RenderTest, DrawNodeFillsShapesAndRoundsCorners) {
+    auto* target = engine::RenderTexture::create(100, 100);
+    ASSERT_NE(target, nullptr);
+    auto* shapes = engine::DrawNode::create();
+    shapes->drawSolidRoundedRect({0, 0}, {100, 50}, 16, {0, 0, 1, 1});
+    shapes->drawSolidCircle({50, 75}, 10, {0, 1, 0, 1});
+    shapes->drawLine({0, 99}, {100, 99}, 2, {1, 0, 0, 1});
+    target->render(shapes);
+    const Image image = target->newImage();
+    EXPECT_EQ(image.pixelAt(50, 75), 0xffff0000u);  // blue rectangle (rows from the top)
+    EXPECT_EQ(image.pixelAt(1, 98), 0u);            // its rounded corner is empty
+    EXPECT_EQ(image.pixelAt(50, 25), 0xff00ff00u);  // green circle
+    EXPECT_EQ(image.pixelAt(37, 25), 0u);           // beyond the circle's radius
+    EXPECT_EQ(image.pixelAt(50, 0), kOpaqueRed);    // the line along the top
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/render/GLView.h"
 
 namespace engine {
 namespace {
@@ -132,11 +133,11 @@ GLProgram* GLProgram::createWithFiles(const std::string& vertexFile, const std::
 }
 
 GLProgram::~GLProgram() {
-    if (program) glDeleteProgram(program);
+    if (program && generation == currentContextGeneration()) glDeleteProgram(program);
 }
 
 bool GLProgram::rebuild(std::string* error) {
-    if (program) glDeleteProgram(program);
+    if (program && generation == currentContextGeneration()) glDeleteProgram(program);
     program = 0;
     return link(error);
 }
@@ -171,6 +172,7 @@ bool GLProgram::link(std::string* error) {
         return false;
     }
     program = linked;
+    generation = currentContextGeneration();
     builtins.mvp = glGetUniformLocation(program, "CC_MVPMatrix");
     builtins.projection = glGetUniformLocation(program, "CC_PMatrix");
     for (int unit = 0; unit < kTextureUnits; ++unit)

@@ -56,6 +56,7 @@ class GLProgram : public Ref {
     bool link(std::string* error);
 
     uint32_t program = 0;
+    uint32_t generation = 0;
     std::string vertexSource;
     std::string fragmentSource;
     std::string label;

@@ -6,6 +6,15 @@
 #include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+
+uint32_t contextGeneration = 0;
+
+}  // namespace
+
+uint32_t currentContextGeneration() {
+    return contextGeneration;
+}
 
 GLView* GLView::create(const Options& options, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -52,6 +61,7 @@ bool GLView::createContext(std::string* error) {
         return false;
     }
     context = created;
+    ++contextGeneration;
     SDL_GL_MakeCurrent(sdlWindow, created);
     // Vertical sync would tie the tests' frame steps to a display that is not there.
     SDL_GL_SetSwapInterval(0);

@@ -1,6 +1,7 @@
 #pragma once
 // The window and its OpenGL ES 2 context. Under SDL_VIDEODRIVER=offscreen it renders with no display,
 // which is how the tests run the real renderer.
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Application.h"
@@ -8,6 +9,10 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+
+// Counts the GL contexts made so far. A GL object remembers the count it was made under and is
+// deleted only in that context: after a loss its name may belong to something else.
+uint32_t currentContextGeneration();
 
 class GLView : public Ref {
   public:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -44,6 +45,7 @@ bool RenderTexture::makeTarget(int widthPoints, int heightPoints) {
 
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    generation = currentContextGeneration();
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->getName(), 0);
@@ -72,6 +74,7 @@ bool RenderTexture::makeTarget(int widthPoints, int heightPoints) {
 }
 
 RenderTexture::~RenderTexture() {
+    if (generation != currentContextGeneration()) return;
     if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
 }

@@ -42,6 +42,7 @@ class RenderTexture : public Node {
     RefPtr<Sprite> sprite;
     uint32_t framebuffer = 0;
     uint32_t depthStencil = 0;
+    uint32_t generation = 0;
     int pixelsWide = 0;
     int pixelsHigh = 0;
     bool begun = false;

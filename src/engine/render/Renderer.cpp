@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/render/GLProgram.h"
+#include "engine/render/GLView.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 
@@ -42,12 +43,13 @@ glm::vec3 transformPoint(const glm::mat4& transform, glm::vec3 point) {
 
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer() : generation(currentContextGeneration()) {
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
 }
 
 Renderer::~Renderer() {
+    if (generation != currentContextGeneration()) return;
     if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
     if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
 }

@@ -88,6 +88,7 @@ class Renderer {
     BlendMode batchBlend = BlendMode::Premultiplied;
     uint32_t vertexBuffer = 0;
     uint32_t indexBuffer = 0;
+    uint32_t generation = 0;
 
     glm::mat4 projection{1.0f};
     uint32_t framebuffer = 0;

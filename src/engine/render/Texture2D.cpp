@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/render/GLView.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -38,11 +39,15 @@ Texture2D* Texture2D::createFromPixels(const void* rgba, int pixelsWide, int pix
 }
 
 Texture2D::~Texture2D() {
-    if (name) glDeleteTextures(1, &name);
+    if (name && generation == currentContextGeneration()) glDeleteTextures(1, &name);
 }
 
 void Texture2D::upload(const void* rgba) {
-    if (!name) glGenTextures(1, &name);
+    if (generation != currentContextGeneration()) name = 0;
+    if (!name) {
+        glGenTextures(1, &name);
+        generation = currentContextGeneration();
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -56,7 +61,7 @@ void Texture2D::upload(const void* rgba) {
 }
 
 void Texture2D::updatePixels(const void* rgba) {
-    if (!name) {
+    if (!name || generation != currentContextGeneration()) {
         upload(rgba);
         return;
     }

@@ -53,6 +53,7 @@ class Texture2D : public Ref {
     void upload(const void* rgba);
 
     uint32_t name = 0;
+    uint32_t generation = 0;
     int width = 0;
     int height = 0;
     bool premultiplied = false;
