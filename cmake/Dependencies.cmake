@@ -34,3 +34,9 @@ if(LITEHTML_LIBRARY AND GUMBO_FOUND)
   target_compile_definitions(pintavo_thirdparty_private INTERFACE PINTAVO_HAVE_LITEHTML=1)
 endif()
 add_library(pintavo::thirdparty_private ALIAS pintavo_thirdparty_private)
+
+# cpp-httplib: Debian ships it as a compiled library. The local service and the
+# tests' loopback servers use it; the game does not.
+if(NOT TARGET PkgConfig::HTTPLIB)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()

@@ -1,0 +1,24 @@
+#pragma once
+// Downloads a file from an address to a path, on the download lane of the HTTP
+// client, reporting progress, failure or success on the main thread. The file
+// appears only when the whole body has been written.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine::net {
+
+struct DownloadCallbacks {
+    std::function<void(long long received, long long total)> progress;
+    // Why the download failed: the transfer, the HTTP status or the file.
+    std::function<void(const std::string& reason)> error;
+    std::function<void()> success;
+};
+
+class Downloader {
+  public:
+    static void download(const std::string& url, const std::filesystem::path& target,
+                         DownloadCallbacks callbacks);
+};
+
+}  // namespace engine::net
