@@ -12,7 +12,7 @@ constexpr float kTimeTolerance = 1e-4f;
 
 }  // namespace
 
-ActionInterval::ActionInterval(float seconds) : duration(std::max(seconds, 0.0f)) {}
+FiniteTimeAction::FiniteTimeAction(float seconds) : duration(std::max(seconds, 0.0f)) {}
 
 bool ActionInterval::isDone() const {
     return elapsed + kTimeTolerance >= duration;

@@ -1,6 +1,6 @@
 #pragma once
 // A timed change of a node. The action manager steps every running action once per frame with the
-// fixed frame interval; an interval action's update(t) gets the eased fraction t from 0 to 1.
+// fixed frame interval; a finite action's update(t) applies the state at fraction t (0 to 1).
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -16,11 +16,9 @@ class Action : public Ref {
         stopped = false;
     }
     virtual void stop() { stopped = true; }
-    virtual bool isDone() const { return true; }
+    virtual bool isDone() const = 0;
     // Advances by one frame's time.
     virtual void step(float delta) = 0;
-    // Applies the state at fraction t of the action (0 to 1).
-    virtual void update(float) {}
     // A fresh copy that can run on another node.
     virtual Action* clone() const = 0;
 
@@ -35,31 +33,42 @@ class Action : public Ref {
     bool stopped = false;
 };
 
-// An action with a duration, stepped until its elapsed time reaches it. The first step already counts
-// one frame, so a one-second action at 60 frames per second finishes on its sixtieth frame.
-class ActionInterval : public Action {
+// An action with a known duration (0 for instant ones), which sequences and repeats can place in time.
+class FiniteTimeAction : public Action {
+  public:
+    float getDuration() const { return duration; }
+    virtual void update(float fraction) = 0;
+    FiniteTimeAction* clone() const override = 0;
+
+  protected:
+    explicit FiniteTimeAction(float seconds);
+    float duration;
+};
+
+// Stepped until its elapsed time reaches its duration. The first step already counts one frame, so a
+// one-second action at 60 frames per second applies its end state on its sixtieth frame.
+class ActionInterval : public FiniteTimeAction {
   public:
     void startWithTarget(Node* node) override {
-        Action::startWithTarget(node);
+        FiniteTimeAction::startWithTarget(node);
         elapsed = 0;
     }
     bool isDone() const override;
     void step(float delta) override;
-    float getDuration() const { return duration; }
     float getElapsed() const { return elapsed; }
 
   protected:
-    explicit ActionInterval(float seconds);
-    float duration;
+    explicit ActionInterval(float seconds) : FiniteTimeAction(seconds) {}
     float elapsed = 0;
 };
 
-// An action done in its first step.
-class ActionInstant : public Action {
+// Done in its first step.
+class ActionInstant : public FiniteTimeAction {
   public:
+    ActionInstant() : FiniteTimeAction(0) {}
     bool isDone() const override { return done; }
     void startWithTarget(Node* node) override {
-        Action::startWithTarget(node);
+        FiniteTimeAction::startWithTarget(node);
         done = false;
     }
     void step(float) override {
