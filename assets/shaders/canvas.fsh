@@ -17,7 +17,7 @@ uniform sampler2D CC_Texture1;  // 256 x 256 colour lookup
 uniform sampler2D CC_Texture2;  // brush atlas
 uniform sampler2D CC_Texture3;  // background photo
 uniform vec4 CC_Custom01;       // photo offset x, offset y, scale, rotation (radians)
-uniform vec4 CC_Custom02;       // x, y: size of the index image in pixels (0 when unknown)
+uniform vec4 u_indexSize;       // x, y: size of the index image in pixels (0 when unknown)
 
 const float kSecondColour = 16384.0;
 const float kBrush = 32768.0;
@@ -86,7 +86,7 @@ vec4 shade(vec4 index, vec2 uv) {
 }
 
 void main() {
-    vec2 size = CC_Custom02.xy;
+    vec2 size = u_indexSize.xy;
     if (size.x < 1.0) {
         gl_FragColor = shade(texture2D(CC_Texture0, v_texCoord), v_texCoord) * v_color;
         return;

@@ -1,6 +1,9 @@
 #include "colouring/DrawManager.h"
 
+#include "colouring/CanvasImageView.h"
 #include "colouring/WorkFiles.h"
+
+#include <algorithm>
 #include "engine/io/Files.h"
 #include "util/Files.h"
 
@@ -77,5 +80,22 @@ void DrawManager::onReset() {
     for (const std::string* path :
          {&workPaths.action, &workPaths.canvas, &workPaths.background, &workPaths.info, &workPaths.image}) {
         if (!path->empty() && engine::fileExists(*path)) (void)engine::removeFile(*path);
+    }
+}
+
+void DrawManager::addCanvasImageView(CanvasImageView* view) {
+    if (view) canvasViews.push_back(view);
+}
+
+void DrawManager::removeCanvasImageView(CanvasImageView* view) {
+    canvasViews.erase(std::remove(canvasViews.begin(), canvasViews.end(), view), canvasViews.end());
+}
+
+void DrawManager::initLayerForeground() {
+    // A view may drop itself while it rebuilds, so work on a copy.
+    const std::vector<CanvasImageView*> views = canvasViews;
+    for (CanvasImageView* view : views) {
+        if (std::find(canvasViews.begin(), canvasViews.end(), view) != canvasViews.end())
+            view->onForeground();
     }
 }

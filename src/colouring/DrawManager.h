@@ -4,11 +4,15 @@
 // placement of its background photo and the activity it belongs to. Screens
 // for colouring, replay, sharing and the gallery all go through it.
 #include <string>
+#include <vector>
 
 #include "colouring/BackgroundPlacement.h"
 #include "colouring/CanvasEngine.h"
 #include "colouring/CanvasPalette.h"
+#include "colouring/CanvasShaders.h"
 #include "colouring/WorkPaths.h"
+
+class CanvasImageView;
 
 class DrawManager {
   public:
@@ -47,6 +51,17 @@ class DrawManager {
 
     static PaletteColor getColorByPaletteIndex(int code) { return CanvasPalette::shared().colorOf(code); }
 
+    // Canvas views with canvas rendering on, rebuilt when the app returns to the foreground.
+    void addCanvasImageView(CanvasImageView* view);
+    void removeCanvasImageView(CanvasImageView* view);
+    void initLayerForeground();
+
+    bool initCustomShaders() { return CanvasShaders::shared().initCustomShaders(); }
+    engine::GLProgram* getCustomShader(CustomShader which) {
+        return CanvasShaders::shared().getCustomShader(which);
+    }
+    bool initBrushes() { return CanvasShaders::shared().initBrushes(); }
+
     CanvasMap sampleCanvas;
     CanvasMap photoModeCanvas;
     bool inActivity = false;
@@ -60,4 +75,5 @@ class DrawManager {
     WorkPaths workPaths;
     BackgroundPlacement placement;
     bool readOnly = false;
+    std::vector<CanvasImageView*> canvasViews;
 };

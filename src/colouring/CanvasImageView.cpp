@@ -1,0 +1,397 @@
+#include "colouring/CanvasImageView.h"
+
+#include <GLES2/gl2.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <span>
+
+#include "colouring/CanvasShaders.h"
+#include "colouring/DrawManager.h"
+#include "colouring/LookupTable.h"
+#include "colouring/RegionData.h"
+#include "colouring/WorkPaths.h"
+#include "engine/io/Paths.h"
+#include "engine/io/ZipArchive.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+// A resize never lets this marker (a line pixel without region) win over a region.
+constexpr std::uint16_t kLineMarker = 0xFF02;
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr std::uintmax_t kMaxIndexBytes = 4u * regiondata::kMaxSide * regiondata::kMaxSide + 12u;
+constexpr std::size_t kDrawBinExtra = 12;
+constexpr int kPreviewSizes[] = {640, 480, 150};
+constexpr int kLargePreview = 640;
+
+// One lookup buffer serves every view: views are rebuilt one after the other.
+LookupTable& sharedLookup() {
+    static LookupTable* table = new LookupTable();
+    return *table;
+}
+
+std::uint16_t regionBytes(const std::uint8_t* pixel) {
+    return std::uint16_t(pixel[0] | pixel[1] << 8);
+}
+
+}  // namespace
+
+CanvasImageView* CanvasImageView::create() {
+    return engine::create<CanvasImageView>();
+}
+
+bool CanvasImageView::init() {
+    return engine::Sprite::init();
+}
+
+CanvasImageView* CanvasImageView::createFromPic(const std::string& pictureId, int width, int height) {
+    CanvasImageView* view = create();
+    if (!view) return nullptr;
+    if (width <= 0 || height <= 0) width = height = kDefaultSide;
+    const std::vector<std::uint8_t> blank(std::size_t(width) * std::size_t(height) * 4, kBlankByte);
+    view->ownTexture =
+        engine::Texture2D::createFromPixels(blank.data(), width, height, engine::TextureOptions::exact());
+    view->setTexture(view->ownTexture.get());
+    view->initPicture(pictureId);
+    view->setContentSize({float(width), float(height)});
+    return view;
+}
+
+CanvasImageView::~CanvasImageView() {
+    if (canvasOn) DrawManager::getInstance().removeCanvasImageView(this);
+}
+
+void CanvasImageView::initPicture(const std::string& id) {
+    shownCanvas.clear();
+    flashMap.clear();
+    flashTime = 0;
+    pictureId = id;
+    if (getTexture()) {
+        textureWidth = getTexture()->getPixelsWide();
+        textureHeight = getTexture()->getPixelsHigh();
+    }
+    reloadTexture();
+}
+
+bool CanvasImageView::reloadTexture() {
+    if (!WorkPaths::isDecimalId(pictureId) || !getTexture()) return false;
+    const std::string archivePath = engine::writablePath() + "drawdata/" + pictureId + ".zip";
+    auto archive = engine::ZipArchive::open(archivePath);
+    if (!archive) return false;
+    auto member = archive.value().readMember(std::string(regiondata::kDrawMember), kMaxIndexBytes);
+    if (!member) return false;
+    const std::string& bytes = member.value();
+    // Pictures are square: the side follows from the member's size.
+    if (bytes.size() < kDrawBinExtra) return false;
+    const int side = int(std::lround(std::sqrt(double(bytes.size() - kDrawBinExtra) / 4.0)));
+    PixelImage image;
+    const auto data =
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    if (regiondata::readDrawBin(data, side, side, image) != regiondata::Error::None) return false;
+    setIndexImage(image.pixels, image.width, image.height);
+    return true;
+}
+
+void CanvasImageView::setIndexImage(const std::vector<std::uint32_t>& pixels, int width, int height) {
+    engine::Texture2D* texture = getTexture();
+    if (!texture || pixels.size() != std::size_t(width) * std::size_t(height)) return;
+    const int targetWidth = texture->getPixelsWide();
+    const int targetHeight = texture->getPixelsHigh();
+    const auto* source = reinterpret_cast<const std::uint8_t*>(pixels.data());
+    if (targetWidth == width && targetHeight == height) {
+        texture->updatePixels(source);
+    } else {
+        std::vector<std::uint8_t> resized(std::size_t(targetWidth) * std::size_t(targetHeight) * 4);
+        ResizeLinear(source, resized.data(), width, height, targetWidth, targetHeight);
+        texture->updatePixels(resized.data());
+    }
+    texture->setFilter(engine::TextureFilter::Nearest);
+    dirty = true;
+}
+
+void CanvasImageView::resizeTexture(int width, int height) {
+    const std::vector<std::uint8_t> blank(std::size_t(width) * std::size_t(height) * 4, kBlankByte);
+    ownTexture =
+        engine::Texture2D::createFromPixels(blank.data(), width, height, engine::TextureOptions::exact());
+    setTexture(ownTexture.get());
+    textureWidth = width;
+    textureHeight = height;
+    setContentSize({float(width), float(height)});
+    enableCanvas();
+}
+
+bool CanvasImageView::loadBackgroudTexture(const std::string& path) {
+    background.reset();
+    setExtraTexture(3, nullptr);
+    if (path.empty()) return false;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) == 0 ||
+        error) {
+        return false;
+    }
+    engine::Image image;
+    std::string failure;
+    if (!image.loadFromFile(path, &failure)) return false;
+    engine::TextureCache::getInstance()->removeTextureForKey(path);
+    background = engine::Texture2D::createFromImage(image, engine::TextureOptions{});
+    if (!background) return false;
+    setCanvas(shownCanvas);
+    return true;
+}
+
+void CanvasImageView::setBackgroundPlacement(const BackgroundPlacement& value) {
+    placement = value;
+    dirty = true;
+}
+
+void CanvasImageView::enableCanvas() {
+    if (!canvasOn) DrawManager::getInstance().addCanvasImageView(this);
+    canvasOn = true;
+    setShader();
+    setCanvas({});
+    enableLinear();
+}
+
+void CanvasImageView::disableCanvas() {
+    if (!canvasOn) return;
+    canvasOn = false;
+    DrawManager::getInstance().removeCanvasImageView(this);
+    setGLProgram(
+        engine::GLProgramCache::getInstance()->getProgram(engine::GLProgramCache::kPositionTextureColor));
+    for (int unit = 1; unit <= 3; ++unit) setExtraTexture(unit, nullptr);
+    if (getTexture()) getTexture()->setFilter(engine::TextureFilter::Linear);
+}
+
+void CanvasImageView::setShader() {
+    const CustomShader which =
+        shaderSelector == kInterfaceSelector ? CustomShader::Interface : CustomShader::Canvas;
+    if (engine::GLProgram* program = CanvasShaders::shared().getCustomShader(which)) setGLProgram(program);
+}
+
+void CanvasImageView::enableLinear() {
+    linearMode = true;
+    dirty = true;
+}
+
+void CanvasImageView::disableLinear() {
+    linearMode = false;
+    target.reset();
+    targetSprite.reset();
+}
+
+void CanvasImageView::setCanvas(const CanvasMap& canvas) {
+    if (!canvasOn) return;
+    dirty = true;
+    LookupTable& table = sharedLookup();
+    LookupTable::Input input{&canvas, &flashMap, flashTime, hasBackground(), &transparent};
+    shownCanvas = table.build(input);
+    if (!lookup) {
+        lookup = engine::Texture2D::createFromPixels(table.data(), LookupTable::kSide, LookupTable::kSide,
+                                                     engine::TextureOptions::exact());
+    } else {
+        lookup->updatePixels(table.data());
+    }
+}
+
+void CanvasImageView::setFlashCanvas(const CanvasMap& flashes, float time) {
+    flashMap = flashes;
+    flashTime = time;
+    scheduleUpdate();
+}
+
+void CanvasImageView::update(float delta) {
+    engine::Sprite::update(delta);
+    if (flashTime > 0) {
+        flashTime = std::max(0.0f, flashTime - kFlashStep);
+        setCanvas(shownCanvas);
+    } else {
+        flashTime = 0;
+    }
+}
+
+void CanvasImageView::applyPlacementUniforms() {
+    engine::GLProgram* program = getGLProgram();
+    if (!program) return;
+    program->setCustom01(
+        {placement.offsetX, placement.offsetY, placement.scale, placement.rotation * kDegreesToRadians});
+    program->use();
+    program->setUniformVec4("u_indexSize", {float(textureWidth), float(textureHeight), 0, 0});
+}
+
+void CanvasImageView::drawCanvas(engine::Renderer& renderer, const glm::mat4& transform) {
+    setExtraTexture(1, lookup.get());
+    setExtraTexture(2, CanvasShaders::shared().brushAtlas());
+    setExtraTexture(3, background.get());
+    renderer.addCommand([this] {
+        scissorWasOn = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        glDisable(GL_SCISSOR_TEST);
+        applyPlacementUniforms();
+    });
+    engine::Sprite::draw(renderer, transform);
+    renderer.addCommand([this] {
+        if (scissorWasOn) glEnable(GL_SCISSOR_TEST);
+    });
+}
+
+void CanvasImageView::makeLinearTarget() {
+    const float scale = engine::Director::getInstance()->getContentScaleFactor();
+    target = engine::RenderTexture::create(int(std::ceil(textureWidth / scale)),
+                                           int(std::ceil(textureHeight / scale)));
+    if (!target) return;
+    targetSprite = engine::Sprite::createWithTexture(target->getTexture());
+    if (targetSprite) {
+        targetSprite->setTextureRowsFromBottom(true);
+        targetSprite->setAnchorPoint({0, 0});
+        targetSprite->setBlendMode(engine::BlendMode::Premultiplied);
+    }
+    dirty = true;
+}
+
+engine::RenderTexture* CanvasImageView::renderToTarget() {
+    if (!target) makeLinearTarget();
+    if (!target) return nullptr;
+    engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
+    if (!renderer) return nullptr;
+    const engine::Size size = getContentSize();
+    const float scale = engine::Director::getInstance()->getContentScaleFactor();
+    const float sx = size.width > 0 ? (target->getPixelsWide() / scale) / size.width : 1;
+    const float sy = size.height > 0 ? (target->getPixelsHigh() / scale) / size.height : 1;
+    target->beginWithClear({1, 1, 1, 0});
+    drawCanvas(*renderer, glm::scale(glm::mat4(1.0f), glm::vec3(sx, sy, 1)));
+    renderer->flush();
+    target->end();
+    dirty = false;
+    return target.get();
+}
+
+void CanvasImageView::draw(engine::Renderer& renderer, const glm::mat4& transform) {
+    if (!canvasOn) {
+        lastVisibleFrame = engine::Director::getInstance()->getTotalFrames();
+        engine::Sprite::draw(renderer, transform);
+        return;
+    }
+    if (!linearMode) {
+        drawCanvas(renderer, transform);
+        return;
+    }
+    if (dirty || !target) renderToTarget();
+    if (!targetSprite || !target) return;
+    const engine::Size size = getContentSize();
+    const float scale = engine::Director::getInstance()->getContentScaleFactor();
+    const float sx = target->getPixelsWide() > 0 ? size.width / (target->getPixelsWide() / scale) : 1;
+    const float sy = target->getPixelsHigh() > 0 ? size.height / (target->getPixelsHigh() / scale) : 1;
+    targetSprite->setColor(getDisplayedColor());
+    targetSprite->setOpacity(getDisplayedOpacity());
+    targetSprite->draw(renderer, transform * glm::scale(glm::mat4(1.0f), glm::vec3(sx, sy, 1)));
+}
+
+void CanvasImageView::onForeground() {
+    const CanvasMap kept = shownCanvas;
+    if (ownTexture && !pictureId.empty()) {
+        const int width = textureWidth;
+        const int height = textureHeight;
+        resizeTexture(width, height);
+        reloadTexture();
+    }
+    const bool hadTarget = target.get() != nullptr;
+    target.reset();
+    targetSprite.reset();
+    if (hadTarget) makeLinearTarget();
+    if (lookup) {
+        lookup.reset();
+        setCanvas(kept);
+    }
+    dirty = true;
+}
+
+bool CanvasImageView::saveImageToFile(const std::string& path, int width, int height) {
+    const bool wasLinear = linearMode;
+    engine::RenderTexture* drawn = renderToTarget();
+    if (!wasLinear) {
+        target.reset();
+        targetSprite.reset();
+    }
+    if (!drawn) return false;
+    engine::Image image = drawn->newImage();
+    if (image.isEmpty()) return false;
+    // Flatten the premultiplied pixels onto white: the files carry no alpha.
+    std::uint8_t* pixels = image.data();
+    for (std::size_t i = 0; i < std::size_t(image.getWidth()) * std::size_t(image.getHeight()); ++i) {
+        std::uint8_t* pixel = pixels + i * 4;
+        const int uncovered = 255 - pixel[3];
+        for (int c = 0; c < 3; ++c) pixel[c] = std::uint8_t(std::min(255, pixel[c] + uncovered));
+        pixel[3] = 255;
+    }
+    if (image.getWidth() != width || image.getHeight() != height) image = image.resized(width, height);
+    std::string failure;
+    return image.saveToFile(path, &failure);
+}
+
+bool CanvasImageView::savePreviews(const std::string& folder, bool allAt640) {
+    bool saved = true;
+    for (int size : kPreviewSizes) {
+        const std::string name = "SavedImage_" + std::to_string(size) + "x" + std::to_string(size) + ".jpg";
+        const int side = allAt640 ? kLargePreview : size;
+        saved = saveImageToFile(folder + name, side, side) && saved;
+    }
+    return saved;
+}
+
+void CanvasImageView::ResizeLinear(const std::uint8_t* source, std::uint8_t* destination, int sourceWidth,
+                                   int sourceHeight, int destinationWidth, int destinationHeight) {
+    if (!source || !destination || sourceWidth <= 0 || sourceHeight <= 0 || destinationWidth <= 0 ||
+        destinationHeight <= 0) {
+        return;
+    }
+    const double stepX = destinationWidth > 1 ? double(sourceWidth - 1) / (destinationWidth - 1) : 0;
+    const double stepY = destinationHeight > 1 ? double(sourceHeight - 1) / (destinationHeight - 1) : 0;
+    for (int j = 0; j < destinationHeight; ++j) {
+        const double y = std::min(double(sourceHeight - 1), j * stepY);
+        const int y0 = int(y);
+        const int y1 = std::min(sourceHeight - 1, int(y + 0.5));
+        const double fy = y - y0;
+        for (int i = 0; i < destinationWidth; ++i) {
+            const double x = std::min(double(sourceWidth - 1), i * stepX);
+            const int x0 = int(x);
+            const int x1 = std::min(sourceWidth - 1, int(x + 0.5));
+            const double fx = x - x0;
+            const std::uint8_t* corners[4] = {source + (std::size_t(y0) * sourceWidth + x0) * 4,
+                                              source + (std::size_t(y0) * sourceWidth + x1) * 4,
+                                              source + (std::size_t(y1) * sourceWidth + x0) * 4,
+                                              source + (std::size_t(y1) * sourceWidth + x1) * 4};
+            const double weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+            const std::uint8_t* region = corners[0];
+            for (const std::uint8_t* corner : corners) {
+                if (regionBytes(corner) != kLineMarker) {
+                    region = corner;
+                    break;
+                }
+            }
+            std::uint8_t* out = destination + (std::size_t(j) * destinationWidth + i) * 4;
+            out[0] = region[0];
+            out[1] = region[1];
+            for (int b = 2; b < 4; ++b) {
+                double value = 0;
+                for (int k = 0; k < 4; ++k) value += corners[k][b] * weights[k];
+                out[b] = std::uint8_t(std::min(255.0, value));
+            }
+        }
+    }
+}
+
+engine::Texture2D* CanvasImageView::createTextureFromRenderTarget(engine::RenderTexture* renderTarget) {
+    if (!renderTarget) return nullptr;
+    const engine::Image image = renderTarget->newImage();
+    if (image.isEmpty()) return nullptr;
+    // The target's pixels are premultiplied already.
+    engine::Texture2D* texture = engine::Texture2D::createFromImage(
+        image, engine::TextureOptions{false, engine::TextureFilter::Linear, false});
+    if (texture) texture->setPremultipliedAlpha(true);
+    return texture;
+}
