@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "colouring/ColourFixtures.h"
+
 #include <functional>
 #include <string>
 
@@ -8,6 +10,8 @@
 #include "colouring/RecentColours.h"
 
 namespace {
+
+using colourfixtures::code;
 
 // Three regions in vertical bands with two-pixel lines between them:
 // x 0-8 region 1, 11-19 region 2, 22-29 region 3; regions 1 and 3 form a group.
@@ -30,14 +34,6 @@ std::vector<std::uint32_t> bandImage() {
         }
     }
     return pixels;
-}
-
-ColorInfo code(int value, int brush = 0, int bright = 0) {
-    ColorInfo colour;
-    colour.color = value;
-    colour.colortype = std::int16_t(brush);
-    colour.bright = std::int16_t(bright);
-    return colour;
 }
 
 struct RecordingHooks : DrawHooks {

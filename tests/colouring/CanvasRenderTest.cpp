@@ -2,6 +2,8 @@
 // table, drawn off screen and read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include "colouring/ColourFixtures.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "support/OffscreenEngine.h"
 
 namespace {
+
+using colourfixtures::code;
 
 constexpr int kSide = 8;
 constexpr std::uint32_t kFull = 0xFF000000u;  // coverage 255, gradient position 0
@@ -41,14 +45,6 @@ std::vector<std::uint32_t> indexImage() {
         }
     }
     return pixels;
-}
-
-ColorInfo code(int value, int brush = 0, int bright = 0) {
-    ColorInfo colour;
-    colour.color = value;
-    colour.colortype = std::int16_t(brush);
-    colour.bright = std::int16_t(bright);
-    return colour;
 }
 
 int red(std::uint32_t pixel) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "colouring/ColourFixtures.h"
+
 #include "colouring/CanvasPalette.h"
 #include "colouring/LookupTable.h"
 
 namespace {
+
+using colourfixtures::code;
 
 class LookupTableTest : public ::testing::Test {
   protected:
@@ -13,14 +17,6 @@ class LookupTableTest : public ::testing::Test {
         CanvasPalette::shared().set(102, {10, 20, 30}, {250, 240, 230});
     }
     void TearDown() override { CanvasPalette::shared().clear(); }
-
-    static ColorInfo code(int value, int brush = 0, int bright = 0) {
-        ColorInfo colour;
-        colour.color = value;
-        colour.colortype = std::int16_t(brush);
-        colour.bright = std::int16_t(bright);
-        return colour;
-    }
 
     LookupTable table;
     CanvasMap canvas;
