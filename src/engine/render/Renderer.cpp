@@ -31,7 +31,7 @@ void applyBlend(BlendMode mode) {
             return;
         case BlendMode::Additive:
             glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            glBlendFunc(GL_ONE, GL_ONE);
             return;
     }
 }

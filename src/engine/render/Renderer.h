@@ -29,6 +29,7 @@ struct Vertex {
     glm::vec2 texCoord{0};
 };
 
+// Additive expects premultiplied colours, as the others but Straight do.
 enum class BlendMode { Premultiplied, Straight, Additive, Opaque };
 
 // Textures for units 0 to 3; a null entry leaves the unit as it is.
