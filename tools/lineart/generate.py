@@ -3,9 +3,12 @@
 import argparse
 import pathlib
 
+import animals
+import flowers
 import mandalas
+import scenes
 
-MODULES = [mandalas]
+MODULES = [mandalas, animals, flowers, scenes]
 
 
 def main() -> int:

@@ -127,6 +127,7 @@ class Picture:
         self.ink = []
         self.fills = []
         self.clips = []
+        self.covers = []
         self.groups = {}
 
     def group(self, key):
@@ -147,8 +148,15 @@ class Picture:
     def stroke(self, d, width=FINE, clip=None):
         self.ink.append((d, width, clip))
 
-    def shape(self, d, group=None, width=INK, clip=None):
-        """A closed shape: its outline in ink, its inside in the group's colour."""
+    def cover(self, d):
+        """Hides every stroke drawn so far inside the shape, as if the shape lay on top."""
+        self.covers.append((len(self.ink), d))
+
+    def shape(self, d, group=None, width=INK, clip=None, cover=False):
+        """A closed shape: its outline in ink, its inside in the group's colour. A covering
+        shape hides the lines of what lies under it."""
+        if cover:
+            self.cover(d)
         self.stroke(d, width, clip)
         if group is not None:
             self.fills.append((d, self.group(group), clip))
@@ -156,24 +164,34 @@ class Picture:
     def fill_only(self, d, group, clip=None):
         self.fills.append((d, self.group(group), clip))
 
-    def _defs(self):
-        if not self.clips:
-            return ""
+    def _defs(self, masks=False):
         body = "".join(f'<clipPath id="{i}"><path d="{d}"/></clipPath>' for i, d in self.clips)
-        return f"<defs>{body}</defs>\n"
+        if masks:
+            for k, (_, d) in enumerate(self.covers):
+                body += (f'<mask id="m{k}" maskUnits="userSpaceOnUse" x="-10" y="-10" width="{SIZE + 20}" '
+                         f'height="{SIZE + 20}"><rect x="-10" y="-10" width="{SIZE + 20}" height="{SIZE + 20}" '
+                         f'fill="#fff"/><path d="{d}" fill="#000"/></mask>')
+        return f"<defs>{body}</defs>\n" if body else ""
 
     def _head(self):
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
                 f'viewBox="0 0 {SIZE} {SIZE}">\n')
 
     def line_art(self):
-        out = [self._head(), self._defs(),
-               '<g fill="none" stroke="#000" stroke-linecap="round" stroke-linejoin="round">\n']
-        for d, width, clip in self.ink:
+        def path(d, width, clip):
             attr = f' clip-path="url(#{clip})"' if clip else ""
-            out.append(f'<path d="{d}" stroke-width="{fmt(width)}"{attr}/>\n')
-        out.append("</g>\n</svg>\n")
-        return "".join(out)
+            return f'<path d="{d}" stroke-width="{fmt(width)}"{attr}/>\n'
+
+        body = ""
+        start = 0
+        for k, (position, _) in enumerate(self.covers):
+            body += "".join(path(*stroke) for stroke in self.ink[start:position])
+            body = f'<g mask="url(#m{k})">\n{body}</g>\n'
+            start = position
+        body += "".join(path(*stroke) for stroke in self.ink[start:])
+        return "".join([self._head(), self._defs(masks=True),
+                        '<g fill="none" stroke="#000" stroke-linecap="round" stroke-linejoin="round">\n',
+                        body, "</g>\n</svg>\n"])
 
     def group_art(self):
         out = [self._head(), self._defs(), '<g stroke="none">\n']
@@ -182,3 +200,125 @@ class Picture:
             out.append(f'<path d="{d}" fill="{colour}"{attr}/>\n')
         out.append("</g>\n</svg>\n")
         return "".join(out)
+
+
+def rect(x, y, w, h):
+    return polygon([(x, y), (x + w, y), (x + w, y + h), (x, y + h)])
+
+
+def rounded_rect(x, y, w, h, r):
+    return (f"M{fmt(x + r)},{fmt(y)} H{fmt(x + w - r)} A{fmt(r)},{fmt(r)} 0 0,1 {fmt(x + w)},{fmt(y + r)} "
+            f"V{fmt(y + h - r)} A{fmt(r)},{fmt(r)} 0 0,1 {fmt(x + w - r)},{fmt(y + h)} H{fmt(x + r)} "
+            f"A{fmt(r)},{fmt(r)} 0 0,1 {fmt(x)},{fmt(y + h - r)} V{fmt(y + r)} "
+            f"A{fmt(r)},{fmt(r)} 0 0,1 {fmt(x + r)},{fmt(y)} Z")
+
+
+def band(points, width, end_width=None):
+    """A closed smooth band of the given width along a centre line (stems, tails, branches)."""
+    end_width = width if end_width is None else end_width
+    left, right = [], []
+    n = len(points)
+    for i, (x, y) in enumerate(points):
+        px, py = points[max(i - 1, 0)]
+        nx, ny = points[min(i + 1, n - 1)]
+        dx, dy = nx - px, ny - py
+        length = math.hypot(dx, dy) or 1.0
+        w = (width + (end_width - width) * i / max(n - 1, 1)) / 2
+        ox, oy = -dy / length * w, dx / length * w
+        left.append((x + ox, y + oy))
+        right.append((x - ox, y - oy))
+    return smooth_closed(left + right[::-1])
+
+
+def leaf(base, tip, width, bend=0.0):
+    """A leaf pointed at both ends; bend curves it sideways."""
+    bx, by = base
+    tx, ty = tip
+    dx, dy = tx - bx, ty - by
+    length = math.hypot(dx, dy)
+    nx, ny = -dy / length, dx / length
+    mx, my = bx + dx * 0.45 + nx * bend, by + dy * 0.45 + ny * bend
+    c1 = (mx + nx * width, my + ny * width)
+    c2 = (mx - nx * width, my - ny * width)
+    return f"M{pt(base)} Q{pt(c1)} {pt(tip)} Q{pt(c2)} {pt(base)} Z"
+
+
+def leaf_vein(base, tip, bend=0.0):
+    bx, by = base
+    tx, ty = tip
+    dx, dy = tx - bx, ty - by
+    length = math.hypot(dx, dy)
+    nx, ny = -dy / length, dx / length
+    mid = (bx + dx * 0.45 + nx * bend * 0.5, by + dy * 0.45 + ny * bend * 0.5)
+    return f"M{pt(base)} Q{pt(mid)} {pt(tip)}"
+
+
+def cloud(cx, cy, w, h, bumps=7):
+    """A puffy cloud: round bumps that meet in soft inward dips."""
+    pts = []
+    steps = bumps * 8
+    for i in range(steps):
+        a = 2 * math.pi * i / steps
+        r = 0.84 + 0.16 * abs(math.sin(bumps * a / 2)) ** 0.7
+        ry = h / 2 * (0.8 if math.sin(a) > 0 else 1.0)
+        pts.append((cx + w / 2 * r * math.cos(a), cy - ry * r * math.sin(a)))
+    return smooth_closed(pts)
+
+
+def scale_pattern(x0, y0, x1, y1, r):
+    """Rows of half circles in brick order: the scales of a fish or the feathers of a bird."""
+    paths = []
+    row = 0
+    y = y0
+    while y < y1 + r:
+        shift = r if row % 2 else 0
+        x = x0 - 2 * r + shift
+        while x < x1 + 2 * r:
+            paths.append(f"M{fmt(x - r)},{fmt(y)} A{fmt(r)},{fmt(r)} 0 0,0 {fmt(x + r)},{fmt(y)}")
+            x += 2 * r
+        y += r
+        row += 1
+    return " ".join(paths)
+
+
+def grid_pattern(x0, y0, x1, y1, step_x, step_y):
+    paths = []
+    x = x0
+    while x <= x1:
+        paths.append(f"M{fmt(x)},{fmt(y0)} V{fmt(y1)}")
+        x += step_x
+    y = y0
+    while y <= y1:
+        paths.append(f"M{fmt(x0)},{fmt(y)} H{fmt(x1)}")
+        y += step_y
+    return " ".join(paths)
+
+
+def wave_line(x0, x1, y, amplitude, length):
+    pts = []
+    x = x0
+    k = 0
+    while x <= x1 + length:
+        pts.append((x, y + (amplitude if k % 2 else -amplitude)))
+        x += length / 2
+        k += 1
+    return smooth_open(pts)
+
+
+def flower(p, cx, cy, r, petals_count, key, centre=0.32, width=0.75, line=FINE):
+    """A simple daisy-like flower: rounded petals around a round heart."""
+    step = 2 * math.pi / petals_count
+    for i in range(petals_count):
+        p.shape(round_petal(r * centre * 0.9, r, i * step - math.pi / 2, step * width / 2, cx, cy),
+                f"{key}-petals", line)
+    p.shape(circle(cx, cy, r * centre), f"{key}-heart", line)
+
+
+def ring_spokes(cx, cy, inner, outer, count):
+    """Straight spokes between two concentric ellipses (rx, ry), cutting the band into cells."""
+    parts = []
+    for k in range(count):
+        a = 2 * math.pi * k / count
+        parts.append(f"M{fmt(cx + inner[0] * math.cos(a))},{fmt(cy + inner[1] * math.sin(a))} "
+                     f"L{fmt(cx + outer[0] * math.cos(a))},{fmt(cy + outer[1] * math.sin(a))}")
+    return " ".join(parts)

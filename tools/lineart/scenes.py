@@ -1,0 +1,179 @@
+"""Scenes: houses, boats, skylines and balloons, and a frame with a window
+for a photo."""
+import math
+
+from svgart import (FINE, INK, Picture, band, circle, cloud, ellipse, flower, grid_pattern, leaf, leaf_vein, petal,
+                    polar, polygon, rect, rounded_rect, scale_pattern, smooth_closed, smooth_open, star, wave_line)
+
+
+def sun(p, cx, cy, r, rays, key="sun"):
+    for k in range(rays):
+        p.shape(petal(r + 8, r + 55, k * 2 * math.pi / rays, 0.14, cx, cy), f"{key}-rays", FINE)
+    p.shape(circle(cx, cy, r), key, INK, cover=True)
+
+
+def tree(p, x, y, r, key):
+    p.shape(band([(x, y + r * 1.9), (x, y + r * 0.6)], r * 0.34), f"{key}-trunk", FINE)
+    crown = [polar(r * (1.0 if i % 2 == 0 else 0.86), i * math.pi / 7, x, y) for i in range(14)]
+    p.shape(smooth_closed(crown), f"{key}-crown", INK, cover=True)
+    for k in range(3):
+        p.stroke(smooth_open([(x - r * 0.55, y - r * 0.3 + k * r * 0.35), (x, y - r * 0.45 + k * r * 0.35),
+                              (x + r * 0.55, y - r * 0.3 + k * r * 0.35)]), FINE)
+
+
+def sky(name, sun_at, clouds):
+    """A picture with its sky: the ground colour, a sun with rays and clouds in front of it."""
+    p = Picture(name)
+    p.shape(rect(-5, -5, 860, 860), "sky")
+    sun(p, *sun_at)
+    for cx, cy, w, h in clouds:
+        p.shape(cloud(cx, cy, w, h), "clouds", INK, cover=True)
+    return p
+
+
+def cottage():
+    p = sky("scene_cottage", (690, 140, 62, 14), ((190, 130, 220, 90), (470, 90, 160, 64)))
+    back = smooth_closed([(-10, 520), (200, 440), (420, 480), (640, 420), (860, 470), (860, 860), (-10, 860)])
+    p.shape(back, "far-hill", INK, cover=True)
+    tree(p, 120, 470, 70, "tree")
+    tree(p, 740, 450, 80, "tree")
+    front = smooth_closed([(-10, 640), (250, 600), (500, 625), (860, 580), (860, 860), (-10, 860)])
+    house = rect(270, 420, 300, 230)
+    p.shape(house, "walls", INK, cover=True)
+    roof = polygon([(240, 430), (420, 270), (600, 430)])
+    p.shape(rect(500, 280, 40, 90), "chimney", INK)
+    p.shape(roof, "roof", INK, cover=True)
+    p.stroke(scale_pattern(250, 300, 600, 430, 22), FINE, p.clip(roof))
+    p.shape(rect(385, 520, 70, 130), "door", FINE, cover=True)
+    p.shape(circle(440, 590, 6), "knob", FINE)
+    for x in (300, 480):
+        p.shape(rect(x, 460, 60, 60), "windows", FINE, cover=True)
+        p.stroke(f"M{x + 30},460 V520 M{x},490 H{x + 60}", FINE)
+        p.shape(rect(x - 6, 520, 72, 16), "sills", FINE)
+    p.shape(circle(420, 370, 26), "round-window", FINE, cover=True)
+    p.shape(front, "near-hill", INK, cover=True)
+    p.shape(smooth_closed([(380, 650), (460, 650), (520, 860), (320, 860)]), "path", FINE, cover=True)
+    for k in range(10):
+        x = 30 + k * 30
+        p.shape(rounded_rect(x, 660, 16, 70, 6), "fence", FINE, cover=True)
+    p.shape(rect(20, 680, 300, 10), "fence-rail", FINE)
+    for x, y in ((600, 720), (680, 760), (760, 700), (560, 800), (160, 790)):
+        flower(p, x, y, 30, 6, "garden")
+    return p
+
+
+def sailboat():
+    p = sky("scene_sailboat", (160, 160, 70, 12), ((560, 140, 230, 90), (720, 260, 150, 60)))
+    p.shape(smooth_closed([(-10, 560), (150, 470), (300, 540), (-10, 600)]), "island", INK)
+    p.shape(rect(-5, 560, 860, 300), "sea", INK, cover=True)
+    p.shape(polygon([(440, 180), (440, 520), (650, 520)]), "sail", INK)
+    p.shape(polygon([(420, 220), (420, 520), (260, 520)]), "jib", INK)
+    for k in range(1, 4):
+        y = 180 + k * 85
+        p.stroke(f"M440,{y} L{440 + (y - 180) * 210 / 340:.1f},{y}", FINE)
+    p.shape(rect(425, 150, 14, 390), "mast", FINE, cover=True)
+    p.shape(polygon([(439, 150), (500, 165), (439, 182)]), "flag", FINE)
+    hull = smooth_closed([(220, 540), (660, 540), (600, 620), (280, 620)])
+    p.shape(hull, "hull", INK, cover=True)
+    p.stroke("M240,568 L640,568", FINE)
+    for x in (330, 400, 470, 540):
+        p.shape(circle(x, 595, 11), "portholes", FINE)
+    for k in range(5):
+        y = 650 + k * 45
+        p.stroke(wave_line(-40, 900, y, 9, 90 + k * 8), FINE)
+    for x, y in ((620, 380), (700, 420)):
+        p.stroke(smooth_open([(x - 24, y), (x - 10, y - 10), (x, y)]), FINE)
+        p.stroke(smooth_open([(x, y), (x + 10, y - 10), (x + 24, y)]), FINE)
+    return p
+
+
+def city():
+    p = Picture("scene_city")
+    p.shape(rect(-5, -5, 860, 860), "night")
+    moon = circle(660, 150, 70)
+    p.shape(moon, "moon", INK)
+    # The shadow's edge inside the moon leaves a crescent.
+    shadow = circle(695, 128, 62)
+    p.stroke(shadow, FINE, p.clip(moon))
+    p.fill_only(shadow, "moon-shadow", p.clip(moon))
+    for x, y, r in ((120, 100, 20), (260, 160, 14), (420, 80, 18), (520, 210, 12), (780, 300, 16), (80, 260, 12)):
+        p.shape(star(x, y, r, r * 0.45, 5), "stars", FINE)
+    buildings = [(10, 420, 110, 4), (130, 330, 120, 5), (260, 460, 90, 3), (360, 280, 130, 5),
+                 (500, 390, 110, 4), (620, 300, 100, 4), (730, 440, 110, 4)]
+    for i, (x, top, w, cols) in enumerate(buildings):
+        d = rect(x, top, w, 760 - top)
+        p.shape(d, f"building-{i % 3}", INK, cover=True)
+        gap = w / cols
+        y = top + 24
+        while y + 30 < 740:
+            for c in range(cols):
+                p.shape(rect(x + c * gap + gap * 0.22, y, gap * 0.56, 26), f"windows-{i % 2}", FINE)
+            y += 44
+    p.shape(polygon([(360, 280), (425, 200), (490, 280)]), "spire", INK)
+    p.shape(rect(-5, 760, 860, 100), "street", INK, cover=True)
+    for k in range(7):
+        p.shape(rect(30 + k * 120, 800, 70, 14), "lane-marks", FINE)
+    return p
+
+
+def photo_frame():
+    p = Picture("scene_photo_frame")
+    p.shape(rect(-5, -5, 860, 860), "wall")
+    p.stroke(grid_pattern(0, 0, 850, 850, 85, 850), FINE)
+    outer = rounded_rect(110, 120, 630, 630, 40)
+    p.shape(outer, "frame", INK, cover=True)
+    p.shape(rounded_rect(150, 160, 550, 550, 24), "frame-inner", FINE, cover=True)
+    # Beads around the frame band.
+    for k in range(12):
+        t = 175 + k * 46
+        for x, y in ((t + 23, 140), (t + 23, 730), (130, t + 23), (720, t + 23)):
+            p.shape(circle(x, y, 9), "beads", FINE, cover=True)
+    window = rect(195, 205, 460, 460)
+    p.shape(window, "window", INK, cover=True)
+    for x, y in ((150, 160), (700, 160), (150, 710), (700, 710)):
+        p.shape(circle(x, y, 52), "corner-halo", FINE, cover=True)
+        flower(p, x, y, 48, 8, "corner-flower")
+    bow = [(425, 110), (350, 60), (330, 130), (425, 110), (500, 60), (520, 130)]
+    p.shape(smooth_closed([(425, 112), (360, 55), (318, 90), (335, 140)]), "bow", INK, cover=True)
+    p.shape(smooth_closed([(425, 112), (490, 55), (532, 90), (515, 140)]), "bow", INK, cover=True)
+    p.shape(circle(425, 112, 20), "knot", INK, cover=True)
+    for x, y in ((40, 800), (810, 800), (40, 50), (810, 50)):
+        p.shape(star(x, y, 22, 10, 5), "wall-stars", FINE)
+    return p
+
+
+def balloons():
+    p = Picture("scene_balloons")
+    p.shape(rect(-5, -5, 860, 860), "sky")
+    p.shape(smooth_closed([(-10, 700), (150, 560), (300, 650), (460, 520), (640, 640), (760, 560), (860, 620),
+                           (860, 860), (-10, 860)]), "mountains", INK)
+    p.shape(smooth_closed([(-10, 780), (300, 740), (600, 770), (860, 740), (860, 860), (-10, 860)]), "meadow",
+            INK, cover=True)
+    for cx, cy, w, h in ((150, 200, 180, 70), (640, 110, 200, 80), (700, 470, 160, 60)):
+        p.shape(cloud(cx, cy, w, h), "clouds", INK, cover=True)
+    for k, (cx, cy, r) in enumerate(((280, 330, 150), (590, 300, 110), (470, 560, 80))):
+        envelope = smooth_closed([(cx, cy - r), (cx + r * 0.75, cy - r * 0.7), (cx + r, cy), (cx + r * 0.7, cy + r * 0.6),
+                                  (cx + r * 0.2, cy + r * 1.05), (cx - r * 0.2, cy + r * 1.05),
+                                  (cx - r * 0.7, cy + r * 0.6), (cx - r, cy), (cx - r * 0.75, cy - r * 0.7)])
+        basket = rect(cx - r * 0.2, cy + r * 1.28, r * 0.4, r * 0.3)
+        p.stroke(f"M{cx - r * 0.2:.1f},{cy + r * 1.05:.1f} L{cx - r * 0.2:.1f},{cy + r * 1.28:.1f} "
+                 f"M{cx + r * 0.2:.1f},{cy + r * 1.05:.1f} L{cx + r * 0.2:.1f},{cy + r * 1.28:.1f}", FINE)
+        p.shape(basket, f"baskets", INK, cover=True)
+        p.shape(envelope, f"balloon-{k}", INK, cover=True)
+        clip = p.clip(envelope)
+        for g in range(-3, 4):
+            p.stroke(smooth_open([(cx, cy - r), (cx + g * r * 0.33, cy), (cx + g * r * 0.07, cy + r * 1.05)]),
+                     FINE, clip)
+        p.stroke(smooth_open([(cx - r, cy + 2), (cx, cy + r * 0.12), (cx + r, cy + 2)]), FINE, clip)
+        p.stroke(smooth_open([(cx - r * 0.85, cy - r * 0.5), (cx, cy - r * 0.42), (cx + r * 0.85, cy - r * 0.5)]),
+                 FINE, clip)
+        # A crown over the top, where the gores would crowd together.
+        crown = ellipse(cx, cy - r * 0.9, r * 0.3, r * 0.16)
+        p.cover(crown)
+        p.stroke(crown, FINE, clip)
+        p.stroke(envelope, INK)
+        p.fill_only(crown, "crowns", clip)
+    return p
+
+
+PICTURES = [cottage, sailboat, city, photo_frame, balloons]
