@@ -16,6 +16,7 @@
 #include "records/RoomRecords.h"
 #include "records/StatRecords.h"
 #include "records/UserRecords.h"
+#include "records/WSData.h"
 #include "records/WorkRecords.h"
 #include "support/ParseJson.h"
 
