@@ -3,6 +3,8 @@
 // history (kept by `CanvasEngine`), the names of its work files, the
 // placement of its background photo and the activity it belongs to. Screens
 // for colouring, replay, sharing and the gallery all go through it.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,10 @@
 #include "colouring/CanvasPalette.h"
 #include "colouring/CanvasShaders.h"
 #include "colouring/WorkPaths.h"
+#include "records/ActivityRecords.h"
+#include "records/LoginRecords.h"
+#include "records/RoomRecords.h"
+#include "records/WorkRecords.h"
 
 class CanvasImageView;
 
@@ -23,6 +29,32 @@ class DrawManager {
     const std::string& pictureId() const { return picture; }
     const WorkPaths& paths() const { return workPaths; }
     BackgroundPlacement& background() { return placement; }
+
+    // What the engine needs from the catalogue and the picture cache; the data
+    // layer installs these at start-up. Without them a picture keeps the current
+    // size, has no always-hollow regions and its archive counts as current when it exists.
+    std::function<std::optional<PictureServerData>(const std::string& pictureId)> pictureLookup;
+    std::function<std::string(const std::string& pictureId)> downloadedTime;
+    std::function<std::string(const std::string& url)> cachePathForUrl;
+
+    // Opens a picture for colouring (or, with `downloadedWork`, someone else's
+    // work for replay): forgets the previous picture, builds the file names and
+    // loads the work and the region data. False when the region data is not there.
+    bool initPicture(const std::string& pictureId, bool skipCanvas, const std::string& gallerySlotFolder,
+                     bool downloadedWork);
+    // The archive of region data for the picture is present and current.
+    bool checkDrawDataExist(const std::string& pictureId) const;
+    // Reads the index image, groups and region count; a missing or wrong-sized
+    // index image clears the regions and gives false.
+    bool loadDrawData(const std::string& pictureId);
+    static std::string archivePathFor(const std::string& pictureId);
+    // The cache file for a downloaded region archive: "drawdata/" and the URL's
+    // last path part. Empty for a URL without a usable file name.
+    static std::string GetCacheFilePath(const std::string& url);
+
+    const WorkDetaile* downloadedWork = nullptr;
+    ActivityData currentActivity;
+    bool online = false;
 
     // Opens a work under the given file names: forgets the previous picture and
     // loads history, canvas (unless skipped) and placement from the files.
@@ -39,6 +71,17 @@ class DrawManager {
     bool saveBGInfo();
     // Lands the queued group steps, then writes canvas, history and placement.
     bool saveWorkFiles();
+    // The colouring screen's canvas view, whose picture `saveAll` renders.
+    void setScreenCanvasView(CanvasImageView* view) { screenView = view; }
+    // Renders the work's image (and with `exports` the upload previews) from the
+    // screen's canvas view, then writes the work files. True only when all was written.
+    bool saveAll(bool exports);
+    // Copies the plain work of a picture to the names of the current activity.
+    bool CopyCurrentCanVasAndActionsToJoinActivity(const std::string& pictureId);
+
+    // Steps from an online room's action list, and one appended without being applied.
+    static DrawActionList getActionFromNetAction(const DrawActionList_net& actions);
+    void addAction(const DrawActionInfo_net& action, int stepNumber);
 
     void loadAction();
     void loadCanvas();
@@ -76,4 +119,5 @@ class DrawManager {
     BackgroundPlacement placement;
     bool readOnly = false;
     std::vector<CanvasImageView*> canvasViews;
+    CanvasImageView* screenView = nullptr;
 };
