@@ -241,7 +241,7 @@ const records::RecordFields<SycnData>& SycnData::fields() {
     return list;
 }
 
-std::string UserStatData::saveUploadJson() const {
+std::string UserStatData::saveToJsonForNet() const {
     static const records::RecordFields<UserStatData> upload{
         {
             RECORD_FIELD(UserStatData, history),

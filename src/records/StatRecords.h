@@ -93,8 +93,8 @@ struct UserStatData : records::RecordReader<UserStatData>, records::RecordWriter
     records::CountMap stat_pic_be_praise;
     records::CountMap stat_pic_complete_perday_p95;
 
-    // The part of the block that is sent to the service: the history and two picture maps.
-    std::string saveUploadJson() const;
+    // The part of the block that goes to the service: the history and two picture maps.
+    std::string saveToJsonForNet() const;
 
     bool operator==(const UserStatData&) const = default;
     static const records::RecordFields<UserStatData>& fields();

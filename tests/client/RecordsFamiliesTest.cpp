@@ -404,8 +404,8 @@ TEST(RecordsFamilies, StatisticsKeepMapsAndDropGoldEventsOnWrite) {
     EXPECT_EQ(block.today.draw, 3);
     EXPECT_EQ(block.history.draw, 31);
     EXPECT_EQ(block.user_golds, 0);
-    EXPECT_EQ(block.saveUploadJson(), R"({"history":)" + block.history.saveToJson() +
-                                          R"(,"stat_single_game_pic":[],"stat_multi_game_pic":[]})");
+    EXPECT_EQ(block.saveToJsonForNet(), R"({"history":)" + block.history.saveToJson() +
+                                            R"(,"stat_single_game_pic":[],"stat_multi_game_pic":[]})");
 
     const auto luck = read<LuckPic>(
         R"({"pic":7,"date":"d","bonusList":[{"bounsitem":3,"probability":10},{"bounsitem":1,"probability":90}]})");

@@ -140,7 +140,7 @@ TEST(RecordsRules, CountMapsTakeTheFirstMemberOfEachObject) {
     stat.createFromJson(
         parse(R"({"stat_save_gallery":[{"12":3},{"40":1},5,{},{"x":2},{"12":9,"13":1},{"7":"4"}]})"));
     EXPECT_EQ(stat.stat_save_gallery, (records::CountMap{{0, 2}, {7, 4}, {12, 9}, {40, 1}}));
-    EXPECT_EQ(stat.saveUploadJson().find("stat_save_gallery"), std::string::npos);
+    EXPECT_EQ(stat.saveToJsonForNet().find("stat_save_gallery"), std::string::npos);
 }
 
 TEST(RecordsRules, WriterIsCompactEscapesControlsAndKeepsOtherBytes) {
