@@ -1,0 +1,94 @@
+#!/bin/bash
+# Starts the local service and the desktop program under a virtual display, waits until the game logs
+# that its main screen is shown (or, in a build without one yet, its first scene), then quits it the way
+# a window manager does. Fails on a crash, an unclean exit or after 60 seconds.
+# Usage: tools/smoke-run.sh [BUILD]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+timeout_seconds=60
+work="$(mktemp -d "${TMPDIR:-/tmp}/pintavo-smoke.XXXXXX")"
+log="$work/desktop.log"
+desktop_pid=""
+xvfb_pid=""
+
+cleanup() {
+    if [ -n "$desktop_pid" ] && kill -0 "$desktop_pid" 2>/dev/null; then kill -KILL "$desktop_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill -TERM "$xvfb_pid" 2>/dev/null || true; fi
+    stop_service
+    rm -rf "$work"
+}
+
+# shellcheck source=tools/service-start.sh
+source tools/service-start.sh
+trap cleanup EXIT
+
+# A display of our own on a free number, so that two runs side by side do not meet. Two runs may race
+# for a number: the loser's server exits at once and it tries the next.
+if [ -z "${DISPLAY:-}" ] || [ "${PINTAVO_SMOKE_OWN_DISPLAY:-1}" = 1 ]; then
+    for number in $(seq 90 190); do
+        if [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; then continue; fi
+        Xvfb ":$number" -screen 0 1280x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 50); do
+            if ! kill -0 "$xvfb_pid" 2>/dev/null || [ -e "/tmp/.X11-unix/X$number" ]; then break; fi
+            sleep 0.1
+        done
+        if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$number" ]; then
+            export DISPLAY=":$number"
+            break
+        fi
+        kill -TERM "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    if [ -z "$xvfb_pid" ]; then
+        echo "smoke: no virtual display could be started" >&2
+        cat "$work/xvfb.log" >&2 || true
+        exit 1
+    fi
+fi
+unset SDL_VIDEODRIVER
+
+start_service "$build" "$work/service" "$work/service.log"
+server_args=()
+if [ -n "$SERVICE_URL" ]; then server_args=(--server "$SERVICE_URL"); fi
+
+marker="main screen shown"
+if ! grep -q "$marker" "$build/libpintavo.so" 2>/dev/null; then marker="first scene shown"; fi
+
+"$build/pintavo-desktop" --data-dir "$work/data" "${server_args[@]}" >"$log" 2>&1 &
+desktop_pid=$!
+deadline=$((SECONDS + timeout_seconds))
+while ! grep -q "$marker" "$log"; do
+    if ! kill -0 "$desktop_pid" 2>/dev/null; then
+        status=0
+        wait "$desktop_pid" || status=$?
+        desktop_pid=""
+        echo "smoke: the desktop program ended (status $status) before \"$marker\"" >&2
+        cat "$log" >&2
+        exit 1
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+        echo "smoke: no \"$marker\" within $timeout_seconds s" >&2
+        cat "$log" >&2
+        exit 1
+    fi
+    sleep 0.2
+done
+# Let it draw a few frames on the shown screen, then close it as a window manager would.
+sleep 1
+kill -TERM "$desktop_pid"
+status=0
+for _ in $(seq 100); do kill -0 "$desktop_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$desktop_pid" 2>/dev/null; then
+    echo "smoke: the desktop program did not quit within 10 s of being asked" >&2
+    exit 1
+fi
+wait "$desktop_pid" || status=$?
+desktop_pid=""
+if [ "$status" -ne 0 ]; then
+    echo "smoke: the desktop program quit with status $status" >&2
+    cat "$log" >&2
+    exit 1
+fi
+echo "smoke: \"$marker\" seen; the desktop program quit cleanly"
