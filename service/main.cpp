@@ -1,9 +1,99 @@
 // The local service: answers the game's requests from a seeded SQLite database.
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "Service.h"
+
+namespace {
+
+service::Service* running = nullptr;
+
+void onSignal(int) {
+    if (running) running->stop();
+}
+
+void printHelp() {
+    std::puts(
+        "Usage: pintavo-service [options]\n"
+        "  --port N           HTTP port (0, the default: any free port)\n"
+        "  --ws-port N        websocket port (0, the default: any free port)\n"
+        "  --host ADDRESS     address to listen on (default 127.0.0.1)\n"
+        "  --data DIR         folder of the database and the stored files (default service-data)\n"
+        "  --data-dir DIR     the same as --data\n"
+        "  --seed-only        create and seed the database, then exit\n"
+        "  --now SECONDS      start the service clock at this time (seconds since 1970)\n"
+        "  --admin ACCOUNT    account name of the administrator (default TrialStatue)\n"
+        "  --help             this text\n"
+        "The first line printed is \"listening on PORT\"; the second \"websocket on PORT\".");
+}
+
+bool readNumber(const char* text, long long& value) {
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::fputs("pintavo-service: not built yet\n", stderr);
-    return 1;
+    service::Settings settings;
+    bool seedOnly = false;
+    for (int index = 1; index < argc; ++index) {
+        std::string option = argv[index];
+        auto value = [&]() -> const char* { return index + 1 < argc ? argv[++index] : nullptr; };
+        long long number = 0;
+        if (option == "--help") {
+            printHelp();
+            return 0;
+        } else if (option == "--seed-only") {
+            seedOnly = true;
+        } else if (option == "--port" || option == "--ws-port" || option == "--now") {
+            const char* text = value();
+            if (!text || !readNumber(text, number) || number < 0) {
+                std::fprintf(stderr, "pintavo-service: %s needs a number\n", option.c_str());
+                return 2;
+            }
+            if (option == "--port") settings.port = static_cast<int>(number);
+            if (option == "--ws-port") settings.websocketPort = static_cast<int>(number);
+            if (option == "--now") settings.clockStart = number;
+        } else if (option == "--data" || option == "--data-dir" || option == "--host" || option == "--admin") {
+            const char* text = value();
+            if (!text) {
+                std::fprintf(stderr, "pintavo-service: %s needs a value\n", option.c_str());
+                return 2;
+            }
+            if (option == "--host") settings.host = text;
+            else if (option == "--admin") settings.adminAccount = text;
+            else settings.dataFolder = text;
+        } else {
+            std::fprintf(stderr, "pintavo-service: unknown option %s (try --help)\n", option.c_str());
+            return 2;
+        }
+    }
+
+    try {
+        service::Service server(settings);
+        server.seedIfNew();
+        if (seedOnly) return 0;
+        int port = server.bind();
+        if (port <= 0) {
+            std::fprintf(stderr, "pintavo-service: cannot listen on %s\n", settings.host.c_str());
+            return 1;
+        }
+        std::printf("listening on %d\nwebsocket on %d\n", port, server.websocketPort());
+        std::fflush(stdout);
+        running = &server;
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+        server.run();
+        running = nullptr;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "pintavo-service: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
 }

@@ -1,0 +1,240 @@
+// The service as the game meets it: the main road from registration to a liked and commented work,
+// paging, refused requests, unsafe input, state across a restart and concurrent purchases.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "ServiceProcess.h"
+
+namespace {
+
+class ServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("pintavo-service-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        service = std::make_unique<ServiceProcess>(folder);
+    }
+    void TearDown() override {
+        service.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Uploads a work of picture 1001 the way the pause menu submits one; returns its answer.
+    rapidjson::Document submitWork(const std::string& token, const std::string& description,
+                                   const std::string& fileName = "tmp.png") {
+        return service->upload("UpLoadWork.php",
+                               {{"file", fileName, "DRAWACTI-work-file"},
+                                {"file0", "preview_0.jpg", tinyPng(10)},
+                                {"file1", "preview_1.jpg", tinyPng(20)},
+                                {"file2", "preview_2.jpg", tinyPng(30)}},
+                               {{"competitionid", "0"}, {"mdesc", description}, {"picid", "1001"}}, token);
+    }
+
+    long long newestWork(const std::string& token) {
+        rapidjson::Document feed = service->post("GetOpenWorkList.php", "sorttype=2&page=0&picid=&targetuserid=0", token);
+        return feed["list"][0]["workid"].GetInt();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<ServiceProcess> service;
+};
+
+TEST_F(ServiceTest, MainRoadFromRegistrationToALikedAndCommentedWork) {
+    auto [token, userId] = service->newPlayer("4F00AA11");
+    EXPECT_EQ(codeOf(service->post("Register.php", "user=4F00AA11&password=7093")), 4005) << "accounts are unique";
+    EXPECT_EQ(codeOf(service->post("login.php", "user=4F00AA11&password=wrong&version=1.0")), 4006);
+
+    // Scripts that act for a user refuse a missing or made-up token.
+    EXPECT_EQ(codeOf(service->post("GetLoginData.php", "ParamList={}")), 4010);
+    EXPECT_EQ(codeOf(service->post("GetLoginData.php", "ParamList={}", "not-a-token")), 4010);
+
+    rapidjson::Document login = service->post("GetLoginData.php", "ParamList={}", token);
+    ASSERT_EQ(codeOf(login), 200);
+    ASSERT_EQ(login["m_giftinfo"].Size(), 7u);
+    for (unsigned index = 0; index < 7; ++index) EXPECT_EQ(login["m_giftinfo"][index]["id"].GetInt(), int(index) + 1);
+    EXPECT_EQ(login["m_frameinfo"][0]["id"].GetInt(), 0) << "frame ids run from 0";
+    EXPECT_EQ(login["m_userinfo"]["userid"].GetInt(), userId);
+    EXPECT_STREQ(login["m_userinfo"]["account"].GetString(), "4F00AA11");
+    EXPECT_GT(login["m_workids_top200"].Size(), 0u);
+
+    rapidjson::Document uploaded = submitWork(token, "Sun & sea = joy");
+    ASSERT_EQ(codeOf(uploaded), 200);
+    EXPECT_EQ(uploaded["award_quantity"].GetInt(), 10) << "the first work of a picture earns gold";
+
+    rapidjson::Document feed = service->post("GetOpenWorkList.php", "sorttype=2&page=0&picid=&targetuserid=0", token);
+    ASSERT_EQ(codeOf(feed), 200);
+    const auto& work = feed["list"][0];
+    EXPECT_EQ(work["ownerid"].GetInt(), userId);
+    EXPECT_STREQ(work["mdesc"].GetString(), "Sun & sea = joy");
+    EXPECT_STREQ(work["picid"].GetString(), "1001");
+    int workId = work["workid"].GetInt();
+
+    // The stored previews are what was sent, under names made by the service.
+    std::string big = work["preview_big"].GetString();
+    EXPECT_NE(big.find("_big.jpg"), std::string::npos);
+    EXPECT_EQ(big.substr(0, big.size() - 8) + ".bin", std::string(work["canvasfile"].GetString()));
+    auto [status, bytes] = service->raw("GET", "/" + big, "");
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(bytes, tinyPng(30));
+
+    auto [fanToken, fanId] = service->newPlayer("4F00AA12");
+    std::string id = std::to_string(workId);
+    EXPECT_EQ(codeOf(service->post("Comment.php", "workid=" + id + "&viaid=0&viacommentid=0&content=Lovely", fanToken)), 200);
+    EXPECT_EQ(codeOf(service->post("Like.php", "workid=" + id, fanToken)), 200);
+    EXPECT_EQ(codeOf(service->post("Like.php", "workid=" + id, fanToken)), 4033) << "a second like is refused";
+    EXPECT_EQ(codeOf(service->post("CancelLike.php", "likeid=-1&workid=" + id, fanToken)), 200);
+    EXPECT_EQ(codeOf(service->post("CancelLike.php", "likeid=-1&workid=" + id, fanToken)), 4000);
+    EXPECT_EQ(codeOf(service->post("Like.php", "workid=" + id, fanToken)), 200);
+
+    rapidjson::Document detail = service->post("GetWorkDetaile.php", "workid=" + id + "&bcount=1", fanToken);
+    ASSERT_EQ(codeOf(detail), 200);
+    EXPECT_EQ(detail["likecounts"].GetInt(), 1);
+    EXPECT_EQ(detail["commentcounts"].GetInt(), 1);
+    EXPECT_EQ(detail["alreadylike"].GetInt(), 1);
+    EXPECT_EQ(detail["alreadycomment"].GetInt(), 1);
+    EXPECT_FALSE(std::string(detail["canvasinfo"].GetString()).empty()) << "the work file travels as base64";
+
+    rapidjson::Document comments = service->post("GetComments.php", "workid=" + id + "&page=0&start=0&once_counts=10", token);
+    ASSERT_EQ(comments["list"].Size(), 1u);
+    EXPECT_STREQ(comments["list"][0]["content"].GetString(), "Lovely");
+    EXPECT_EQ(comments["list"][0]["commentatorid"].GetInt(), fanId);
+
+    // The owner's message centre shows the news once.
+    rapidjson::Document news = service->post("GetNewsList.php", "", token);
+    EXPECT_EQ(news["new_likeme"].GetInt(), 1);
+    EXPECT_EQ(news["new_commentme"].GetInt(), 1);
+    rapidjson::Document likes = service->post(
+        "GetCommentOrLikeOrFansOrFollowLogList.php", "type=1&userid=" + std::to_string(userId) + "&page=0&start=-1&once_counts=20&workid=0", token);
+    ASSERT_EQ(likes["likelist"].Size(), 1u);
+    EXPECT_EQ(service->post("GetNewsList.php", "", token)["new_likeme"].GetInt(), 0);
+}
+
+TEST_F(ServiceTest, PagingEndsWithNoDataAndEmptyFirstPagesSucceed) {
+    auto [token, userId] = service->newPlayer("5A00BB01");
+    int rows = 0, page = 0;
+    for (;; ++page) {
+        rapidjson::Document answer = service->post(
+            "GetOpenWorkList.php", "sorttype=2&page=" + std::to_string(page) + "&picid=&targetuserid=0", token);
+        if (codeOf(answer) == 4038) break;
+        ASSERT_EQ(codeOf(answer), 200);
+        ASSERT_LE(answer["list"].Size(), 10u);
+        rows += answer["list"].Size();
+        ASSERT_LT(page, 50);
+    }
+    EXPECT_GT(page, 2) << "the demo community fills several pages";
+    rapidjson::Document whole = service->post("GetOpenWorkList.php", "sorttype=2&page=-1&picid=&targetuserid=0", token);
+    EXPECT_EQ(int(whole["list"].Size()), rows) << "page -1 is the whole list";
+
+    // A user without liked works: an empty first page is a success, the next page is the end.
+    rapidjson::Document liked = service->post("GetOpenWorkList.php", "sorttype=4&page=0&picid=&targetuserid=0", token);
+    EXPECT_EQ(codeOf(liked), 200);
+    EXPECT_EQ(liked["list"].Size(), 0u);
+    EXPECT_EQ(codeOf(service->post("GetOpenWorkList.php", "sorttype=4&page=1&picid=&targetuserid=0", token)), 4038);
+    EXPECT_EQ(codeOf(service->post("GetOpenWorkList.php", "sorttype=3&page=0&picid=&targetuserid=0", token)), 4037)
+        << "following nobody";
+}
+
+TEST_F(ServiceTest, HostileInputIsHarmless) {
+    auto [token, userId] = service->newPlayer("6B00CC01");
+    long long workId = newestWork(token);
+    std::string id = std::to_string(workId);
+
+    const std::string injection = "x'); DROP TABLE works; --";
+    ASSERT_EQ(codeOf(service->post("Comment.php", "workid=" + id + "&viaid=0&viacommentid=0&content=" + injection, token)), 200);
+    rapidjson::Document comments = service->post("GetComments.php", "workid=" + id + "&page=0&start=0&once_counts=10", token);
+    EXPECT_EQ(std::string(comments["list"][0]["content"].GetString()), injection) << "stored as text";
+    EXPECT_EQ(codeOf(service->post("GetWorkDetaile.php", "workid=" + id, token)), 200) << "the works table is intact";
+
+    EXPECT_EQ(codeOf(service->post("login.php", "user=' OR '1'='1&password=' OR '1'='1&version=1.0")), 4006);
+    rapidjson::Document search = service->post("GetOpenWorkList.php", "sorttype=7&page=0&picid=&targetuserid=0&desc=%25' OR 1=1 --", token);
+    EXPECT_EQ(codeOf(search), 200);
+    EXPECT_EQ(search["list"].Size(), 0u);
+
+    // A file name that could name a path is refused, and nothing is stored under it.
+    for (const char* name : {"../../service.db", "..", "a/b.png", "evil\\x.png"}) {
+        EXPECT_EQ(codeOf(submitWork(token, "sneaky", name)), 4041) << name;
+    }
+    EXPECT_EQ(newestWork(token), workId);
+    EXPECT_TRUE(std::filesystem::exists(folder / "service.db"));
+    for (const char* path : {"/files/../service.db", "/files/works/..%2F..%2Fservice.db", "/files/%2e%2e/service.db"}) {
+        EXPECT_NE(service->raw("GET", path, "").first, 200) << path;
+    }
+}
+
+TEST_F(ServiceTest, ForbiddenRequestsAreRefusedAndChangeNothing) {
+    auto [ownerToken, ownerId] = service->newPlayer("7C00DD01");
+    auto [otherToken, otherId] = service->newPlayer("7C00DD02");
+    ASSERT_EQ(codeOf(submitWork(ownerToken, "mine")), 200);
+    std::string work = std::to_string(newestWork(ownerToken));
+    rapidjson::Document room = service->post("CreateGame.php", "picid=1001", ownerToken);
+    std::string roomId = std::to_string(room["info"]["gameid"].GetInt());
+
+    struct Case {
+        const char* script;
+        std::string body;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"DeleteMyWork.php", "workid=" + work, 4030},
+        {"UpdateNameingContent.php", "workid=" + work + "&content=mine now", 4030},
+        {"GMUpdatelaunchcover.php", "workid=" + work + "&mdesc=x&gmaccount=TrialStatue&covercolor=#0xFFFFFF&author=", 4030},
+        {"AddGMScore.php", "workid=" + work + "&gmscore=100", 4030},
+        {"KickPlayer.php", "userid=" + std::to_string(ownerId) + "&gameid=" + roomId, 4030},
+        {"DrawAction.php", "gameid=" + roomId + "&userid=" + std::to_string(ownerId) + "&pos_x=1&pos_y=1&new_colortype=1&new_color=5&new_color_additional=0&old_colortype=0&old_color=0&old_color_additional=0", 4030},
+        {"UpdateRoomStatus.php", "gameid=" + roomId + "&ispublic=0", 4030},
+        {"CheckAndFixIMAccount.php", "selfuserid=" + std::to_string(ownerId) + "&targetuserid=" + std::to_string(otherId), 4030},
+        {"giftsystem/SendGift.php", "workid=" + work + "&giftid=1&count=1000&comment=x", 4001},
+        {"giftsystem/BuyGift.php", "giftid=7&count=999", 4034},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(codeOf(service->post(entry.script, entry.body, otherToken)), entry.code) << entry.script;
+    }
+    rapidjson::Document detail = service->post("GetWorkDetaile.php", "workid=" + work, ownerToken);
+    EXPECT_EQ(codeOf(detail), 200) << "the work was not deleted";
+    EXPECT_EQ(detail["gmscore"].GetInt(), 0);
+    EXPECT_EQ(detail["islaunchcover"].GetInt(), 0);
+
+    // Another user's account name is never shown.
+    rapidjson::Document other = service->post("GetUserDetail.php", "userid=" + std::to_string(ownerId), otherToken);
+    EXPECT_STREQ(other["account"].GetString(), "");
+    EXPECT_EQ(codeOf(service->post("DownLoadServerData.php", "shejiaoid=never-bound&shejiaotype=1", otherToken)), 4004)
+        << "an unbound open id gets no save data";
+}
+
+TEST_F(ServiceTest, ConcurrentPurchasesKeepTheBalance) {
+    auto [token, userId] = service->newPlayer("8D00EE01");
+    // A new player has 100 gold; a paintbrush costs 10, so exactly ten of sixteen purchases go through.
+    std::atomic<int> bought{0}, refused{0};
+    std::vector<std::thread> buyers;
+    for (int buyer = 0; buyer < 16; ++buyer) {
+        buyers.emplace_back([&, token = token] {
+            int code = codeOf(service->post("giftsystem/BuyGift.php", "giftid=2&count=1", token));
+            (code == 200 ? bought : refused)++;
+        });
+    }
+    for (auto& buyer : buyers) buyer.join();
+    EXPECT_EQ(bought.load(), 10);
+    EXPECT_EQ(refused.load(), 6);
+    EXPECT_EQ(service->post("SyncExp.php", "offsetexp=0", token)["golds"].GetInt(), 0);
+    EXPECT_EQ(service->post("giftsystem/GetMyGiftBag.php", "", token)["gift02"].GetInt(), 10);
+}
+
+TEST_F(ServiceTest, StateSurvivesARestart) {
+    auto [token, userId] = service->newPlayer("9E00FF01");
+    ASSERT_EQ(codeOf(submitWork(token, "kept")), 200);
+    long long workId = newestWork(token);
+    service.reset();
+    service = std::make_unique<ServiceProcess>(folder);
+    EXPECT_EQ(codeOf(service->post("GetNewsList.php", "", token)), 200) << "tokens survive too";
+    rapidjson::Document login = service->post("login.php", "user=9E00FF01&password=7093&version=1.0");
+    ASSERT_EQ(codeOf(login), 200);
+    EXPECT_EQ(login["userid"].GetInt(), userId);
+    EXPECT_EQ(newestWork(token), workId);
+}
+
+}  // namespace
