@@ -60,15 +60,19 @@ int main(int argc, char** argv) {
             if (option == "--port") settings.port = static_cast<int>(number);
             if (option == "--ws-port") settings.websocketPort = static_cast<int>(number);
             if (option == "--now") settings.clockStart = number;
-        } else if (option == "--data" || option == "--data-dir" || option == "--host" || option == "--admin") {
+        } else if (option == "--data" || option == "--data-dir" || option == "--host" ||
+                   option == "--admin") {
             const char* text = value();
             if (!text) {
                 std::fprintf(stderr, "pintavo-service: %s needs a value\n", option.c_str());
                 return 2;
             }
-            if (option == "--host") settings.host = text;
-            else if (option == "--admin") settings.adminAccount = text;
-            else settings.dataFolder = text;
+            if (option == "--host")
+                settings.host = text;
+            else if (option == "--admin")
+                settings.adminAccount = text;
+            else
+                settings.dataFolder = text;
         } else {
             std::fprintf(stderr, "pintavo-service: unknown option %s (try --help)\n", option.c_str());
             return 2;

@@ -22,22 +22,30 @@ bool isJsonObject(const std::string& text) {
     return !document.HasParseError() && document.IsObject();
 }
 
-Json assetsVersion() { return Json::object().set("csvzip", "").set("assetsziplist", Json::array()); }
+Json assetsVersion() {
+    return Json::object().set("csvzip", "").set("assetsziplist", Json::array());
+}
 
 Answer registerAccount(Call& call) {
     std::string account = call.form.text("user"), password = call.form.text("password");
-    if (account.empty() || account.size() > kAccountLimit || password.empty() || password.size() > kPasswordLimit) {
+    if (account.empty() || account.size() > kAccountLimit || password.empty() ||
+        password.size() > kPasswordLimit) {
         return Answer::error(code::kBadRequest, "account and password are required");
     }
     if (call.db.scalar("SELECT COUNT(*) FROM users WHERE account = ?", 0, account) > 0) {
         return Answer::error(code::kAccountTaken, "this account already exists");
     }
     std::string salt = randomHex(16);
-    call.db.prepare("INSERT INTO users (account, salt, password, golds, created, last_online) VALUES (?, ?, ?, ?, ?, ?)")
+    call.db
+        .prepare(
+            "INSERT INTO users (account, salt, password, golds, created, last_online) VALUES (?, ?, ?, ?, ?, "
+            "?)")
         .with(account, salt, passwordDigest(password, salt), kStartingGold, call.now, timeText(call.now))
         .run();
     long long userId = call.db.lastInsertId();
-    call.db.prepare("UPDATE users SET nickname = ? WHERE id = ?").with("Painter " + std::to_string(userId), userId).run();
+    call.db.prepare("UPDATE users SET nickname = ? WHERE id = ?")
+        .with("Painter " + std::to_string(userId), userId)
+        .run();
     call.db.prepare("INSERT INTO notifications (userid, title, content, time) VALUES (?, ?, ?, ?)")
         .with(userId, "Welcome to Pintavo", "Colour a picture, share it and see what others made.", call.now)
         .run();
@@ -52,7 +60,9 @@ Answer login(Call& call) {
     }
     long long userId = row.integer(0);
     std::string token = randomHex(kTokenBytes);
-    call.db.prepare("INSERT INTO sessions (token, userid, created) VALUES (?, ?, ?)").with(token, userId, call.now).run();
+    call.db.prepare("INSERT INTO sessions (token, userid, created) VALUES (?, ?, ?)")
+        .with(token, userId, call.now)
+        .run();
     call.db.prepare("UPDATE users SET last_online = ? WHERE id = ?").with(timeText(call.now), userId).run();
     Json urls = Json::array();
     for (const auto& address : call.service.addressList()) urls.push(address);
@@ -186,7 +196,10 @@ Json syncData(Database& db, long long userId) {
     Statement row = db.prepare("SELECT golds, exp, account, userdata FROM users WHERE id = ?");
     row.with(userId);
     row.step();
-    Json result = Json::object().set("golds", row.integer(0)).set("exp", row.integer(1)).set("useraccount", row.text(2));
+    Json result = Json::object()
+                      .set("golds", row.integer(0))
+                      .set("exp", row.integer(1))
+                      .set("useraccount", row.text(2));
     // The save data was checked to be one JSON object when it was stored.
     std::string saved = row.text(3);
     result.set("userdata", saved.empty() ? Json::object() : Json::raw(saved));
@@ -202,7 +215,8 @@ Answer syncExp(Call& call) {
 Answer collectActions(Call& call) {
     std::string data = call.form.text("jsondata");
     if (data.size() > kSaveDataLimit) return Answer::error(code::kBadRequest, "save data too large");
-    if (!data.empty() && !isJsonObject(data)) return Answer::error(code::kBadRequest, "save data must be an object");
+    if (!data.empty() && !isJsonObject(data))
+        return Answer::error(code::kBadRequest, "save data must be an object");
     call.db.prepare("UPDATE users SET userdata = ? WHERE id = ?").with(data, call.userId).run();
     return Answer::ok();
 }
@@ -210,9 +224,10 @@ Answer collectActions(Call& call) {
 Answer downloadServerData(Call& call) {
     std::string socialId = call.form.text("shejiaoid");
     long long type = call.form.number("shejiaotype");
-    long long owner = socialId.empty() ? 0
-                                       : call.db.scalar("SELECT id FROM users WHERE social_id = ? AND bindtype = ?", 0,
-                                                        socialId, type);
+    long long owner =
+        socialId.empty()
+            ? 0
+            : call.db.scalar("SELECT id FROM users WHERE social_id = ? AND bindtype = ?", 0, socialId, type);
     // An unbound open id has no save data; answering with an empty one would blank the local account.
     if (owner == 0) return Answer::error(code::kNotFound, "this account is not bound");
     return Answer::ok(syncData(call.db, owner));
@@ -222,9 +237,13 @@ Answer bindUser(Call& call) {
     std::string socialId = call.form.text("shejiaoid");
     long long type = call.form.number("shejiaotype");
     if (socialId.empty() || type <= 0) return Answer::error(code::kBadRequest, "no account to bind");
-    long long holder = call.db.scalar("SELECT id FROM users WHERE social_id = ? AND bindtype = ?", 0, socialId, type);
-    if (holder != 0 && holder != call.userId) return Answer::error(code::kAlreadyBound, "already bound to another user");
-    call.db.prepare("UPDATE users SET social_id = ?, bindtype = ? WHERE id = ?").with(socialId, type, call.userId).run();
+    long long holder =
+        call.db.scalar("SELECT id FROM users WHERE social_id = ? AND bindtype = ?", 0, socialId, type);
+    if (holder != 0 && holder != call.userId)
+        return Answer::error(code::kAlreadyBound, "already bound to another user");
+    call.db.prepare("UPDATE users SET social_id = ?, bindtype = ? WHERE id = ?")
+        .with(socialId, type, call.userId)
+        .run();
     return Answer::ok();
 }
 
@@ -244,7 +263,8 @@ Answer updateDeviceToken(Call& call) {
 
 Answer signIn(Call& call) {
     std::string today = dateText(call.now);
-    if (call.db.scalar("SELECT COUNT(*) FROM users WHERE id = ? AND last_signed = ?", 0, call.userId, today) > 0) {
+    if (call.db.scalar("SELECT COUNT(*) FROM users WHERE id = ? AND last_signed = ?", 0, call.userId, today) >
+        0) {
         return Answer::error(code::kAlreadyDone, "already signed in today");
     }
     call.db.prepare("UPDATE users SET last_signed = ?, golds = golds + ? WHERE id = ?")
@@ -257,19 +277,23 @@ Answer newsCounts(Call& call) {
     long long seen = call.db.scalar("SELECT news_seen FROM users WHERE id = ?", 0, call.userId);
     return Answer::ok(
         Json::object()
-            .set("new_likeme", call.db.scalar("SELECT COUNT(*) FROM likes l JOIN works w ON w.id = l.workid WHERE "
-                                              "w.ownerid = ? AND l.unread = 1 AND l.userid != w.ownerid",
-                                              0, call.userId))
-            .set("new_commentme", call.db.scalar("SELECT COUNT(*) FROM comments c JOIN works w ON w.id = c.workid "
-                                                 "WHERE (w.ownerid = ? OR c.viaid = ?) AND c.unread = 1 AND "
-                                                 "c.userid != ? AND c.type = 0",
-                                                 0, call.userId, call.userId, call.userId))
-            .set("new_myfollowwork", call.db.scalar("SELECT COUNT(*) FROM works w JOIN follows f ON f.followee = "
-                                                    "w.ownerid WHERE f.follower = ? AND w.deleted = 0 AND "
-                                                    "w.uploadtime > ?",
-                                                    0, call.userId, seen))
+            .set("new_likeme",
+                 call.db.scalar("SELECT COUNT(*) FROM likes l JOIN works w ON w.id = l.workid WHERE "
+                                "w.ownerid = ? AND l.unread = 1 AND l.userid != w.ownerid",
+                                0, call.userId))
+            .set("new_commentme",
+                 call.db.scalar("SELECT COUNT(*) FROM comments c JOIN works w ON w.id = c.workid "
+                                "WHERE (w.ownerid = ? OR c.viaid = ?) AND c.unread = 1 AND "
+                                "c.userid != ? AND c.type = 0",
+                                0, call.userId, call.userId, call.userId))
+            .set("new_myfollowwork",
+                 call.db.scalar("SELECT COUNT(*) FROM works w JOIN follows f ON f.followee = "
+                                "w.ownerid WHERE f.follower = ? AND w.deleted = 0 AND "
+                                "w.uploadtime > ?",
+                                0, call.userId, seen))
             .set("new_systemnotify",
-                 call.db.scalar("SELECT COUNT(*) FROM notifications WHERE userid = ? AND delivered = 0", 0, call.userId)));
+                 call.db.scalar("SELECT COUNT(*) FROM notifications WHERE userid = ? AND delivered = 0", 0,
+                                call.userId)));
 }
 
 Answer launchCover(Call& call) {
@@ -277,7 +301,8 @@ Answer launchCover(Call& call) {
         "SELECT id FROM works WHERE islaunchcover = 1 AND deleted = 0 ORDER BY uploadtime DESC LIMIT 1", 0);
     Json cover = Json::object();
     Statement row = call.db.prepare(
-        "SELECT w.*, u.nickname, u.avar, u.exp AS ownerexp, u.wealthscore, u.is_admin FROM works w JOIN users u ON "
+        "SELECT w.*, u.nickname, u.avar, u.exp AS ownerexp, u.wealthscore, u.is_admin FROM works w JOIN "
+        "users u ON "
         "u.id = w.ownerid WHERE w.id = ?");
     row.with(workId);
     if (row.step()) {
@@ -294,7 +319,8 @@ Answer launchCover(Call& call) {
             .set("confirmUrl", "")
             .set("ownerishll", row.integer("is_admin"))
             .set("ownerexp", row.integer("ownerexp"))
-            .set("gift_count", call.db.scalar("SELECT COALESCE(SUM(count), 0) FROM gift_log WHERE workid = ?", 0, workId))
+            .set("gift_count",
+                 call.db.scalar("SELECT COALESCE(SUM(count), 0) FROM gift_log WHERE workid = ?", 0, workId))
             .set("wealthscore", row.integer("wealthscore"));
     }
     return Answer::ok(cover);
@@ -332,10 +358,11 @@ void addAccountScripts(std::vector<ScriptEntry>& table) {
     table.push_back({"GetNewsList.php", Access::User, newsCounts});
     table.push_back({"GetLaunchCover.php", Access::Anyone, launchCover});
     table.push_back({"Feedback.php", Access::User, feedback});
-    table.push_back({"GetAssetsVersion.php", Access::Anyone,
-                     [](Call&) { return Answer::ok(assetsVersion()); }});
-    table.push_back({"ForgetPassword.php", Access::Anyone,
-                     [](Call&) { return Answer::error(code::kForbidden, "device accounts have no password to reset"); }});
+    table.push_back(
+        {"GetAssetsVersion.php", Access::Anyone, [](Call&) { return Answer::ok(assetsVersion()); }});
+    table.push_back({"ForgetPassword.php", Access::Anyone, [](Call&) {
+                         return Answer::error(code::kForbidden, "device accounts have no password to reset");
+                     }});
     table.push_back({"LogGoldEvent.php", Access::User, logGoldEvent});
     table.push_back({"Test_code/testlongpoll.php", Access::Anyone, [](Call&) { return Answer::ok(); }});
 }

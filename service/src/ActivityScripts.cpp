@@ -71,7 +71,8 @@ Answer activityList(Call& call) {
     settleActivities(call.db, call.now);
     Window window = startWindow(call.form.number("start"), call.form.number("count", kPageSize));
     Statement rows = call.db.prepare(
-        "SELECT * FROM activities WHERE previewdate <= ?1 AND destroydate > ?1 ORDER BY startdate DESC, id DESC "
+        "SELECT * FROM activities WHERE previewdate <= ?1 AND destroydate > ?1 ORDER BY startdate DESC, id "
+        "DESC "
         "LIMIT ?2 OFFSET ?3");
     rows.with(call.now, window.count, window.offset);
     Json list = Json::array();
@@ -83,7 +84,8 @@ Answer activityList(Call& call) {
 Answer activityDetail(Call& call) {
     settleActivities(call.db, call.now);
     long long activityId = call.form.number("competitionid");
-    if (activityPhase(call.db, activityId, call.now) == Phase::Hidden) return Answer::error(code::kNotFound, "no such activity");
+    if (activityPhase(call.db, activityId, call.now) == Phase::Hidden)
+        return Answer::error(code::kNotFound, "no such activity");
     Statement row = call.db.prepare("SELECT * FROM activities WHERE id = ?");
     row.with(activityId);
     row.step();
@@ -104,10 +106,12 @@ Json entryJson(Database& db, Statement& activity, long long workId, long long ra
 // The entries of an activity, best first (ties: the earlier entry first).
 std::vector<long long> rankedEntries(Database& db, long long activityId) {
     std::vector<std::pair<long long, long long>> scored;
-    Statement rows = db.prepare("SELECT id FROM works WHERE activity_id = ? AND deleted = 0 ORDER BY uploadtime, id");
+    Statement rows =
+        db.prepare("SELECT id FROM works WHERE activity_id = ? AND deleted = 0 ORDER BY uploadtime, id");
     rows.with(activityId);
     while (rows.step()) scored.emplace_back(rows.integer(0), entryScore(db, rows.integer(0)));
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<long long> ids;
     for (const auto& entry : scored) ids.push_back(entry.first);
     return ids;
@@ -132,15 +136,17 @@ Answer activityWorkList(Call& call) {
         while (latest.step()) order.push_back(latest.integer(0));
     }
     Json list = Json::array();
-    for (long long index = window.offset; index < (long long)order.size() && index < window.offset + window.count; ++index) {
+    for (long long index = window.offset;
+         index < (long long)order.size() && index < window.offset + window.count; ++index) {
         long long rank = std::find(ranked.begin(), ranked.end(), order[index]) - ranked.begin() + 1;
         list.push(entryJson(call.db, activity, order[index], rank, call.userId));
     }
     if (pastTheEnd(window, list.size())) return noMoreData();
     Json result = Json::object().set("activity_id", activityId).set("list_type", listType).set("list", list);
-    long long mine = call.userId ? call.db.scalar("SELECT id FROM works WHERE activity_id = ? AND ownerid = ? AND "
-                                                  "deleted = 0 ORDER BY uploadtime DESC LIMIT 1",
-                                                  0, activityId, call.userId)
+    long long mine = call.userId ? call.db.scalar(
+                                       "SELECT id FROM works WHERE activity_id = ? AND ownerid = ? AND "
+                                       "deleted = 0 ORDER BY uploadtime DESC LIMIT 1",
+                                       0, activityId, call.userId)
                                  : 0;
     if (mine) {
         long long rank = std::find(ranked.begin(), ranked.end(), mine) - ranked.begin() + 1;
@@ -154,9 +160,11 @@ Answer myActivityWorks(Call& call) {
     bool finished = call.form.number("type") == 1;
     Window window = startWindow(call.form.number("start"), call.form.number("count", kPageSize));
     Statement rows = call.db.prepare(
-        finished ? "SELECT w.id, w.activity_id FROM works w JOIN activities a ON a.id = w.activity_id WHERE w.ownerid = "
+        finished ? "SELECT w.id, w.activity_id FROM works w JOIN activities a ON a.id = w.activity_id WHERE "
+                   "w.ownerid = "
                    "?1 AND w.deleted = 0 AND a.judgeend <= ?2 ORDER BY w.uploadtime DESC LIMIT ?3 OFFSET ?4"
-                 : "SELECT w.id, w.activity_id FROM works w JOIN activities a ON a.id = w.activity_id WHERE w.ownerid = "
+                 : "SELECT w.id, w.activity_id FROM works w JOIN activities a ON a.id = w.activity_id WHERE "
+                   "w.ownerid = "
                    "?1 AND w.deleted = 0 AND a.judgeend > ?2 ORDER BY w.uploadtime DESC LIMIT ?3 OFFSET ?4");
     rows.with(call.userId, call.now, window.count, window.offset);
     Json list = Json::array();
@@ -175,11 +183,14 @@ Answer myActivityWorks(Call& call) {
 Answer judgeWork(Call& call) {
     long long activityId = call.form.number("competitionid");
     Phase phase = activityPhase(call.db, activityId, call.now);
-    if (phase != Phase::Playing && phase != Phase::Judging) return Answer::error(code::kForbidden, "no judging now");
+    if (phase != Phase::Playing && phase != Phase::Judging)
+        return Answer::error(code::kForbidden, "no judging now");
     // The queue: entries of others the user has not judged yet, the least judged first.
     Statement row = call.db.prepare(
-        "SELECT w.id, w.preview_m, u.ladderlevel FROM works w JOIN users u ON u.id = w.ownerid WHERE w.activity_id = ?1 "
-        "AND w.deleted = 0 AND w.ownerid != ?2 AND w.id NOT IN (SELECT workid FROM judgements WHERE userid = ?2) "
+        "SELECT w.id, w.preview_m, u.ladderlevel FROM works w JOIN users u ON u.id = w.ownerid WHERE "
+        "w.activity_id = ?1 "
+        "AND w.deleted = 0 AND w.ownerid != ?2 AND w.id NOT IN (SELECT workid FROM judgements WHERE userid = "
+        "?2) "
         "ORDER BY (SELECT COUNT(*) FROM judgements j WHERE j.workid = w.id), w.id LIMIT 1");
     row.with(activityId, call.userId);
     if (!row.step()) return Answer::error(code::kNoData, "nothing left to judge");
@@ -200,16 +211,23 @@ Answer judgeLike(Call& call) {
     if (!work.step() || work.integer(0) == 0) return Answer::error(code::kNotFound, "not an activity entry");
     long long activityId = work.integer(0);
     Phase phase = activityPhase(call.db, activityId, call.now);
-    if (phase != Phase::Playing && phase != Phase::Judging) return Answer::error(code::kForbidden, "no judging now");
-    if (work.integer(1) == call.userId) return Answer::error(code::kForbidden, "you cannot judge your own work");
-    if (call.db.scalar("SELECT COUNT(*) FROM judgements WHERE userid = ? AND workid = ?", 0, call.userId, workId) > 0) {
+    if (phase != Phase::Playing && phase != Phase::Judging)
+        return Answer::error(code::kForbidden, "no judging now");
+    if (work.integer(1) == call.userId)
+        return Answer::error(code::kForbidden, "you cannot judge your own work");
+    if (call.db.scalar("SELECT COUNT(*) FROM judgements WHERE userid = ? AND workid = ?", 0, call.userId,
+                       workId) > 0) {
         return Answer::error(code::kAlreadyDone, "already judged");
     }
     call.db.prepare("INSERT INTO judgements (userid, workid, liked, time) VALUES (?, ?, ?, ?)")
         .with(call.userId, workId, liked, call.now)
         .run();
-    long long reward = call.db.scalar("SELECT award_judge_diamond FROM activities WHERE id = ?", 0, activityId);
-    call.db.prepare("UPDATE users SET golds = golds + ?, judgecount = judgecount + 1, judgescore = judgescore + 1 WHERE id = ?")
+    long long reward =
+        call.db.scalar("SELECT award_judge_diamond FROM activities WHERE id = ?", 0, activityId);
+    call.db
+        .prepare(
+            "UPDATE users SET golds = golds + ?, judgecount = judgecount + 1, judgescore = judgescore + 1 "
+            "WHERE id = ?")
         .with(reward, call.userId)
         .run();
     return Answer::ok(Json::object().set("result", 0).set("reward_diamond", reward));
@@ -217,29 +235,38 @@ Answer judgeLike(Call& call) {
 
 Answer useLocalWork(Call& call) {
     long long activityId = call.form.number("comp_id");
-    if (activityPhase(call.db, activityId, call.now) != Phase::Playing) return Answer::error(code::kForbidden, "not open");
-    Statement activity = call.db.prepare("SELECT rule_local_work, local_work_cost FROM activities WHERE id = ?");
+    if (activityPhase(call.db, activityId, call.now) != Phase::Playing)
+        return Answer::error(code::kForbidden, "not open");
+    Statement activity =
+        call.db.prepare("SELECT rule_local_work, local_work_cost FROM activities WHERE id = ?");
     activity.with(activityId);
     activity.step();
-    if (activity.integer(0) != 1) return Answer::error(code::kForbidden, "this activity takes no local works");
+    if (activity.integer(0) != 1)
+        return Answer::error(code::kForbidden, "this activity takes no local works");
     long long cost = activity.integer(1);
-    call.db.prepare("UPDATE users SET golds = golds - ?1 WHERE id = ?2 AND golds >= ?1").with(cost, call.userId).run();
+    call.db.prepare("UPDATE users SET golds = golds - ?1 WHERE id = ?2 AND golds >= ?1")
+        .with(cost, call.userId)
+        .run();
     if (call.db.changes() == 0) return Answer::error(code::kNotEnoughGold, "not enough gold");
-    return Answer::ok(Json::object()
-                          .set("result", 0)
-                          .set("comp_id", activityId)
-                          .set("diamondLeft", call.db.scalar("SELECT golds FROM users WHERE id = ?", 0, call.userId)));
+    return Answer::ok(
+        Json::object()
+            .set("result", 0)
+            .set("comp_id", activityId)
+            .set("diamondLeft", call.db.scalar("SELECT golds FROM users WHERE id = ?", 0, call.userId)));
 }
 
 Answer fetchAward(Call& call) {
     long long noteId = call.form.number("note_id");
     Statement note = call.db.prepare(
-        "SELECT competitionid, award_diamond, award_exp, award_status FROM notifications WHERE id = ? AND userid = ?");
+        "SELECT competitionid, award_diamond, award_exp, award_status FROM notifications WHERE id = ? AND "
+        "userid = ?");
     note.with(noteId, call.userId);
     if (!note.step()) return Answer::error(code::kNotFound, "no such award");
     // An award is paid once.
     if (note.integer(3) != kAwardWaiting) return Answer::error(code::kAlreadyDone, "award already fetched");
-    call.db.prepare("UPDATE notifications SET award_status = ? WHERE id = ?").with(kAwardFetched, noteId).run();
+    call.db.prepare("UPDATE notifications SET award_status = ? WHERE id = ?")
+        .with(kAwardFetched, noteId)
+        .run();
     call.db.prepare("UPDATE users SET golds = golds + ?, exp = exp + ? WHERE id = ?")
         .with(note.integer(1), note.integer(2), call.userId)
         .run();
@@ -271,10 +298,13 @@ Answer pkSupport(Call& call) {
     long long activityId = call.form.number("competitionid");
     std::string picid = call.form.text("picid");
     std::vector<std::string> sides = pictureSides(call.db, activityId);
-    if (std::find(sides.begin(), sides.end(), picid) == sides.end()) return Answer::error(code::kNotFound, "no such side");
+    if (std::find(sides.begin(), sides.end(), picid) == sides.end())
+        return Answer::error(code::kNotFound, "no such side");
     Phase phase = activityPhase(call.db, activityId, call.now);
-    if (phase == Phase::Hidden || phase == Phase::Ended) return Answer::error(code::kForbidden, "supports are closed");
-    if (call.db.scalar("SELECT COUNT(*) FROM pk_supports WHERE activityid = ? AND userid = ?", 0, activityId, call.userId) > 0) {
+    if (phase == Phase::Hidden || phase == Phase::Ended)
+        return Answer::error(code::kForbidden, "supports are closed");
+    if (call.db.scalar("SELECT COUNT(*) FROM pk_supports WHERE activityid = ? AND userid = ?", 0, activityId,
+                       call.userId) > 0) {
         return Answer::error(code::kAlreadyDone, "you already support a side");
     }
     call.db.prepare("INSERT INTO pk_supports (activityid, userid, picid) VALUES (?, ?, ?)")
@@ -292,24 +322,30 @@ Answer pkInfo(Call& call) {
         Statement picture = call.db.prepare("SELECT en_name FROM pictures WHERE picid = ?");
         picture.with(picid);
         std::string title = picture.step() ? picture.text(0) : "Picture " + picid;
-        rows.push(Json::object()
-                      .set("picid", picid)
-                      .set("title", title)
-                      .set("subtitle", "")
-                      .set("workcount", call.db.scalar("SELECT COUNT(*) FROM works WHERE activity_id = ? AND picid = ? "
-                                                       "AND deleted = 0",
-                                                       0, activityId, picid))
-                      .set("likes", call.db.scalar("SELECT COUNT(*) FROM likes l JOIN works w ON w.id = l.workid WHERE "
-                                                   "w.activity_id = ? AND w.picid = ? AND w.deleted = 0",
-                                                   0, activityId, picid))
-                      .set("gift_score", call.db.scalar("SELECT COALESCE(SUM(gift_score), 0) FROM works WHERE activity_id "
-                                                        "= ? AND picid = ? AND deleted = 0",
-                                                        0, activityId, picid))
-                      .set("supportcount", call.db.scalar("SELECT COUNT(*) FROM pk_supports WHERE activityid = ? AND picid = ?",
-                                                          0, activityId, picid))
-                      .set("alreadysupport", call.db.scalar("SELECT COUNT(*) FROM pk_supports WHERE activityid = ? AND "
-                                                            "picid = ? AND userid = ?",
-                                                            0, activityId, picid, call.userId)));
+        rows.push(
+            Json::object()
+                .set("picid", picid)
+                .set("title", title)
+                .set("subtitle", "")
+                .set("workcount",
+                     call.db.scalar("SELECT COUNT(*) FROM works WHERE activity_id = ? AND picid = ? "
+                                    "AND deleted = 0",
+                                    0, activityId, picid))
+                .set("likes",
+                     call.db.scalar("SELECT COUNT(*) FROM likes l JOIN works w ON w.id = l.workid WHERE "
+                                    "w.activity_id = ? AND w.picid = ? AND w.deleted = 0",
+                                    0, activityId, picid))
+                .set("gift_score",
+                     call.db.scalar("SELECT COALESCE(SUM(gift_score), 0) FROM works WHERE activity_id "
+                                    "= ? AND picid = ? AND deleted = 0",
+                                    0, activityId, picid))
+                .set("supportcount",
+                     call.db.scalar("SELECT COUNT(*) FROM pk_supports WHERE activityid = ? AND picid = ?", 0,
+                                    activityId, picid))
+                .set("alreadysupport",
+                     call.db.scalar("SELECT COUNT(*) FROM pk_supports WHERE activityid = ? AND "
+                                    "picid = ? AND userid = ?",
+                                    0, activityId, picid, call.userId)));
     }
     return Answer::ok(Json::object().set("rows", rows).set("competitionid", activityId));
 }
@@ -318,8 +354,10 @@ Answer pkComment(Call& call) {
     long long activityId = call.form.number("competitionid");
     std::string content = call.form.text("content");
     if (pictureSides(call.db, activityId).empty()) return Answer::error(code::kNotFound, "not a PK activity");
-    if (content.empty() || content.size() > kPkCommentLimit) return Answer::error(code::kBadRequest, "empty or long comment");
-    call.db.prepare("INSERT INTO pk_comments (activityid, userid, viaid, content, time) VALUES (?, ?, ?, ?, ?)")
+    if (content.empty() || content.size() > kPkCommentLimit)
+        return Answer::error(code::kBadRequest, "empty or long comment");
+    call.db
+        .prepare("INSERT INTO pk_comments (activityid, userid, viaid, content, time) VALUES (?, ?, ?, ?, ?)")
         .with(activityId, call.userId, call.form.number("viaid"), content, call.now)
         .run();
     return Answer::ok();
@@ -329,8 +367,10 @@ Answer pkComments(Call& call) {
     long long activityId = call.form.number("competitionid");
     Window window = startWindow(call.form.number("start"), call.form.number("counts", kPageSize));
     Statement rows = call.db.prepare(
-        "SELECT c.*, u.nickname, u.avar, u.is_admin, u.exp, u.wealthscore, v.nickname AS vianame FROM pk_comments c JOIN "
-        "users u ON u.id = c.userid LEFT JOIN users v ON v.id = c.viaid WHERE c.activityid = ? ORDER BY c.time DESC, "
+        "SELECT c.*, u.nickname, u.avar, u.is_admin, u.exp, u.wealthscore, v.nickname AS vianame FROM "
+        "pk_comments c JOIN "
+        "users u ON u.id = c.userid LEFT JOIN users v ON v.id = c.viaid WHERE c.activityid = ? ORDER BY "
+        "c.time DESC, "
         "c.id DESC LIMIT ? OFFSET ?");
     rows.with(activityId, window.count, window.offset);
     Json list = Json::array();
@@ -350,8 +390,11 @@ Answer pkComments(Call& call) {
                       .set("wealthscore", rows.integer("wealthscore")));
     }
     if (pastTheEnd(window, list.size())) return noMoreData();
-    return Answer::ok(Json::object().set("list", list).set(
-        "totalcounts", call.db.scalar("SELECT COUNT(*) FROM pk_comments WHERE activityid = ?", 0, activityId)));
+    return Answer::ok(
+        Json::object()
+            .set("list", list)
+            .set("totalcounts",
+                 call.db.scalar("SELECT COUNT(*) FROM pk_comments WHERE activityid = ?", 0, activityId)));
 }
 
 Answer leaderboard(Call& call) {
@@ -359,11 +402,20 @@ Answer leaderboard(Call& call) {
     long long board = call.form.number("ordertype");
     const char* column = nullptr;
     switch (board) {
-        case kLadder: column = "ladderscore"; break;
-        case kDrawing: column = "exp"; break;
-        case kJudge: column = "judgescore"; break;
-        case kWealth: column = "wealthscore"; break;
-        default: return Answer::error(code::kBadRequest, "unknown board");
+        case kLadder:
+            column = "ladderscore";
+            break;
+        case kDrawing:
+            column = "exp";
+            break;
+        case kJudge:
+            column = "judgescore";
+            break;
+        case kWealth:
+            column = "wealthscore";
+            break;
+        default:
+            return Answer::error(code::kBadRequest, "unknown board");
     }
     Window window = startWindow(call.form.number("start"), call.form.number("count", kPageSize));
     // The column name comes from the fixed list above, never from the request.
@@ -377,7 +429,9 @@ Answer leaderboard(Call& call) {
             .set("userlevel", user.integer("ladderlevel"))
             .set("speciallevel", user.integer("judgelevel"))
             .set("score", user.integer(column))
-            .set("accuracy", user.integer("judgecount") ? double(user.integer("judgecorrect")) / user.integer("judgecount") : 0.0)
+            .set("accuracy", user.integer("judgecount")
+                                 ? double(user.integer("judgecorrect")) / user.integer("judgecount")
+                                 : 0.0)
             .set("ishll", user.integer("is_admin"))
             .set("exp", user.integer("exp"))
             .set("wealthscore", user.integer("wealthscore"));
@@ -395,8 +449,8 @@ Answer leaderboard(Call& call) {
     own.with(target);
     if (own.step()) {
         long long ownScore = own.integer(column);
-        std::string rankSql = std::string("SELECT COUNT(*) FROM users WHERE ") + column + " > ?1 OR (" + column +
-                              " = ?1 AND id < ?2)";
+        std::string rankSql = std::string("SELECT COUNT(*) FROM users WHERE ") + column + " > ?1 OR (" +
+                              column + " = ?1 AND id < ?2)";
         mine = row(own, call.db.scalar(rankSql, 0, ownScore, target) + 1);
     }
     return Answer::ok(Json::object().set("lb_id", board).set("list", list).set("myScore", mine));
@@ -405,14 +459,16 @@ Answer leaderboard(Call& call) {
 Answer ladderStats(Call& call) {
     long long userId = call.form.number("userid");
     if (userId == 0) userId = call.userId;
-    long long best = call.db.scalar("SELECT COALESCE(MAX(level_after), 1) FROM ladder_log WHERE userid = ?", 1, userId);
-    return Answer::ok(Json::object()
-                          .set("bestLevel", best)
-                          .set("bestLevelCount", call.db.scalar("SELECT COUNT(*) FROM ladder_log WHERE userid = ? AND "
-                                                                "level_after = ?",
-                                                                0, userId, best))
-                          .set("gameCount", call.db.scalar("SELECT COUNT(*) FROM ladder_log WHERE userid = ?", 0, userId))
-                          .set("latestRound", call.db.scalar("SELECT COALESCE(MAX(round), 0) FROM ladder_log", 0)));
+    long long best =
+        call.db.scalar("SELECT COALESCE(MAX(level_after), 1) FROM ladder_log WHERE userid = ?", 1, userId);
+    return Answer::ok(
+        Json::object()
+            .set("bestLevel", best)
+            .set("bestLevelCount", call.db.scalar("SELECT COUNT(*) FROM ladder_log WHERE userid = ? AND "
+                                                  "level_after = ?",
+                                                  0, userId, best))
+            .set("gameCount", call.db.scalar("SELECT COUNT(*) FROM ladder_log WHERE userid = ?", 0, userId))
+            .set("latestRound", call.db.scalar("SELECT COALESCE(MAX(round), 0) FROM ladder_log", 0)));
 }
 
 Answer ladderLog(Call& call) {
@@ -435,9 +491,10 @@ Answer ladderLog(Call& call) {
                       .set("defeat_rate", rows.integer("defeat_rate"))
                       .set("time", timeText(rows.integer("time"))));
     }
-    return Answer::ok(Json::object()
-                          .set("latestRound", call.db.scalar("SELECT COALESCE(MAX(round), 0) FROM ladder_log", 0))
-                          .set("logs", logs));
+    return Answer::ok(
+        Json::object()
+            .set("latestRound", call.db.scalar("SELECT COALESCE(MAX(round), 0) FROM ladder_log", 0))
+            .set("logs", logs));
 }
 
 Answer relatedLadder(Call& call) {
@@ -445,7 +502,8 @@ Answer relatedLadder(Call& call) {
     long long fallback = call.form.number("compid");
     // The newest open activity that a player of this ladder level may join.
     long long id = call.db.scalar(
-        "SELECT id FROM activities WHERE startdate <= ?1 AND judgeend > ?1 AND rule_userlevel <= ?2 ORDER BY startdate "
+        "SELECT id FROM activities WHERE startdate <= ?1 AND judgeend > ?1 AND rule_userlevel <= ?2 ORDER BY "
+        "startdate "
         "DESC LIMIT 1",
         fallback, call.now, level);
     return Answer::ok(Json::object().set("id", id));

@@ -14,24 +14,32 @@ constexpr long long kWhite = 0xFFFFFF;
 
 Answer worksCounts(Call& call) {
     long long dayStart = call.now - call.now % 86400;
-    return Answer::ok(Json::object()
-                          .set("todaycounts", call.db.scalar("SELECT COUNT(*) FROM works WHERE deleted = 0 AND uploadtime >= ?", 0, dayStart))
-                          .set("totalcounts", call.db.scalar("SELECT COUNT(*) FROM works WHERE deleted = 0", 0)));
+    return Answer::ok(
+        Json::object()
+            .set("todaycounts",
+                 call.db.scalar("SELECT COUNT(*) FROM works WHERE deleted = 0 AND uploadtime >= ?", 0,
+                                dayStart))
+            .set("totalcounts", call.db.scalar("SELECT COUNT(*) FROM works WHERE deleted = 0", 0)));
 }
 
 Answer workRank(Call& call) {
     long long workId = call.form.number("workid");
     if (!workExists(call.db, workId)) return Answer::error(code::kNotFound, "this work no longer exists");
     long long score = call.db.scalar("SELECT gmscore FROM works WHERE id = ?", 0, workId);
-    long long rank = call.db.scalar("SELECT COUNT(*) FROM works WHERE deleted = 0 AND (gmscore > ?1 OR (gmscore = ?1 AND id < ?2))",
-                                    0, score, workId) + 1;
+    long long rank =
+        call.db.scalar(
+            "SELECT COUNT(*) FROM works WHERE deleted = 0 AND (gmscore > ?1 OR (gmscore = ?1 AND id < ?2))",
+            0, score, workId) +
+        1;
     return Answer::ok(Json::object().set("workid", workId).set("myrank", rank));
 }
 
 Answer addScore(Call& call) {
     long long workId = call.form.number("workid");
     if (!workExists(call.db, workId)) return Answer::error(code::kNotFound, "this work no longer exists");
-    call.db.prepare("UPDATE works SET gmscore = ? WHERE id = ?").with(call.form.number("gmscore"), workId).run();
+    call.db.prepare("UPDATE works SET gmscore = ? WHERE id = ?")
+        .with(call.form.number("gmscore"), workId)
+        .run();
     return Answer::ok();
 }
 
@@ -41,7 +49,8 @@ Answer setLaunchCover(Call& call) {
     std::string text = call.form.text("mdesc").substr(0, kCoverTextLimit);
     std::string colourText = call.form.text("covercolor");
     size_t hex = colourText.find("0x");
-    long long colour = hex == std::string::npos ? kWhite : std::strtoll(colourText.c_str() + hex + 2, nullptr, 16) & kWhite;
+    long long colour =
+        hex == std::string::npos ? kWhite : std::strtoll(colourText.c_str() + hex + 2, nullptr, 16) & kWhite;
     call.db.prepare("UPDATE works SET islaunchcover = 0 WHERE islaunchcover = 1").run();
     call.db.prepare("UPDATE works SET islaunchcover = 1, cover_desc = ?, covercolor = ? WHERE id = ?")
         .with(text, colour, workId)
@@ -58,17 +67,20 @@ Answer cancelLaunchCover(Call& call) {
 Answer makeSample(Call& call) {
     long long workId = call.form.number("workid");
     Statement work = call.db.prepare(
-        "SELECT w.picid, w.canvasfile, w.canvasinfo, w.ownerid, u.nickname FROM works w JOIN users u ON u.id = w.ownerid "
+        "SELECT w.picid, w.canvasfile, w.canvasinfo, w.ownerid, u.nickname FROM works w JOIN users u ON u.id "
+        "= w.ownerid "
         "WHERE w.id = ? AND w.deleted = 0");
     work.with(workId);
     if (!work.step()) return Answer::error(code::kNotFound, "this work no longer exists");
     if (call.db.scalar("SELECT COUNT(*) FROM samples WHERE workid = ?", 0, workId) > 0) return Answer::ok();
     // The sample takes the work's own picture and files, whatever the form names.
     call.db
-        .prepare("INSERT INTO samples (workid, picid, sample_type, author, canvasfile, canvasinfo, ownerid, updatetime) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-        .with(workId, work.text(0), call.form.number("sampletype"), work.text(4), work.text(1), work.text(2), work.integer(3),
-              call.now)
+        .prepare(
+            "INSERT INTO samples (workid, picid, sample_type, author, canvasfile, canvasinfo, ownerid, "
+            "updatetime) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+        .with(workId, work.text(0), call.form.number("sampletype"), work.text(4), work.text(1), work.text(2),
+              work.integer(3), call.now)
         .run();
     return Answer::ok();
 }

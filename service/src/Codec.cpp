@@ -120,7 +120,8 @@ std::string base64Encode(std::string_view data) {
     out.reserve((data.size() + 2) / 3 * 4);
     size_t index = 0;
     for (; index + 2 < data.size(); index += 3) {
-        unsigned value = (static_cast<unsigned char>(data[index]) << 16) | (static_cast<unsigned char>(data[index + 1]) << 8) |
+        unsigned value = (static_cast<unsigned char>(data[index]) << 16) |
+                         (static_cast<unsigned char>(data[index + 1]) << 8) |
                          static_cast<unsigned char>(data[index + 2]);
         out.push_back(alphabet[(value >> 18) & 63]);
         out.push_back(alphabet[(value >> 12) & 63]);

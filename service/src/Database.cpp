@@ -54,7 +54,9 @@ void Statement::run() {
     }
 }
 
-long long Statement::integer(int column) const { return sqlite3_column_int64(handle, column); }
+long long Statement::integer(int column) const {
+    return sqlite3_column_int64(handle, column);
+}
 
 std::string Statement::text(int column) const {
     const unsigned char* value = sqlite3_column_text(handle, column);
@@ -62,7 +64,9 @@ std::string Statement::text(int column) const {
     return std::string(reinterpret_cast<const char*>(value), sqlite3_column_bytes(handle, column));
 }
 
-double Statement::real(int column) const { return sqlite3_column_double(handle, column); }
+double Statement::real(int column) const {
+    return sqlite3_column_double(handle, column);
+}
 
 int Statement::columnIndex(std::string_view name) const {
     int count = sqlite3_column_count(handle);
@@ -112,8 +116,12 @@ void Database::execute(const std::string& sql) {
     }
 }
 
-long long Database::lastInsertId() const { return sqlite3_last_insert_rowid(connection); }
+long long Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(connection);
+}
 
-int Database::changes() const { return sqlite3_changes(connection); }
+int Database::changes() const {
+    return sqlite3_changes(connection);
+}
 
 }  // namespace service

@@ -13,7 +13,7 @@ struct sqlite3_stmt;
 namespace service {
 
 class Statement {
-public:
+  public:
     Statement(sqlite3* connection, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
@@ -47,7 +47,7 @@ public:
     std::string text(std::string_view name) const;
     bool isNull(std::string_view name) const;
 
-private:
+  private:
     int columnIndex(std::string_view name) const;
 
     sqlite3* connection;
@@ -56,7 +56,7 @@ private:
 };
 
 class Database {
-public:
+  public:
     // Opens (creating) the database file; throws std::runtime_error when that fails.
     explicit Database(const std::string& path);
     ~Database();
@@ -77,7 +77,7 @@ public:
         return statement.step() ? statement.integer(0) : fallback;
     }
 
-private:
+  private:
     sqlite3* connection = nullptr;
 };
 

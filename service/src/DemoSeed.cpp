@@ -27,7 +27,7 @@ constexpr int kThumbnailSize = 240;
 
 // A small deterministic generator (the minimal standard one), so that every seeding is the same.
 class Dice {
-public:
+  public:
     explicit Dice(unsigned seed) : state(seed ? seed : 1) {}
     unsigned next() {
         state = static_cast<unsigned>((static_cast<unsigned long long>(state) * 16807ULL) % 2147483647ULL);
@@ -36,7 +36,7 @@ public:
     int below(int limit) { return static_cast<int>(next() % static_cast<unsigned>(limit)); }
     double unit() { return (next() % 100000) / 100000.0; }
 
-private:
+  private:
     unsigned state;
 };
 
@@ -56,7 +56,12 @@ const std::array<Person, 12> kPeople = {{
     {"demo_haruto", "Haruto Sato", "Kyoto, Japan", "Quiet gradients, calm evenings.", 1, {90, 160, 120}},
     {"demo_priya", "Priya Raman", "Chennai, India", "More gold, always more gold.", 2, {200, 120, 190}},
     {"demo_mateo", "Mateo Rossi", "Bologna, Italy", "Terracotta forever.", 1, {190, 90, 60}},
-    {"demo_ingrid", "Ingrid Solberg", "Bergen, Norway", "Northern lights in every picture.", 2, {70, 170, 190}},
+    {"demo_ingrid",
+     "Ingrid Solberg",
+     "Bergen, Norway",
+     "Northern lights in every picture.",
+     2,
+     {70, 170, 190}},
     {"demo_chenwei", "Chen Wei", "Chengdu, China", "Ink first, colour second.", 1, {120, 100, 180}},
     {"demo_fatima", "Fatima Zahra", "Fes, Morocco", "Tiles, patterns and patience.", 2, {40, 130, 150}},
     {"demo_liam", "Liam O'Brien", "Galway, Ireland", "Forty shades of green, at least.", 1, {80, 150, 60}},
@@ -73,21 +78,32 @@ struct PictureEntry {
 enum Motif { kSunburst, kFlower, kMosaic, kLandscape };
 
 const std::array<PictureEntry, 12> kPictures = {{
-    {1001, "Sunburst", kSunburst},   {1002, "Garden Rose", kFlower},     {1003, "Tile Mosaic", kMosaic},
-    {1004, "Mountain Lake", kLandscape}, {1005, "Mandala", kSunburst},  {1006, "Daisy Field", kFlower},
-    {1007, "Quilt", kMosaic},        {1008, "Sunset Hills", kLandscape}, {1009, "Compass Star", kSunburst},
-    {1010, "Lotus", kFlower},        {1011, "Stained Glass", kMosaic},  {1012, "Harbour", kLandscape},
+    {1001, "Sunburst", kSunburst},
+    {1002, "Garden Rose", kFlower},
+    {1003, "Tile Mosaic", kMosaic},
+    {1004, "Mountain Lake", kLandscape},
+    {1005, "Mandala", kSunburst},
+    {1006, "Daisy Field", kFlower},
+    {1007, "Quilt", kMosaic},
+    {1008, "Sunset Hills", kLandscape},
+    {1009, "Compass Star", kSunburst},
+    {1010, "Lotus", kFlower},
+    {1011, "Stained Glass", kMosaic},
+    {1012, "Harbour", kLandscape},
 }};
 
 const std::array<const char*, 12> kDescriptions = {
-    "Morning light", "First try with gradients", "Sea and sand", "For my grandmother", "Late night colouring",
-    "Autumn palette", "Bright and bold", "Calm blues", "A gift for a friend", "Summer festival", "Rainy day", "Golden hour",
+    "Morning light",        "First try with gradients", "Sea and sand",    "For my grandmother",
+    "Late night colouring", "Autumn palette",           "Bright and bold", "Calm blues",
+    "A gift for a friend",  "Summer festival",          "Rainy day",       "Golden hour",
 };
 
 const std::array<const char*, 10> kComments = {
-    "Beautiful colours!", "The gradient on this is perfect.", "I love the warm tones.", "How did you pick this palette?",
-    "This makes me happy.", "Stunning work, as always.", "The contrast is lovely.", "Saving this for inspiration!",
-    "So calm and balanced.", "Wow, the details!",
+    "Beautiful colours!",      "The gradient on this is perfect.",
+    "I love the warm tones.",  "How did you pick this palette?",
+    "This makes me happy.",    "Stunning work, as always.",
+    "The contrast is lovely.", "Saving this for inspiration!",
+    "So calm and balanced.",   "Wow, the details!",
 };
 
 Colour mix(Colour a, Colour b, double share) {
@@ -148,13 +164,15 @@ void drawMotif(Picture& picture, int motif, const std::array<Colour, 5>& colours
             for (int row = 0; row < cells; ++row) {
                 for (int column = 0; column < cells; ++column) {
                     Colour base = colours[(row + column + dice.below(2)) % 5];
-                    picture.fillRectangle(column * size, row * size, (column + 1) * size, (row + 1) * size, base);
+                    picture.fillRectangle(column * size, row * size, (column + 1) * size, (row + 1) * size,
+                                          base);
                     if ((row + column) % 2 == 0) {
                         picture.fillCircle((column + 0.5) * size, (row + 0.5) * size, size * 0.32,
                                            colours[(row * 2 + column + 1) % 5]);
                     } else {
-                        picture.fillTriangle(column * size, (row + 1) * size, (column + 0.5) * size, row * size,
-                                             (column + 1) * size, (row + 1) * size, colours[(row + column * 3) % 5]);
+                        picture.fillTriangle(column * size, (row + 1) * size, (column + 0.5) * size,
+                                             row * size, (column + 1) * size, (row + 1) * size,
+                                             colours[(row + column * 3) % 5]);
                     }
                 }
             }
@@ -185,7 +203,8 @@ Previews renderWork(int motif, const std::array<Colour, 5>& colours, unsigned se
 }
 
 Picture renderLineArt(int size, int motif, unsigned seed) {
-    std::array<Colour, 5> shades = {{{250, 250, 250}, {244, 244, 244}, {238, 238, 238}, {232, 232, 232}, {226, 226, 226}}};
+    std::array<Colour, 5> shades = {
+        {{250, 250, 250}, {244, 244, 244}, {238, 238, 238}, {232, 232, 232}, {226, 226, 226}}};
     Picture picture(size, size, kPaper);
     drawMotif(picture, motif, shades, seed);
     picture.outline(kInk);
@@ -226,7 +245,9 @@ void seedTables(Database& db) {
     int id = 0;
     for (const auto& [name, price, exp, wealth, score] : gifts) {
         ++id;
-        db.prepare("INSERT INTO gift_kinds (id, name, diamond, type, exp, wealth_score, gift_score, image) VALUES (?, ?, ?, 0, ?, ?, ?, ?)")
+        db.prepare(
+              "INSERT INTO gift_kinds (id, name, diamond, type, exp, wealth_score, gift_score, image) VALUES "
+              "(?, ?, ?, 0, ?, ?, ?, ?)")
             .with(id, name, price, exp, wealth, score, "gift0" + std::to_string(id) + ".png")
             .run();
     }
@@ -237,7 +258,9 @@ void seedTables(Database& db) {
             .run();
     }
     for (int day = 1; day <= 7; ++day) {
-        db.prepare("INSERT INTO signed_awards (id, signed_type, threshold, award_type, award_quantity) VALUES (?, 0, ?, 1, ?)")
+        db.prepare(
+              "INSERT INTO signed_awards (id, signed_type, threshold, award_type, award_quantity) VALUES (?, "
+              "0, ?, 1, ?)")
             .with(day, day, day == 7 ? 50 : 10)
             .run();
     }
@@ -252,23 +275,28 @@ void seedCatalogue(Database& db, FileStore& files, long long now) {
         std::string stem = "p" + std::to_string(picture.picid);
         std::string small = files.store("pictures", stem, ".png", thumbnail);
         std::string large = files.store("pictures", stem + "_big", ".png", big);
-        db.prepare("INSERT INTO pictures (picid, zh_name, en_name, s_url, m_url, b_url, updatetime) VALUES (?, ?, ?, ?, ?, ?, ?)")
+        db.prepare(
+              "INSERT INTO pictures (picid, zh_name, en_name, s_url, m_url, b_url, updatetime) VALUES (?, ?, "
+              "?, ?, ?, ?, ?)")
             .with(picture.picid, picture.name, picture.name, small, small, large, timeOf(now))
             .run();
         ids.push_back(std::to_string(picture.picid));
     }
     auto join = [&](size_t from, size_t to) {
         std::string text;
-        for (size_t index = from; index < to && index < ids.size(); ++index) text += (text.empty() ? "" : "|") + ids[index];
+        for (size_t index = from; index < to && index < ids.size(); ++index)
+            text += (text.empty() ? "" : "|") + ids[index];
         return text;
     };
-    const std::array<std::tuple<const char*, size_t, size_t>, 3> catalogues = {{
-        {"Patterns", 0, 4}, {"Nature", 4, 8}, {"Places", 8, 12}}};
+    const std::array<std::tuple<const char*, size_t, size_t>, 3> catalogues = {
+        {{"Patterns", 0, 4}, {"Nature", 4, 8}, {"Places", 8, 12}}};
     int id = 0;
     for (const auto& [name, from, to] : catalogues) {
         ++id;
-        db.prepare("INSERT INTO catalogues (id, catalogid, catalogtype, catalogname, catalogname_en, subpicid, description) "
-                   "VALUES (?, ?, 0, ?, ?, ?, ?)")
+        db.prepare(
+              "INSERT INTO catalogues (id, catalogid, catalogtype, catalogname, catalogname_en, subpicid, "
+              "description) "
+              "VALUES (?, ?, 0, ?, ?, ?, ?)")
             .with(id, id, name, name, join(from, to), std::string("Pictures of ") + name)
             .run();
     }
@@ -287,10 +315,13 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
     for (size_t index = 0; index < kPeople.size(); ++index) {
         const Person& person = kPeople[index];
         std::string salt = randomHex(16);
-        db.prepare("INSERT INTO users (account, salt, password, nickname, golds, exp, sex, place, signature, level, "
-                   "wealthscore, created, last_online) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .with(person.account, salt, passwordDigest(randomHex(16), salt), person.nickname, 200 + 37 * (long long)index,
-                  500 + 173 * (long long)((index * 7) % 12), person.sex, person.place, person.signature,
+        db.prepare(
+              "INSERT INTO users (account, salt, password, nickname, golds, exp, sex, place, signature, "
+              "level, "
+              "wealthscore, created, last_online) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .with(person.account, salt, passwordDigest(randomHex(16), salt), person.nickname,
+                  200 + 37 * (long long)index, 500 + 173 * (long long)((index * 7) % 12), person.sex,
+                  person.place, person.signature,
                   std::to_string(2 + index % 6) + "-" + std::to_string(1 + index % 3), 0, today - 30 * kDay,
                   timeOf(today - (long long)index * kHour))
             .run();
@@ -306,8 +337,10 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
     }
     {
         std::string salt = randomHex(16);
-        db.prepare("INSERT INTO users (account, salt, password, nickname, golds, is_admin, level, created) VALUES (?, ?, ?, "
-                   "'Pintavo Team', 1000, 1, '9-3', ?)")
+        db.prepare(
+              "INSERT INTO users (account, salt, password, nickname, golds, is_admin, level, created) VALUES "
+              "(?, ?, ?, "
+              "'Pintavo Team', 1000, 1, '9-3', ?)")
             .with(adminAccount, salt, passwordDigest(randomHex(16), salt), today - 60 * kDay)
             .run();
     }
@@ -316,7 +349,8 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
     for (size_t index = 0; index < users.size(); ++index) {
         for (size_t step = 1; step <= 3; ++step) {
             db.prepare("INSERT OR IGNORE INTO follows (follower, followee, time, unread) VALUES (?, ?, ?, 0)")
-                .with(users[index], users[(index + step) % users.size()], today - (long long)(10 + step) * kDay)
+                .with(users[index], users[(index + step) % users.size()],
+                      today - (long long)(10 + step) * kDay)
                 .run();
         }
     }
@@ -333,11 +367,15 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
             // Until the pictures' own colouring files are seeded, a work's file is its big preview.
             WorkFiles stored = storeWorkFiles(files, "works", users[index], previews.big, previews.small,
                                               previews.middle, previews.big);
-            long long uploaded = today - (long long)dice.below(14) * kDay - (long long)dice.below(20) * kHour - kHour;
-            db.prepare("INSERT INTO works (ownerid, picid, mdesc, canvasfile, preview, preview_m, preview_big, uploadtime, "
-                       "covercolor, gmscore) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .with(users[index], std::to_string(picture.picid), kDescriptions[(index + number) % kDescriptions.size()],
-                      stored.canvasfile, stored.preview, stored.preview_m, stored.preview_big, uploaded,
+            long long uploaded =
+                today - (long long)dice.below(14) * kDay - (long long)dice.below(20) * kHour - kHour;
+            db.prepare(
+                  "INSERT INTO works (ownerid, picid, mdesc, canvasfile, preview, preview_m, preview_big, "
+                  "uploadtime, "
+                  "covercolor, gmscore) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .with(users[index], std::to_string(picture.picid),
+                      kDescriptions[(index + number) % kDescriptions.size()], stored.canvasfile,
+                      stored.preview, stored.preview_m, stored.preview_big, uploaded,
                       (long long)((colours[4].red << 16) | (colours[4].green << 8) | colours[4].blue),
                       (long long)dice.below(100))
                 .run();
@@ -375,30 +413,40 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
         long long sender = users[dice.below(static_cast<int>(users.size()))];
         if (sender == owner) continue;
         long long giftId = 1 + dice.below(5), count = 1 + dice.below(3);
-        long long sent = db.scalar("SELECT uploadtime FROM works WHERE id = ?", 0, workId) + (long long)(gift % 5 + 1) * kHour;
-        db.prepare("INSERT INTO gift_log (sender, workid, giftid, count, comment, time) VALUES (?, ?, ?, ?, ?, ?)")
+        long long sent = db.scalar("SELECT uploadtime FROM works WHERE id = ?", 0, workId) +
+                         (long long)(gift % 5 + 1) * kHour;
+        db.prepare(
+              "INSERT INTO gift_log (sender, workid, giftid, count, comment, time) VALUES (?, ?, ?, ?, ?, ?)")
             .with(sender, workId, giftId, count, "For you!", sent)
             .run();
-        db.prepare("INSERT INTO comments (workid, userid, content, time, type, extra_info, unread) VALUES (?, ?, 'For you!', ?, 1, ?, 0)")
+        db.prepare(
+              "INSERT INTO comments (workid, userid, content, time, type, extra_info, unread) VALUES (?, ?, "
+              "'For you!', ?, 1, ?, 0)")
             .with(workId, sender, sent, std::to_string(giftId) + "|" + std::to_string(count))
             .run();
         long long exp = db.scalar("SELECT exp FROM gift_kinds WHERE id = ?", 0, giftId) * count;
         db.prepare("UPDATE users SET wealthscore = wealthscore + ? WHERE id = ?").with(exp, sender).run();
         db.prepare("UPDATE works SET gift_score = gift_score + ? WHERE id = ?").with(exp, workId).run();
         long long holder = db.scalar(
-            "SELECT g.sender FROM gift_log g JOIN gift_kinds k ON k.id = g.giftid WHERE g.workid = ? GROUP BY g.sender "
+            "SELECT g.sender FROM gift_log g JOIN gift_kinds k ON k.id = g.giftid WHERE g.workid = ? GROUP "
+            "BY g.sender "
             "ORDER BY SUM(g.count * k.exp) DESC, MIN(g.id) LIMIT 1",
             0, workId);
-        db.prepare("UPDATE works SET namingid = ?, namingcontent = 'Named with love', namingtime = ? WHERE id = ?")
+        db.prepare(
+              "UPDATE works SET namingid = ?, namingcontent = 'Named with love', namingtime = ? WHERE id = ?")
             .with(holder, timeOf(sent), workId)
             .run();
     }
     for (long long userId : users) {
-        db.prepare("INSERT INTO bags (userid, giftid, count) VALUES (?, 1, 3), (?, 2, 1)").with(userId, userId).run();
+        db.prepare("INSERT INTO bags (userid, giftid, count) VALUES (?, 1, 3), (?, 2, 1)")
+            .with(userId, userId)
+            .run();
     }
 
     // The launch cover, albums and samples.
-    db.prepare("UPDATE works SET islaunchcover = 1, cover_desc = 'Colour the day' WHERE id = ?").with(works[4]).run();
+    db.prepare("UPDATE works SET islaunchcover = 1, cover_desc = 'Colour the day' WHERE id = ?")
+        .with(works[4])
+        .run();
     const std::array<std::pair<const char*, const char*>, 3> albums = {{
         {"Warm Colours", "Works glowing in reds, oranges and golds"},
         {"Calm Blues", "Quiet works for a slow evening"},
@@ -421,10 +469,14 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
     }
     for (size_t index = 0; index < 6; ++index) {
         long long workId = works[index * 6 % works.size()];
-        Statement work = db.prepare("SELECT w.picid, w.canvasfile, w.ownerid, u.nickname FROM works w JOIN users u ON u.id = w.ownerid WHERE w.id = ?");
+        Statement work = db.prepare(
+            "SELECT w.picid, w.canvasfile, w.ownerid, u.nickname FROM works w JOIN users u ON u.id = "
+            "w.ownerid WHERE w.id = ?");
         work.with(workId);
         work.step();
-        db.prepare("INSERT INTO samples (workid, picid, sample_type, author, canvasfile, ownerid, updatetime) VALUES (?, ?, 2, ?, ?, ?, ?)")
+        db.prepare(
+              "INSERT INTO samples (workid, picid, sample_type, author, canvasfile, ownerid, updatetime) "
+              "VALUES (?, ?, 2, ?, ?, ?, ?)")
             .with(workId, work.text(0), work.text(3), work.text(1), work.integer(2), today - kDay)
             .run();
     }
@@ -445,18 +497,26 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
     }};
     for (const auto& plan : plans) {
         long long start = today + plan.startOffset * kDay;
-        db.prepare("INSERT INTO activities (name, title, subtitle, description, detail, is_pk, rule_picids, award_describe, "
-                   "previewdate, startdate, enddate, judgestart, judgeend, destroydate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                   "?, ?, ?)")
-            .with(plan.name, plan.name, plan.subtitle, std::string("Colour for ") + plan.name + " and win gold.",
-                  "Upload a work of one of the activity's pictures while it runs. Judges like or pass entries; the "
+        db.prepare(
+              "INSERT INTO activities (name, title, subtitle, description, detail, is_pk, rule_picids, "
+              "award_describe, "
+              "previewdate, startdate, enddate, judgestart, judgeend, destroydate) VALUES (?, ?, ?, ?, ?, ?, "
+              "?, ?, ?, ?, ?, "
+              "?, ?, ?)")
+            .with(plan.name, plan.name, plan.subtitle,
+                  std::string("Colour for ") + plan.name + " and win gold.",
+                  "Upload a work of one of the activity's pictures while it runs. Judges like or pass "
+                  "entries; the "
                   "most liked entries win.",
-                  plan.isPk, plan.pictures, "First place: 100 gold|Places 2 to 3: 50 gold|Places 4 to 10: 20 gold",
-                  start - 7 * kDay, start, start + 7 * kDay, start, start + 9 * kDay, start + 40 * kDay)
+                  plan.isPk, plan.pictures,
+                  "First place: 100 gold|Places 2 to 3: 50 gold|Places 4 to 10: 20 gold", start - 7 * kDay,
+                  start, start + 7 * kDay, start, start + 9 * kDay, start + 40 * kDay)
             .run();
         long long activityId = db.lastInsertId();
-        db.prepare("INSERT INTO activity_awards (activityid, range_start, range_end, diamond, exp) VALUES (?, 1, 1, 100, 50), "
-                   "(?, 2, 3, 50, 25), (?, 4, 10, 20, 10)")
+        db.prepare(
+              "INSERT INTO activity_awards (activityid, range_start, range_end, diamond, exp) VALUES (?, 1, "
+              "1, 100, 50), "
+              "(?, 2, 3, 50, 25), (?, 4, 10, 20, 10)")
             .with(activityId, activityId, activityId)
             .run();
         if (plan.startOffset > 0) continue;
@@ -471,17 +531,22 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
             Previews previews = renderWork(motif, colours, seed);
             WorkFiles stored = storeWorkFiles(files, "works", users[index], previews.big, previews.small,
                                               previews.middle, previews.big);
-            db.prepare("INSERT INTO works (ownerid, picid, mdesc, canvasfile, preview, preview_m, preview_big, uploadtime, "
-                       "activity_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .with(users[index], picid, std::string("My entry for ") + plan.name, stored.canvasfile, stored.preview,
-                      stored.preview_m, stored.preview_big, start + (long long)(index + 1) * kHour, activityId)
+            db.prepare(
+                  "INSERT INTO works (ownerid, picid, mdesc, canvasfile, preview, preview_m, preview_big, "
+                  "uploadtime, "
+                  "activity_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .with(users[index], picid, std::string("My entry for ") + plan.name, stored.canvasfile,
+                      stored.preview, stored.preview_m, stored.preview_big,
+                      start + (long long)(index + 1) * kHour, activityId)
                 .run();
             long long entry = db.lastInsertId();
             for (size_t judge = 1; judge < users.size(); judge += 3) {
                 long long judgeId = users[(index + judge) % users.size()];
                 if (judgeId == users[index]) continue;
-                db.prepare("INSERT OR IGNORE INTO judgements (userid, workid, liked, time) VALUES (?, ?, ?, ?)")
-                    .with(judgeId, entry, (long long)((index + judge) % 3 != 0), start + (long long)(index + 2) * kHour)
+                db.prepare(
+                      "INSERT OR IGNORE INTO judgements (userid, workid, liked, time) VALUES (?, ?, ?, ?)")
+                    .with(judgeId, entry, (long long)((index + judge) % 3 != 0),
+                          start + (long long)(index + 2) * kHour)
                     .run();
             }
         }
@@ -491,17 +556,23 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
                     .with(activityId, users[index], index % 3 ? sides.substr(0, 4) : sides.substr(5, 4))
                     .run();
             }
-            db.prepare("INSERT INTO pk_comments (activityid, userid, content, time) VALUES (?, ?, 'Team Sunburst all the way!', ?), "
-                       "(?, ?, 'Mosaic has more detail to colour.', ?)")
+            db.prepare(
+                  "INSERT INTO pk_comments (activityid, userid, content, time) VALUES (?, ?, 'Team Sunburst "
+                  "all the way!', ?), "
+                  "(?, ?, 'Mosaic has more detail to colour.', ?)")
                 .with(activityId, users[1], start + kHour, activityId, users[8], start + 2 * kHour)
                 .run();
         }
     }
 
     // A public room with two players and a few steps.
-    db.prepare("INSERT INTO rooms (picid, creator, ispublic, createtime) VALUES (1003, ?, 1, ?)").with(users[2], now - kHour).run();
+    db.prepare("INSERT INTO rooms (picid, creator, ispublic, createtime) VALUES (1003, ?, 1, ?)")
+        .with(users[2], now - kHour)
+        .run();
     long long roomId = db.lastInsertId();
-    db.prepare("INSERT INTO room_members (roomid, userid) VALUES (?, ?), (?, ?)").with(roomId, users[2], roomId, users[5]).run();
+    db.prepare("INSERT INTO room_members (roomid, userid) VALUES (?, ?), (?, ?)")
+        .with(roomId, users[2], roomId, users[5])
+        .run();
 
     db.prepare("INSERT INTO settings (key, value) VALUES ('seeded', ?)").with(timeOf(now)).run();
 }

@@ -21,8 +21,8 @@ FileStore::FileStore(std::string rootFolder) : root(std::move(rootFolder)) {
 bool FileStore::safeName(std::string_view name) {
     if (name.empty() || name.front() == '.') return false;
     for (char c : name) {
-        bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                       c == '-' || c == '.';
+        bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '_' || c == '-' || c == '.';
         if (!allowed) return false;
     }
     return true;
@@ -46,7 +46,8 @@ std::string FileStore::storeNamed(std::string_view folder, std::string_view name
 
 std::string FileStore::store(std::string_view folder, std::string_view stem, std::string_view suffix,
                              std::string_view bytes) {
-    std::string name = std::string(stem) + "_" + sha1Hex(bytes).substr(0, kDigestLength) + std::string(suffix);
+    std::string name =
+        std::string(stem) + "_" + sha1Hex(bytes).substr(0, kDigestLength) + std::string(suffix);
     return storeNamed(folder, name, bytes);
 }
 
@@ -65,6 +66,8 @@ std::optional<std::string> FileStore::read(std::string_view address) const {
     return content.str();
 }
 
-bool FileStore::exists(std::string_view address) const { return read(address).has_value(); }
+bool FileStore::exists(std::string_view address) const {
+    return read(address).has_value();
+}
 
 }  // namespace service

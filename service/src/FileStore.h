@@ -10,7 +10,7 @@
 namespace service {
 
 class FileStore {
-public:
+  public:
     explicit FileStore(std::string rootFolder);
 
     // Writes the bytes and returns their address relative to the file root ("files/works/...").
@@ -28,7 +28,7 @@ public:
     // True for a name of letters, digits, "_", "-" and "." that does not start with a dot.
     static bool safeName(std::string_view name);
 
-private:
+  private:
     std::string root;
 };
 

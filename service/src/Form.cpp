@@ -16,7 +16,8 @@ void Form::parseBody(std::string_view body) {
         if (!pair.empty()) {
             size_t equals = pair.find('=');
             std::string key = percentDecode(pair.substr(0, equals));
-            std::string value = equals == std::string_view::npos ? std::string() : percentDecode(pair.substr(equals + 1));
+            std::string value =
+                equals == std::string_view::npos ? std::string() : percentDecode(pair.substr(equals + 1));
             values[key] = value;
         }
         position = end + 1;

@@ -8,7 +8,7 @@
 namespace service {
 
 class Form {
-public:
+  public:
     // Reads "key=value&key=value", percent-decoding keys and values; later keys replace earlier ones.
     void parseBody(std::string_view body);
     void set(const std::string& key, const std::string& value) { values[key] = value; }
@@ -18,7 +18,7 @@ public:
     // The leading decimal integer of the value, or the fallback when there is none.
     long long number(const std::string& key, long long fallback = 0) const;
 
-private:
+  private:
     std::map<std::string, std::string> values;
 };
 

@@ -36,7 +36,8 @@ Answer myBag(Call& call) {
 
 Answer receivedTotals(Call& call) {
     Statement rows = call.db.prepare(
-        "SELECT g.giftid, SUM(g.count) FROM gift_log g JOIN works w ON w.id = g.workid WHERE w.ownerid = ? GROUP BY "
+        "SELECT g.giftid, SUM(g.count) FROM gift_log g JOIN works w ON w.id = g.workid WHERE w.ownerid = ? "
+        "GROUP BY "
         "g.giftid");
     rows.with(call.form.number("userid"));
     return Answer::ok(countsPerKind(rows));
@@ -50,10 +51,14 @@ Answer buyGift(Call& call) {
     if (!kind.step()) return Answer::error(code::kNotFound, "this gift cannot be bought");
     long long cost = kind.integer("diamond") * count;
     // Paying and filling the bag happen in the request's one transaction; gold never goes below 0.
-    call.db.prepare("UPDATE users SET golds = golds - ?1 WHERE id = ?2 AND golds >= ?1").with(cost, call.userId).run();
+    call.db.prepare("UPDATE users SET golds = golds - ?1 WHERE id = ?2 AND golds >= ?1")
+        .with(cost, call.userId)
+        .run();
     if (call.db.changes() == 0) return Answer::error(code::kNotEnoughGold, "not enough gold");
-    call.db.prepare("INSERT INTO bags (userid, giftid, count) VALUES (?1, ?2, ?3) ON CONFLICT (userid, giftid) DO "
-                    "UPDATE SET count = count + ?3")
+    call.db
+        .prepare(
+            "INSERT INTO bags (userid, giftid, count) VALUES (?1, ?2, ?3) ON CONFLICT (userid, giftid) DO "
+            "UPDATE SET count = count + ?3")
         .with(call.userId, giftId, count)
         .run();
     return Answer::ok(Json::object()
@@ -74,7 +79,8 @@ Answer buyGift(Call& call) {
 // holder keeps the title.
 long long namingHolder(Database& db, long long workId, long long current) {
     Statement rows = db.prepare(
-        "SELECT g.sender, SUM(g.count * k.exp) AS value FROM gift_log g JOIN gift_kinds k ON k.id = g.giftid WHERE "
+        "SELECT g.sender, SUM(g.count * k.exp) AS value FROM gift_log g JOIN gift_kinds k ON k.id = g.giftid "
+        "WHERE "
         "g.workid = ? GROUP BY g.sender ORDER BY value DESC, MIN(g.id) ASC");
     rows.with(workId);
     long long best = 0, bestValue = -1, currentValue = -1;
@@ -86,7 +92,8 @@ long long namingHolder(Database& db, long long workId, long long current) {
 }
 
 Answer sendGift(Call& call) {
-    long long workId = call.form.number("workid"), giftId = call.form.number("giftid"), count = call.form.number("count");
+    long long workId = call.form.number("workid"), giftId = call.form.number("giftid"),
+              count = call.form.number("count");
     if (count < 1 || count > kCountLimit) return Answer::error(code::kBadRequest, "bad count");
     long long owner = call.db.scalar("SELECT ownerid FROM works WHERE id = ? AND deleted = 0", 0, workId);
     if (owner == 0) return Answer::error(code::kNotFound, "this work no longer exists");
@@ -99,10 +106,15 @@ Answer sendGift(Call& call) {
         .run();
     if (call.db.changes() == 0) return Answer::error(code::kNotEnoughGold, "not enough gifts in the bag");
     std::string comment = call.form.text("comment").substr(0, kGiftCommentLimit);
-    call.db.prepare("INSERT INTO gift_log (sender, workid, giftid, count, comment, time) VALUES (?, ?, ?, ?, ?, ?)")
+    call.db
+        .prepare(
+            "INSERT INTO gift_log (sender, workid, giftid, count, comment, time) VALUES (?, ?, ?, ?, ?, ?)")
         .with(call.userId, workId, giftId, count, comment, call.now)
         .run();
-    call.db.prepare("INSERT INTO comments (workid, userid, content, time, type, extra_info) VALUES (?, ?, ?, ?, 1, ?)")
+    call.db
+        .prepare(
+            "INSERT INTO comments (workid, userid, content, time, type, extra_info) VALUES (?, ?, ?, ?, 1, "
+            "?)")
         .with(workId, call.userId, comment, call.now, std::to_string(giftId) + "|" + std::to_string(count))
         .run();
     call.db.prepare("UPDATE users SET exp = exp + ? WHERE id = ?").with(kind.integer(0) * count, owner).run();
@@ -111,7 +123,9 @@ Answer sendGift(Call& call) {
         .run();
     long long current = call.db.scalar("SELECT namingid FROM works WHERE id = ?", 0, workId);
     long long holder = namingHolder(call.db, workId, current);
-    call.db.prepare("UPDATE works SET gift_score = gift_score + ? WHERE id = ?").with(kind.integer(2) * count, workId).run();
+    call.db.prepare("UPDATE works SET gift_score = gift_score + ? WHERE id = ?")
+        .with(kind.integer(2) * count, workId)
+        .run();
     if (holder != current) {
         call.db.prepare("UPDATE works SET namingid = ?, namingcontent = '', namingtime = ? WHERE id = ?")
             .with(holder, timeText(call.now), workId)
@@ -124,9 +138,12 @@ Answer workGifts(Call& call) {
     long long workId = call.form.number("workid");
     Statement rows = call.db.prepare(
         "SELECT g.sender, SUM(g.count * k.exp) AS value, u.nickname, u.avar, MAX(k.exp) AS bestexp, "
-        "(SELECT g2.giftid FROM gift_log g2 JOIN gift_kinds k2 ON k2.id = g2.giftid WHERE g2.workid = g.workid AND "
-        "g2.sender = g.sender ORDER BY k2.exp DESC LIMIT 1) AS best FROM gift_log g JOIN gift_kinds k ON k.id = "
-        "g.giftid JOIN users u ON u.id = g.sender WHERE g.workid = ? GROUP BY g.sender ORDER BY value DESC, MIN(g.id)");
+        "(SELECT g2.giftid FROM gift_log g2 JOIN gift_kinds k2 ON k2.id = g2.giftid WHERE g2.workid = "
+        "g.workid AND "
+        "g2.sender = g.sender ORDER BY k2.exp DESC LIMIT 1) AS best FROM gift_log g JOIN gift_kinds k ON "
+        "k.id = "
+        "g.giftid JOIN users u ON u.id = g.sender WHERE g.workid = ? GROUP BY g.sender ORDER BY value DESC, "
+        "MIN(g.id)");
     rows.with(workId);
     Json list = Json::array();
     long long total = 0;
@@ -150,7 +167,8 @@ Json boardRow(Database& db, long long workId, long long userId, long long rank) 
     Json gifts = Json::array();
     long long diamonds = 0;
     Statement counts = db.prepare(
-        "SELECT g.giftid, SUM(g.count), SUM(g.count * k.diamond) FROM gift_log g JOIN gift_kinds k ON k.id = g.giftid "
+        "SELECT g.giftid, SUM(g.count), SUM(g.count * k.diamond) FROM gift_log g JOIN gift_kinds k ON k.id = "
+        "g.giftid "
         "WHERE g.workid = ? AND g.sender = ? GROUP BY g.giftid ORDER BY g.giftid");
     counts.with(workId, userId);
     while (counts.step()) {
@@ -171,7 +189,8 @@ Answer workGiftBoard(Call& call) {
     long long workId = call.form.number("workid");
     Window window = startWindow(call.form.number("start"), call.form.number("count", kPageSize));
     Statement rows = call.db.prepare(
-        "SELECT g.sender FROM gift_log g JOIN gift_kinds k ON k.id = g.giftid WHERE g.workid = ? GROUP BY g.sender "
+        "SELECT g.sender FROM gift_log g JOIN gift_kinds k ON k.id = g.giftid WHERE g.workid = ? GROUP BY "
+        "g.sender "
         "ORDER BY SUM(g.count * k.diamond) DESC, MIN(g.id)");
     rows.with(workId);
     Json list = Json::array();
@@ -193,8 +212,10 @@ Answer workGiftBoard(Call& call) {
 Answer giftFriends(Call& call) {
     Window window = startWindow(call.form.number("start"), call.form.number("count", kPageSize));
     Statement rows = call.db.prepare(
-        "SELECT g.sender, SUM(g.count), SUM(g.count * k.exp), u.nickname, u.avar, u.wealthscore FROM gift_log g JOIN "
-        "gift_kinds k ON k.id = g.giftid JOIN works w ON w.id = g.workid JOIN users u ON u.id = g.sender WHERE "
+        "SELECT g.sender, SUM(g.count), SUM(g.count * k.exp), u.nickname, u.avar, u.wealthscore FROM "
+        "gift_log g JOIN "
+        "gift_kinds k ON k.id = g.giftid JOIN works w ON w.id = g.workid JOIN users u ON u.id = g.sender "
+        "WHERE "
         "w.ownerid = ? GROUP BY g.sender ORDER BY SUM(g.count * k.exp) DESC LIMIT ? OFFSET ?");
     rows.with(call.form.number("userid"), window.count, window.offset);
     Json list = Json::array();
@@ -214,12 +235,14 @@ Answer giftFriends(Call& call) {
 
 const char* kGiftLogColumns =
     "SELECT g.*, w.ownerid AS reciever, s.nickname AS sender_name, r.nickname AS reciever_name, s.avar AS "
-    "sender_image, r.avar AS reciever_image, w.preview AS work_image FROM gift_log g JOIN works w ON w.id = g.workid "
+    "sender_image, r.avar AS reciever_image, w.preview AS work_image FROM gift_log g JOIN works w ON w.id = "
+    "g.workid "
     "JOIN users s ON s.id = g.sender JOIN users r ON r.id = w.ownerid ";
 
 Answer giftLog(Call& call, const std::string& where, long long userId) {
     Window window = startWindow(call.form.number("start"), call.form.number("count", kPageSize));
-    Statement rows = call.db.prepare(std::string(kGiftLogColumns) + where + " ORDER BY g.time DESC, g.id DESC LIMIT ? OFFSET ?");
+    Statement rows = call.db.prepare(std::string(kGiftLogColumns) + where +
+                                     " ORDER BY g.time DESC, g.id DESC LIMIT ? OFFSET ?");
     if (userId) {
         rows.with(userId, window.count, window.offset);
     } else {
@@ -231,8 +254,12 @@ Answer giftLog(Call& call, const std::string& where, long long userId) {
     return Answer::ok(Json::object().set("giftLogs", list));
 }
 
-Answer receivedLog(Call& call) { return giftLog(call, "WHERE w.ownerid = ?", call.form.number("userid")); }
-Answer sentLog(Call& call) { return giftLog(call, "WHERE g.sender = ?", call.userId); }
+Answer receivedLog(Call& call) {
+    return giftLog(call, "WHERE w.ownerid = ?", call.form.number("userid"));
+}
+Answer sentLog(Call& call) {
+    return giftLog(call, "WHERE g.sender = ?", call.userId);
+}
 
 Answer giftNews(Call& call) {
     call.form.set("start", "0");
@@ -244,16 +271,19 @@ Answer sentSummary(Call& call) {
     long long userId = call.form.number("userid");
     Window window = startWindow(call.form.number("start"), call.form.number("count", kPageSize));
     Statement works = call.db.prepare(
-        "SELECT g.workid, w.preview, w.preview_m FROM gift_log g JOIN works w ON w.id = g.workid WHERE g.sender = ? "
+        "SELECT g.workid, w.preview, w.preview_m FROM gift_log g JOIN works w ON w.id = g.workid WHERE "
+        "g.sender = ? "
         "GROUP BY g.workid ORDER BY MAX(g.time) DESC LIMIT ? OFFSET ?");
     works.with(userId, window.count, window.offset);
     Json list = Json::array();
     while (works.step()) {
         Json gifts = Json::array();
         Statement counts = call.db.prepare(
-            "SELECT giftid, SUM(count) FROM gift_log WHERE workid = ? AND sender = ? GROUP BY giftid ORDER BY giftid");
+            "SELECT giftid, SUM(count) FROM gift_log WHERE workid = ? AND sender = ? GROUP BY giftid ORDER "
+            "BY giftid");
         counts.with(works.integer(0), userId);
-        while (counts.step()) gifts.push(Json::object().set("id", counts.integer(0)).set("count", counts.integer(1)));
+        while (counts.step())
+            gifts.push(Json::object().set("id", counts.integer(0)).set("count", counts.integer(1)));
         list.push(Json::object()
                       .set("workid", works.integer(0))
                       .set("previewUrl_S", works.text(1))
@@ -263,10 +293,12 @@ Answer sentSummary(Call& call) {
     if (list.size() == 0) return noMoreData();
     return Answer::ok(
         Json::object()
-            .set("total_gift_counts", call.db.scalar("SELECT COALESCE(SUM(count), 0) FROM gift_log WHERE sender = ?", 0, userId))
-            .set("diamond_gift_counts", call.db.scalar("SELECT COALESCE(SUM(g.count), 0) FROM gift_log g JOIN gift_kinds k "
-                                                       "ON k.id = g.giftid WHERE g.sender = ? AND k.type = 0",
-                                                       0, userId))
+            .set("total_gift_counts",
+                 call.db.scalar("SELECT COALESCE(SUM(count), 0) FROM gift_log WHERE sender = ?", 0, userId))
+            .set("diamond_gift_counts",
+                 call.db.scalar("SELECT COALESCE(SUM(g.count), 0) FROM gift_log g JOIN gift_kinds k "
+                                "ON k.id = g.giftid WHERE g.sender = ? AND k.type = 0",
+                                0, userId))
             .set("wealthscore", call.db.scalar("SELECT wealthscore FROM users WHERE id = ?", 0, userId))
             .set("list", list));
 }
@@ -275,9 +307,11 @@ Answer workGiftsByUser(Call& call) {
     long long userId = call.form.number("userid"), workId = call.form.number("workid");
     Json gifts = Json::array();
     Statement counts = call.db.prepare(
-        "SELECT giftid, SUM(count) FROM gift_log WHERE workid = ? AND sender = ? GROUP BY giftid ORDER BY giftid");
+        "SELECT giftid, SUM(count) FROM gift_log WHERE workid = ? AND sender = ? GROUP BY giftid ORDER BY "
+        "giftid");
     counts.with(workId, userId);
-    while (counts.step()) gifts.push(Json::object().set("id", counts.integer(0)).set("count", counts.integer(1)));
+    while (counts.step())
+        gifts.push(Json::object().set("id", counts.integer(0)).set("count", counts.integer(1)));
     return Answer::ok(Json::object().set("userid", userId).set("workid", workId).set("gifts", gifts));
 }
 

@@ -11,7 +11,7 @@
 namespace service {
 
 class Json {
-public:
+  public:
     using Members = std::vector<std::pair<std::string, Json>>;
     using Elements = std::vector<Json>;
 
@@ -56,7 +56,7 @@ public:
     // Compact JSON text: no blanks, members in insertion order.
     std::string dump() const;
 
-private:
+  private:
     struct Raw {
         std::string text;
     };

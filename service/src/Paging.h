@@ -28,8 +28,12 @@ inline Window startWindow(long long start, long long count) {
 }
 
 // "No data" for a page past the end of a list that has rows before it; a success otherwise.
-inline bool pastTheEnd(const Window& window, size_t rowsFound) { return rowsFound == 0 && window.offset > 0; }
+inline bool pastTheEnd(const Window& window, size_t rowsFound) {
+    return rowsFound == 0 && window.offset > 0;
+}
 
-inline Answer noMoreData() { return Answer::error(code::kNoData, "no more data"); }
+inline Answer noMoreData() {
+    return Answer::error(code::kNoData, "no more data");
+}
 
 }  // namespace service

@@ -37,8 +37,10 @@ void Picture::fillCircle(double centreX, double centreY, double radius, Colour c
 void Picture::fillRing(double centreX, double centreY, double inner, double outer, Colour colour) {
     double scale = pixelWidth;
     double cx = centreX * scale, cy = centreY * scale, r0 = inner * scale, r1 = outer * scale;
-    int top = std::max(0, static_cast<int>(cy - r1)), bottom = std::min(pixelHeight - 1, static_cast<int>(cy + r1));
-    int left = std::max(0, static_cast<int>(cx - r1)), right = std::min(pixelWidth - 1, static_cast<int>(cx + r1));
+    int top = std::max(0, static_cast<int>(cy - r1)),
+        bottom = std::min(pixelHeight - 1, static_cast<int>(cy + r1));
+    int left = std::max(0, static_cast<int>(cx - r1)),
+        right = std::min(pixelWidth - 1, static_cast<int>(cx + r1));
     double inner2 = r0 * r0, outer2 = r1 * r1;
     for (int y = top; y <= bottom; ++y) {
         double dy = y + 0.5 - cy;
@@ -52,8 +54,8 @@ void Picture::fillRing(double centreX, double centreY, double inner, double oute
 
 void Picture::fillRectangle(double left, double top, double right, double bottom, Colour colour) {
     double scale = pixelWidth;
-    for (int y = std::max(0, static_cast<int>(top * scale)); y < std::min(pixelHeight, static_cast<int>(bottom * scale));
-         ++y) {
+    for (int y = std::max(0, static_cast<int>(top * scale));
+         y < std::min(pixelHeight, static_cast<int>(bottom * scale)); ++y) {
         for (int x = std::max(0, static_cast<int>(left * scale));
              x < std::min(pixelWidth, static_cast<int>(right * scale)); ++x) {
             set(x, y, colour);
@@ -74,7 +76,8 @@ void Picture::fillTriangle(double x1, double y1, double x2, double y2, double x3
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             double px = x + 0.5, py = y + 0.5;
-            double a = edge(x1, y1, x2, y2, px, py), b = edge(x2, y2, x3, y3, px, py), c = edge(x3, y3, x1, y1, px, py);
+            double a = edge(x1, y1, x2, y2, px, py), b = edge(x2, y2, x3, y3, px, py),
+                   c = edge(x3, y3, x1, y1, px, py);
             if ((a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0)) set(x, y, colour);
         }
     }
@@ -115,8 +118,8 @@ void appendChunk(std::string& out, const char* type, const std::string& data) {
     appendBigEndian(out, static_cast<uint32_t>(data.size()));
     std::string body = std::string(type, 4) + data;
     out += body;
-    appendBigEndian(out, static_cast<uint32_t>(
-                             crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+    appendBigEndian(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                                     static_cast<uInt>(body.size()))));
 }
 
 }  // namespace
@@ -135,8 +138,9 @@ Picture Picture::scaled(int size) const {
                     ++count;
                 }
             }
-            result.set(x, y, {static_cast<uint8_t>(sums[0] / count), static_cast<uint8_t>(sums[1] / count),
-                              static_cast<uint8_t>(sums[2] / count)});
+            result.set(x, y,
+                       {static_cast<uint8_t>(sums[0] / count), static_cast<uint8_t>(sums[1] / count),
+                        static_cast<uint8_t>(sums[2] / count)});
         }
     }
     return result;
@@ -159,8 +163,9 @@ std::string Picture::png() const {
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-                  static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) {
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                  Z_BEST_SPEED) != Z_OK) {
         throw std::runtime_error("png compression failed");
     }
     packed.resize(packedSize);

@@ -13,7 +13,7 @@ struct Colour {
 };
 
 class Picture {
-public:
+  public:
     Picture(int width, int height, Colour fill);
 
     int width() const { return pixelWidth; }
@@ -34,7 +34,7 @@ public:
 
     std::string png() const;
 
-private:
+  private:
     int pixelWidth;
     int pixelHeight;
     std::vector<uint8_t> pixels;

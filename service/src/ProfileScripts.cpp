@@ -23,7 +23,8 @@ Answer userDetail(Call& call) {
 }
 
 bool goodNickname(const std::string& nickname) {
-    return !nickname.empty() && nickname.size() <= kNicknameLimit && nickname.find_first_of("<>\r\n") == std::string::npos;
+    return !nickname.empty() && nickname.size() <= kNicknameLimit &&
+           nickname.find_first_of("<>\r\n") == std::string::npos;
 }
 
 Answer updateNickname(Call& call) {
@@ -37,10 +38,12 @@ Answer updatePersonalData(Call& call) {
     std::string text = call.form.text("parameter");
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return Answer::error(code::kBadRequest, "bad personal data");
+    if (document.HasParseError() || !document.IsObject())
+        return Answer::error(code::kBadRequest, "bad personal data");
     auto textOf = [&](const char* key) -> std::string {
         auto member = document.FindMember(key);
-        return member != document.MemberEnd() && member->value.IsString() ? member->value.GetString() : kUnchanged;
+        return member != document.MemberEnd() && member->value.IsString() ? member->value.GetString()
+                                                                          : kUnchanged;
     };
     auto member = document.FindMember("sex");
     long long sex = member != document.MemberEnd() && member->value.IsInt() ? member->value.GetInt() : -1;
@@ -62,7 +65,8 @@ Answer updatePersonalData(Call& call) {
 
 Answer setCurrentAvatar(Call& call) {
     std::string url = call.form.text("avarurl");
-    if (call.db.scalar("SELECT COUNT(*) FROM avatars WHERE userid = ? AND url = ?", 0, call.userId, url) == 0) {
+    if (call.db.scalar("SELECT COUNT(*) FROM avatars WHERE userid = ? AND url = ?", 0, call.userId, url) ==
+        0) {
         return Answer::error(code::kForbidden, "not one of your avatars");
     }
     call.db.prepare("UPDATE users SET avar = ? WHERE id = ?").with(url, call.userId).run();
@@ -77,7 +81,9 @@ Answer deleteAvatar(Call& call) {
     Statement newest = call.db.prepare("SELECT url FROM avatars WHERE userid = ? ORDER BY id DESC LIMIT 1");
     newest.with(call.userId);
     std::string replacement = newest.step() ? newest.text(0) : std::string();
-    call.db.prepare("UPDATE users SET avar = ? WHERE id = ? AND avar = ?").with(replacement, call.userId, url).run();
+    call.db.prepare("UPDATE users SET avar = ? WHERE id = ? AND avar = ?")
+        .with(replacement, call.userId, url)
+        .run();
     return Answer::ok();
 }
 
@@ -93,7 +99,8 @@ Answer uploadAvatar(Call& call) {
     if (!uploadNamesAreSafe(call) || !looksLikeImage(image) || (!big.empty() && !looksLikeImage(big))) {
         return Answer::error(code::kUploadRefused, "this picture cannot be used");
     }
-    if (call.db.scalar("SELECT COUNT(*) FROM avatars WHERE userid = ?", 0, call.userId) >= (long long)kAvatarLimit) {
+    if (call.db.scalar("SELECT COUNT(*) FROM avatars WHERE userid = ?", 0, call.userId) >=
+        (long long)kAvatarLimit) {
         return Answer::error(code::kUploadRefused, "the avatar album is full");
     }
     std::string stem = "u" + std::to_string(call.userId) + "_" + sha1Hex(image + big).substr(0, 12);
@@ -116,7 +123,8 @@ Answer uploadCover(Call& call) {
 
 Answer uploadVoice(Call& call) {
     std::string voice = uploadedBytes(call, "file");
-    if (!uploadNamesAreSafe(call) || voice.empty()) return Answer::error(code::kUploadRefused, "no recording");
+    if (!uploadNamesAreSafe(call) || voice.empty())
+        return Answer::error(code::kUploadRefused, "no recording");
     std::string url = call.service.files().store("voices", "v" + std::to_string(call.userId), ".mp4", voice);
     call.db.prepare("UPDATE users SET voice_file = ? WHERE id = ?").with(url, call.userId).run();
     return Answer::ok(Json::object().set("userid", call.userId).set("url", url));

@@ -16,10 +16,14 @@ enum InvitationState : long long { kWaiting = 0, kTaken = 1, kDeclined = 2 };
 constexpr long long kSearchLimit = 20;
 
 void roomNews(Database& db, long long roomId, long long userId, long long type, long long now) {
-    db.prepare("INSERT INTO room_news (roomid, userid, eventtype, time) VALUES (?, ?, ?, ?)").with(roomId, userId, type, now).run();
+    db.prepare("INSERT INTO room_news (roomid, userid, eventtype, time) VALUES (?, ?, ?, ?)")
+        .with(roomId, userId, type, now)
+        .run();
 }
 
-bool roomExists(Database& db, long long roomId) { return db.scalar("SELECT COUNT(*) FROM rooms WHERE id = ?", 0, roomId) > 0; }
+bool roomExists(Database& db, long long roomId) {
+    return db.scalar("SELECT COUNT(*) FROM rooms WHERE id = ?", 0, roomId) > 0;
+}
 
 bool isHost(Database& db, long long roomId, long long userId) {
     return db.scalar("SELECT COUNT(*) FROM rooms WHERE id = ? AND creator = ?", 0, roomId, userId) > 0;
@@ -28,14 +32,17 @@ bool isHost(Database& db, long long roomId, long long userId) {
 bool mayView(Database& db, long long roomId, long long userId) {
     return isRoomMember(db, roomId, userId) ||
            db.scalar("SELECT ispublic FROM rooms WHERE id = ?", 0, roomId) == 1 ||
-           db.scalar("SELECT COUNT(*) FROM invitations WHERE roomid = ? AND invitee = ? AND state = 0", 0, roomId, userId) > 0;
+           db.scalar("SELECT COUNT(*) FROM invitations WHERE roomid = ? AND invitee = ? AND state = 0", 0,
+                     roomId, userId) > 0;
 }
 
 Json roomDetail(Database& db, long long roomId, long long viewer) {
     Json lastDraws = Json::array();
-    Statement rows = db.prepare("SELECT userid, last_draw_time FROM room_members WHERE roomid = ? ORDER BY rowid");
+    Statement rows =
+        db.prepare("SELECT userid, last_draw_time FROM room_members WHERE roomid = ? ORDER BY rowid");
     rows.with(roomId);
-    while (rows.step()) lastDraws.push(Json::object().set("userid", rows.integer(0)).set("last_draw_time", rows.integer(1)));
+    while (rows.step())
+        lastDraws.push(Json::object().set("userid", rows.integer(0)).set("last_draw_time", rows.integer(1)));
     return Json::object()
         .set("info", roomJson(db, roomId, viewer))
         .set("actions", roomActionsSince(db, roomId, 0))
@@ -52,8 +59,10 @@ Answer openRooms(Call& call) {
     Window window = pageWindow(call.form.number("page"));
     long long picid = call.form.number("picid");
     Statement ids = call.db.prepare(
-        "SELECT r.id FROM rooms r WHERE r.ispublic = 1 AND (?1 = 0 OR r.picid = ?1) AND (SELECT COUNT(*) FROM "
-        "room_members m WHERE m.roomid = r.id) BETWEEN 1 AND ?2 - 1 ORDER BY r.createtime DESC, r.id DESC LIMIT ?3 OFFSET ?4");
+        "SELECT r.id FROM rooms r WHERE r.ispublic = 1 AND (?1 = 0 OR r.picid = ?1) AND (SELECT COUNT(*) "
+        "FROM "
+        "room_members m WHERE m.roomid = r.id) BETWEEN 1 AND ?2 - 1 ORDER BY r.createtime DESC, r.id DESC "
+        "LIMIT ?3 OFFSET ?4");
     ids.with(picid, kRoomCapacity, window.count, window.offset);
     Json list = roomList(call.db, ids, call.userId);
     if (pastTheEnd(window, list.size())) return noMoreData();
@@ -75,7 +84,9 @@ Answer joinRoom(Call& call) {
     if (call.db.scalar("SELECT COUNT(*) FROM room_members WHERE roomid = ?", 0, roomId) >= kRoomCapacity) {
         return Answer::error(code::kRoomFull, "this room is full");
     }
-    call.db.prepare("INSERT INTO room_members (roomid, userid) VALUES (?, ?)").with(roomId, call.userId).run();
+    call.db.prepare("INSERT INTO room_members (roomid, userid) VALUES (?, ?)")
+        .with(roomId, call.userId)
+        .run();
     call.db.prepare("UPDATE invitations SET state = ? WHERE roomid = ? AND invitee = ? AND state = ?")
         .with(kTaken, roomId, call.userId, kWaiting)
         .run();
@@ -87,14 +98,16 @@ void removeMember(Database& db, long long roomId, long long userId) {
     db.prepare("DELETE FROM room_members WHERE roomid = ? AND userid = ?").with(roomId, userId).run();
     // A room whose host left passes to the member who joined first.
     if (isHost(db, roomId, userId)) {
-        long long next = db.scalar("SELECT userid FROM room_members WHERE roomid = ? ORDER BY rowid LIMIT 1", 0, roomId);
+        long long next =
+            db.scalar("SELECT userid FROM room_members WHERE roomid = ? ORDER BY rowid LIMIT 1", 0, roomId);
         if (next) db.prepare("UPDATE rooms SET creator = ? WHERE id = ?").with(next, roomId).run();
     }
 }
 
 Answer leaveRoom(Call& call) {
     long long roomId = call.form.number("gameid");
-    if (!isRoomMember(call.db, roomId, call.userId)) return Answer::error(code::kForbidden, "not in this room");
+    if (!isRoomMember(call.db, roomId, call.userId))
+        return Answer::error(code::kForbidden, "not in this room");
     roomNews(call.db, roomId, call.userId, kLeft, call.now);
     removeMember(call.db, roomId, call.userId);
     return Answer::ok();
@@ -102,16 +115,20 @@ Answer leaveRoom(Call& call) {
 
 Answer myRooms(Call& call) {
     Statement ids = call.db.prepare(
-        "SELECT r.id FROM rooms r JOIN room_members m ON m.roomid = r.id WHERE m.userid = ? ORDER BY r.createtime DESC");
+        "SELECT r.id FROM rooms r JOIN room_members m ON m.roomid = r.id WHERE m.userid = ? ORDER BY "
+        "r.createtime DESC");
     ids.with(call.userId);
     return Answer::ok(Json::object().set("list", roomList(call.db, ids, call.userId)));
 }
 
-Answer inviteCount(Call& call) { return Answer::ok(Json::object().set("num", unseenInvitationCount(call.db, call.userId))); }
+Answer inviteCount(Call& call) {
+    return Answer::ok(Json::object().set("num", unseenInvitationCount(call.db, call.userId)));
+}
 
 Answer inviteList(Call& call) {
     Statement rows = call.db.prepare(
-        "SELECT i.*, u.nickname, u.avar FROM invitations i JOIN users u ON u.id = i.inviter WHERE i.invitee = ? AND "
+        "SELECT i.*, u.nickname, u.avar FROM invitations i JOIN users u ON u.id = i.inviter WHERE i.invitee "
+        "= ? AND "
         "i.state = ? ORDER BY i.time DESC, i.id DESC LIMIT 100");
     rows.with(call.userId, kWaiting);
     Json list = Json::array();
@@ -136,7 +153,9 @@ Answer refuseInvite(Call& call) {
     return Answer::ok();
 }
 
-Answer applyCount(Call& call) { return Answer::ok(Json::object().set("num", pendingApplicationCount(call.db, call.userId))); }
+Answer applyCount(Call& call) {
+    return Answer::ok(Json::object().set("num", pendingApplicationCount(call.db, call.userId)));
+}
 
 Answer friendList(Call& call) {
     Statement ids = call.db.prepare("SELECT friendid FROM friends WHERE userid = ? ORDER BY friendid");
@@ -148,7 +167,8 @@ Answer friendList(Call& call) {
 
 Answer applications(Call& call) {
     Statement rows = call.db.prepare(
-        "SELECT a.*, u.nickname, u.avar, u.level FROM friend_applications a JOIN users u ON u.id = a.applicant WHERE "
+        "SELECT a.*, u.nickname, u.avar, u.level FROM friend_applications a JOIN users u ON u.id = "
+        "a.applicant WHERE "
         "a.target = ? AND a.state = 0 ORDER BY a.time DESC LIMIT 100");
     rows.with(call.userId);
     Json list = Json::array();
@@ -163,7 +183,8 @@ Answer applications(Call& call) {
     }
     // Friend events are handed out once; the client keeps its own history of them.
     Statement events = call.db.prepare(
-        "SELECT e.*, u.nickname, u.avar, u.level FROM friend_events e JOIN users u ON u.id = e.other WHERE e.userid = ? "
+        "SELECT e.*, u.nickname, u.avar, u.level FROM friend_events e JOIN users u ON u.id = e.other WHERE "
+        "e.userid = ? "
         "AND e.delivered = 0 ORDER BY e.id");
     events.with(call.userId);
     Json history = Json::array();
@@ -191,9 +212,11 @@ Answer searchUsers(Call& call) {
         if (c == '%' || c == '_' || c == '\\') escaped.push_back('\\');
         escaped.push_back(c);
     }
-    long long asId = text.find_first_not_of("0123456789") == std::string::npos && text.size() < 12 ? std::stoll(text) : 0;
+    long long asId =
+        text.find_first_not_of("0123456789") == std::string::npos && text.size() < 12 ? std::stoll(text) : 0;
     Statement ids = call.db.prepare(
-        "SELECT id FROM users WHERE id = ?1 OR nickname LIKE '%' || ?2 || '%' ESCAPE '\\' ORDER BY id = ?1 DESC, id LIMIT ?3");
+        "SELECT id FROM users WHERE id = ?1 OR nickname LIKE '%' || ?2 || '%' ESCAPE '\\' ORDER BY id = ?1 "
+        "DESC, id LIMIT ?3");
     ids.with(asId, escaped, kSearchLimit);
     Json list = Json::array();
     while (ids.step()) list.push(userJson(call.db, ids.integer(0), call.userId));
@@ -204,8 +227,10 @@ Answer recommendedUsers(Call& call) {
     Window window = pageWindow(call.form.number("page"));
     long long roomId = call.form.number("gameid");
     Statement ids = call.db.prepare(
-        "SELECT u.id FROM users u WHERE u.id != ?1 AND u.id NOT IN (SELECT followee FROM follows WHERE follower = ?1) AND "
-        "u.id NOT IN (SELECT userid FROM room_members WHERE roomid = ?2) ORDER BY (SELECT COUNT(*) FROM works w WHERE "
+        "SELECT u.id FROM users u WHERE u.id != ?1 AND u.id NOT IN (SELECT followee FROM follows WHERE "
+        "follower = ?1) AND "
+        "u.id NOT IN (SELECT userid FROM room_members WHERE roomid = ?2) ORDER BY (SELECT COUNT(*) FROM "
+        "works w WHERE "
         "w.ownerid = u.id AND w.deleted = 0) DESC, u.id LIMIT ?3 OFFSET ?4");
     ids.with(call.userId, roomId, window.count, window.offset);
     Json list = Json::array();
@@ -216,30 +241,39 @@ Answer recommendedUsers(Call& call) {
 
 Answer progress(Call& call) {
     long long roomId = call.form.number("gameid");
-    if (!isRoomMember(call.db, roomId, call.userId)) return Answer::error(code::kForbidden, "not in this room");
+    if (!isRoomMember(call.db, roomId, call.userId))
+        return Answer::error(code::kForbidden, "not in this room");
     return Answer::ok(roomActionsSince(call.db, roomId, std::max(0LL, call.form.number("currentStep"))));
 }
 
 Answer createRoom(Call& call) {
     long long picid = call.form.number("picid");
     if (picid <= 0) return Answer::error(code::kBadRequest, "bad picture id");
-    call.db.prepare("INSERT INTO rooms (picid, creator, createtime) VALUES (?, ?, ?)").with(picid, call.userId, call.now).run();
+    call.db.prepare("INSERT INTO rooms (picid, creator, createtime) VALUES (?, ?, ?)")
+        .with(picid, call.userId, call.now)
+        .run();
     long long roomId = call.db.lastInsertId();
-    call.db.prepare("INSERT INTO room_members (roomid, userid) VALUES (?, ?)").with(roomId, call.userId).run();
+    call.db.prepare("INSERT INTO room_members (roomid, userid) VALUES (?, ?)")
+        .with(roomId, call.userId)
+        .run();
     return Answer::ok(roomDetail(call.db, roomId, call.userId));
 }
 
 Answer roomStatus(Call& call) {
     long long roomId = call.form.number("gameid");
-    if (!isHost(call.db, roomId, call.userId)) return Answer::error(code::kForbidden, "only the host opens or closes a room");
-    call.db.prepare("UPDATE rooms SET ispublic = ? WHERE id = ?").with(call.form.number("ispublic") == 1 ? 1 : 0, roomId).run();
+    if (!isHost(call.db, roomId, call.userId))
+        return Answer::error(code::kForbidden, "only the host opens or closes a room");
+    call.db.prepare("UPDATE rooms SET ispublic = ? WHERE id = ?")
+        .with(call.form.number("ispublic") == 1 ? 1 : 0, roomId)
+        .run();
     return Answer::ok(roomDetail(call.db, roomId, call.userId));
 }
 
 Answer kick(Call& call) {
     long long roomId = call.form.number("gameid"), userId = call.form.number("userid");
     if (!isHost(call.db, roomId, call.userId)) return Answer::error(code::kForbidden, "only the host kicks");
-    if (userId == call.userId || !isRoomMember(call.db, roomId, userId)) return Answer::error(code::kBadRequest, "not a guest");
+    if (userId == call.userId || !isRoomMember(call.db, roomId, userId))
+        return Answer::error(code::kBadRequest, "not a guest");
     roomNews(call.db, roomId, userId, kKicked, call.now);
     removeMember(call.db, roomId, userId);
     return Answer::ok();
@@ -247,20 +281,22 @@ Answer kick(Call& call) {
 
 Answer invite(Call& call) {
     long long roomId = call.form.number("gameid");
-    if (!isRoomMember(call.db, roomId, call.userId)) return Answer::error(code::kForbidden, "only members invite");
+    if (!isRoomMember(call.db, roomId, call.userId))
+        return Answer::error(code::kForbidden, "only members invite");
     std::string name = call.form.text("username");
     // A player is named by the messaging name the service gave out ("pv_" and the id), or the id.
     std::string digits = name.rfind("pv_", 0) == 0 ? name.substr(3) : name;
-    long long invitee = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 12
-                            ? call.db.scalar("SELECT id FROM users WHERE id = ?", 0, std::stoll(digits))
-                            : call.db.scalar("SELECT id FROM users WHERE nickname = ? ORDER BY id LIMIT 1", 0, name);
+    long long invitee =
+        !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 12
+            ? call.db.scalar("SELECT id FROM users WHERE id = ?", 0, std::stoll(digits))
+            : call.db.scalar("SELECT id FROM users WHERE nickname = ? ORDER BY id LIMIT 1", 0, name);
     if (invitee == 0) return Answer::error(code::kNotFound, "no such user");
     if (isRoomMember(call.db, roomId, invitee)) return Answer::ok();
     if (call.db.scalar("SELECT invitationstatus FROM users WHERE id = ?", 1, invitee) == 0) {
         return Answer::error(code::kForbidden, "this player takes no invitations");
     }
-    if (call.db.scalar("SELECT COUNT(*) FROM invitations WHERE roomid = ? AND invitee = ? AND state = ?", 0, roomId,
-                       invitee, kWaiting) == 0) {
+    if (call.db.scalar("SELECT COUNT(*) FROM invitations WHERE roomid = ? AND invitee = ? AND state = ?", 0,
+                       roomId, invitee, kWaiting) == 0) {
         call.db.prepare("INSERT INTO invitations (roomid, inviter, invitee, time) VALUES (?, ?, ?, ?)")
             .with(roomId, call.userId, invitee, call.now)
             .run();
@@ -270,15 +306,19 @@ Answer invite(Call& call) {
 
 Answer drawAction(Call& call) {
     long long roomId = call.form.number("gameid");
-    if (!isRoomMember(call.db, roomId, call.userId)) return Answer::error(code::kForbidden, "only members draw");
+    if (!isRoomMember(call.db, roomId, call.userId))
+        return Answer::error(code::kForbidden, "only members draw");
     long long step = roomTotalStep(call.db, roomId) + 1;
     auto value = [&](const char* key) { return call.form.number(key); };
     // The author is whoever holds the token, whatever the form names.
     call.db
-        .prepare("INSERT INTO room_actions (roomid, step, userid, pos_x, pos_y, new_colortype, new_color, "
-                 "new_color_additional, old_colortype, old_color, old_color_additional) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .with(roomId, step, call.userId, value("pos_x"), value("pos_y"), value("new_colortype"), value("new_color"),
-              value("new_color_additional"), value("old_colortype"), value("old_color"), value("old_color_additional"))
+        .prepare(
+            "INSERT INTO room_actions (roomid, step, userid, pos_x, pos_y, new_colortype, new_color, "
+            "new_color_additional, old_colortype, old_color, old_color_additional) VALUES (?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?)")
+        .with(roomId, step, call.userId, value("pos_x"), value("pos_y"), value("new_colortype"),
+              value("new_color"), value("new_color_additional"), value("old_colortype"), value("old_color"),
+              value("old_color_additional"))
         .run();
     call.db.prepare("UPDATE room_members SET last_draw_time = ? WHERE roomid = ? AND userid = ?")
         .with(call.now, roomId, call.userId)
@@ -288,23 +328,29 @@ Answer drawAction(Call& call) {
 
 Answer undoAction(Call& call) {
     long long roomId = call.form.number("gameid"), step = call.form.number("step");
-    if (!isRoomMember(call.db, roomId, call.userId)) return Answer::error(code::kForbidden, "only members draw");
-    Statement action = call.db.prepare("SELECT * FROM room_actions WHERE roomid = ? AND step = ? AND userid = ?");
+    if (!isRoomMember(call.db, roomId, call.userId))
+        return Answer::error(code::kForbidden, "only members draw");
+    Statement action =
+        call.db.prepare("SELECT * FROM room_actions WHERE roomid = ? AND step = ? AND userid = ?");
     action.with(roomId, step, call.userId);
     if (!action.step()) return Answer::error(code::kForbidden, "only your own steps are undone");
     // An undo is a new step that puts the old colour back, so that every player sees steps in one order.
     long long next = roomTotalStep(call.db, roomId) + 1;
     call.db
-        .prepare("INSERT INTO room_actions (roomid, step, userid, pos_x, pos_y, new_colortype, new_color, "
-                 "new_color_additional, old_colortype, old_color, old_color_additional) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .with(roomId, next, call.userId, action.integer("pos_x"), action.integer("pos_y"), action.integer("old_colortype"),
-              action.integer("old_color"), action.integer("old_color_additional"), action.integer("new_colortype"),
+        .prepare(
+            "INSERT INTO room_actions (roomid, step, userid, pos_x, pos_y, new_colortype, new_color, "
+            "new_color_additional, old_colortype, old_color, old_color_additional) VALUES (?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?)")
+        .with(roomId, next, call.userId, action.integer("pos_x"), action.integer("pos_y"),
+              action.integer("old_colortype"), action.integer("old_color"),
+              action.integer("old_color_additional"), action.integer("new_colortype"),
               action.integer("new_color"), action.integer("new_color_additional"))
         .run();
     return Answer::ok(roomActionsSince(call.db, roomId, next - 1));
 }
 
-void friendEvent(Database& db, long long userId, long long other, long long type, long long applyId, long long now) {
+void friendEvent(Database& db, long long userId, long long other, long long type, long long applyId,
+                 long long now) {
     db.prepare("INSERT INTO friend_events (userid, other, event_enum, applyid, time) VALUES (?, ?, ?, ?, ?)")
         .with(userId, other, type, applyId, now)
         .run();
@@ -315,11 +361,13 @@ Answer applyFriend(Call& call) {
     if (target == call.userId || call.db.scalar("SELECT COUNT(*) FROM users WHERE id = ?", 0, target) == 0) {
         return Answer::error(code::kBadRequest, "no such user");
     }
-    if (call.db.scalar("SELECT COUNT(*) FROM friends WHERE userid = ? AND friendid = ?", 0, call.userId, target) > 0) {
+    if (call.db.scalar("SELECT COUNT(*) FROM friends WHERE userid = ? AND friendid = ?", 0, call.userId,
+                       target) > 0) {
         return Answer::error(code::kAlreadyDone, "already friends");
     }
-    if (call.db.scalar("SELECT COUNT(*) FROM friend_applications WHERE applicant = ? AND target = ? AND state = 0", 0,
-                       call.userId, target) > 0) {
+    if (call.db.scalar(
+            "SELECT COUNT(*) FROM friend_applications WHERE applicant = ? AND target = ? AND state = 0", 0,
+            call.userId, target) > 0) {
         return Answer::ok();
     }
     call.db.prepare("INSERT INTO friend_applications (applicant, target, time) VALUES (?, ?, ?)")
@@ -330,10 +378,13 @@ Answer applyFriend(Call& call) {
 
 Answer answerApplication(Call& call, bool accept) {
     long long applyId = call.form.number("applyid");
-    long long applicant = call.db.scalar(
-        "SELECT applicant FROM friend_applications WHERE id = ? AND target = ? AND state = 0", 0, applyId, call.userId);
+    long long applicant =
+        call.db.scalar("SELECT applicant FROM friend_applications WHERE id = ? AND target = ? AND state = 0",
+                       0, applyId, call.userId);
     if (applicant == 0) return Answer::error(code::kNotFound, "no such application");
-    call.db.prepare("UPDATE friend_applications SET state = ? WHERE id = ?").with(accept ? 1 : 2, applyId).run();
+    call.db.prepare("UPDATE friend_applications SET state = ? WHERE id = ?")
+        .with(accept ? 1 : 2, applyId)
+        .run();
     if (accept) {
         call.db.prepare("INSERT OR IGNORE INTO friends (userid, friendid) VALUES (?1, ?2), (?2, ?1)")
             .with(call.userId, applicant)
@@ -345,7 +396,9 @@ Answer answerApplication(Call& call, bool accept) {
 
 Answer deleteFriend(Call& call) {
     long long other = call.form.number("Friendid");
-    call.db.prepare("DELETE FROM friends WHERE (userid = ?1 AND friendid = ?2) OR (userid = ?2 AND friendid = ?1)")
+    call.db
+        .prepare(
+            "DELETE FROM friends WHERE (userid = ?1 AND friendid = ?2) OR (userid = ?2 AND friendid = ?1)")
         .with(call.userId, other)
         .run();
     if (call.db.changes() == 0) return Answer::error(code::kNotFound, "not a friend");
@@ -382,7 +435,8 @@ Json messagingEntry(Database& db, long long userId, long long viewer) {
 Answer messagingAccounts(Call& call) {
     long long self = call.form.number("selfuserid"), target = call.form.number("targetuserid");
     if (self != call.userId) return Answer::error(code::kForbidden, "only your own account");
-    if (call.db.scalar("SELECT COUNT(*) FROM users WHERE id = ?", 0, target) == 0) return Answer::error(code::kNotFound, "no such user");
+    if (call.db.scalar("SELECT COUNT(*) FROM users WHERE id = ?", 0, target) == 0)
+        return Answer::error(code::kNotFound, "no such user");
     Json list = Json::array();
     list.push(messagingEntry(call.db, self, call.userId));
     if (target != self) list.push(messagingEntry(call.db, target, call.userId));
@@ -397,7 +451,8 @@ Answer userSummaries(Call& call) {
         size_t end = text.find(',', position);
         if (end == std::string::npos) end = text.size();
         std::string piece = text.substr(position, end - position);
-        if (!piece.empty() && piece.size() < 12 && piece.find_first_not_of("0123456789") == std::string::npos) {
+        if (!piece.empty() && piece.size() < 12 &&
+            piece.find_first_not_of("0123456789") == std::string::npos) {
             Json user = userSummaryJson(call.db, std::stoll(piece), call.userId);
             if (user.size() > 0) list.push(user);
         }
@@ -430,8 +485,10 @@ void addRoomScripts(std::vector<ScriptEntry>& table) {
     table.push_back({"DrawAction.php", Access::User, drawAction});
     table.push_back({"UndoAction.php", Access::User, undoAction});
     table.push_back({"ApplyFriend.php", Access::User, applyFriend});
-    table.push_back({"AcceptFriend.php", Access::User, [](Call& call) { return answerApplication(call, true); }});
-    table.push_back({"RefuseFriend.php", Access::User, [](Call& call) { return answerApplication(call, false); }});
+    table.push_back(
+        {"AcceptFriend.php", Access::User, [](Call& call) { return answerApplication(call, true); }});
+    table.push_back(
+        {"RefuseFriend.php", Access::User, [](Call& call) { return answerApplication(call, false); }});
     table.push_back({"DeleteFriend.php", Access::User, deleteFriend});
     table.push_back({"UpdateInvitationStatus.php", Access::User, invitationStatus});
     table.push_back({"AutoAddFriens.php", Access::User, acceptJsonOnly});

@@ -5,7 +5,8 @@
 namespace service {
 
 bool isRoomMember(Database& db, long long roomId, long long userId) {
-    return db.scalar("SELECT COUNT(*) FROM room_members WHERE roomid = ? AND userid = ?", 0, roomId, userId) > 0;
+    return db.scalar("SELECT COUNT(*) FROM room_members WHERE roomid = ? AND userid = ?", 0, roomId, userId) >
+           0;
 }
 
 long long roomTotalStep(Database& db, long long roomId) {
@@ -28,7 +29,10 @@ Json roomActionsSince(Database& db, long long roomId, long long step) {
                       .set("old_color", rows.integer("old_color"))
                       .set("old_color_additional", rows.integer("old_color_additional")));
     }
-    return Json::object().set("totalstep", roomTotalStep(db, roomId)).set("startstep", step).set("list", list);
+    return Json::object()
+        .set("totalstep", roomTotalStep(db, roomId))
+        .set("startstep", step)
+        .set("list", list);
 }
 
 Json roomMembers(Database& db, long long roomId, long long viewer) {
@@ -50,7 +54,8 @@ std::string roomMemberKey(Database& db, long long roomId) {
 Json roomNewsSince(Database& db, long long viewer, long long after) {
     Json list = Json::array();
     Statement rows = db.prepare(
-        "SELECT n.* FROM room_news n JOIN room_members m ON m.roomid = n.roomid AND m.userid = ? WHERE n.id > ? ORDER BY "
+        "SELECT n.* FROM room_news n JOIN room_members m ON m.roomid = n.roomid AND m.userid = ? WHERE n.id "
+        "> ? ORDER BY "
         "n.id LIMIT 100");
     rows.with(viewer, after);
     while (rows.step()) {
@@ -65,11 +70,13 @@ Json roomNewsSince(Database& db, long long viewer, long long after) {
 }
 
 Json roomJson(Database& db, long long roomId, long long viewer) {
-    Statement row = db.prepare("SELECT r.*, u.nickname FROM rooms r JOIN users u ON u.id = r.creator WHERE r.id = ?");
+    Statement row =
+        db.prepare("SELECT r.*, u.nickname FROM rooms r JOIN users u ON u.id = r.creator WHERE r.id = ?");
     row.with(roomId);
     if (!row.step()) return Json::object();
     Json invited = Json::array();
-    Statement invites = db.prepare("SELECT invitee FROM invitations WHERE roomid = ? AND state = 0 ORDER BY id");
+    Statement invites =
+        db.prepare("SELECT invitee FROM invitations WHERE roomid = ? AND state = 0 ORDER BY id");
     invites.with(roomId);
     while (invites.step()) invited.push(userSummaryJson(db, invites.integer(0), viewer));
     return Json::object()
@@ -82,15 +89,20 @@ Json roomJson(Database& db, long long roomId, long long viewer) {
         .set("totalstep", roomTotalStep(db, roomId))
         .set("createtime", row.integer("createtime"))
         .set("invitelist", invited)
-        .set("actions", Json::object().set("totalstep", roomTotalStep(db, roomId)).set("startstep", 0).set("list", Json::array()));
+        .set("actions", Json::object()
+                            .set("totalstep", roomTotalStep(db, roomId))
+                            .set("startstep", 0)
+                            .set("list", Json::array()));
 }
 
 long long unseenInvitationCount(Database& db, long long userId) {
-    return db.scalar("SELECT COUNT(*) FROM invitations WHERE invitee = ? AND state = 0 AND seen = 0", 0, userId);
+    return db.scalar("SELECT COUNT(*) FROM invitations WHERE invitee = ? AND state = 0 AND seen = 0", 0,
+                     userId);
 }
 
 long long pendingApplicationCount(Database& db, long long userId) {
-    return db.scalar("SELECT COUNT(*) FROM friend_applications WHERE target = ? AND state = 0 AND seen = 0", 0, userId);
+    return db.scalar("SELECT COUNT(*) FROM friend_applications WHERE target = ? AND state = 0 AND seen = 0",
+                     0, userId);
 }
 
 }  // namespace service

@@ -13,7 +13,9 @@ std::string timeText(long long seconds) {
     return text;
 }
 
-std::string dateText(long long seconds) { return timeText(seconds).substr(0, 10); }
+std::string dateText(long long seconds) {
+    return timeText(seconds).substr(0, 10);
+}
 
 int followState(Database& db, long long viewer, long long userId) {
     if (viewer == 0 || viewer == userId) return 0;
@@ -32,13 +34,15 @@ Json workSummary(Database& db, long long userId) {
         .set("workcounts", count("SELECT COUNT(*) FROM works WHERE ownerid = ? AND deleted = 0"))
         .set("fanscounts", count("SELECT COUNT(*) FROM follows WHERE followee = ?"))
         .set("followcounts", count("SELECT COUNT(*) FROM follows WHERE follower = ?"))
-        .set("likecounts",
-             count("SELECT COUNT(*) FROM likes l JOIN works w ON w.id = l.workid WHERE w.ownerid = ? AND w.deleted = 0"))
+        .set("likecounts", count("SELECT COUNT(*) FROM likes l JOIN works w ON w.id = l.workid WHERE "
+                                 "w.ownerid = ? AND w.deleted = 0"))
         .set("likeothercounts", count("SELECT COUNT(*) FROM likes WHERE userid = ?"))
-        .set("giftcounts", count("SELECT COALESCE(SUM(g.count), 0) FROM gift_log g JOIN works w ON w.id = g.workid "
-                                 "WHERE w.ownerid = ?"))
-        .set("giftexp", count("SELECT COALESCE(SUM(g.count * k.exp), 0) FROM gift_log g JOIN works w ON w.id = "
-                              "g.workid JOIN gift_kinds k ON k.id = g.giftid WHERE w.ownerid = ?"))
+        .set("giftcounts",
+             count("SELECT COALESCE(SUM(g.count), 0) FROM gift_log g JOIN works w ON w.id = g.workid "
+                   "WHERE w.ownerid = ?"))
+        .set("giftexp",
+             count("SELECT COALESCE(SUM(g.count * k.exp), 0) FROM gift_log g JOIN works w ON w.id = "
+                   "g.workid JOIN gift_kinds k ON k.id = g.giftid WHERE w.ownerid = ?"))
         .set("namingworkcounts", count("SELECT COUNT(*) FROM works WHERE namingid = ? AND deleted = 0"));
 }
 
@@ -55,9 +59,12 @@ Json userJson(Database& db, long long userId, long long viewer) {
     Json summary = workSummary(db, userId);
     long long works = db.scalar("SELECT COUNT(*) FROM works WHERE ownerid = ? AND deleted = 0", 0, userId);
     long long liked = db.scalar(
-        "SELECT COUNT(*) FROM likes l JOIN works w ON w.id = l.workid WHERE w.ownerid = ? AND w.deleted = 0", 0, userId);
-    long long room = db.scalar("SELECT roomid FROM room_members WHERE userid = ? ORDER BY roomid DESC", 0, userId);
-    long long hosts = room ? db.scalar("SELECT COUNT(*) FROM rooms WHERE id = ? AND creator = ?", 0, room, userId) : 0;
+        "SELECT COUNT(*) FROM likes l JOIN works w ON w.id = l.workid WHERE w.ownerid = ? AND w.deleted = 0",
+        0, userId);
+    long long room =
+        db.scalar("SELECT roomid FROM room_members WHERE userid = ? ORDER BY roomid DESC", 0, userId);
+    long long hosts =
+        room ? db.scalar("SELECT COUNT(*) FROM rooms WHERE id = ? AND creator = ?", 0, room, userId) : 0;
     bool self = viewer == userId;
     return Json::object()
         .set("userid", userId)
@@ -94,12 +101,14 @@ Json userJson(Database& db, long long userId, long long viewer) {
         .set("place", row.text("place"))
         .set("signature", row.text("signature"))
         .set("voice_file", row.text("voice_file"))
-        .set("invitecounts", db.scalar("SELECT COUNT(*) FROM invitations WHERE invitee = ? AND state = 0", 0, userId))
+        .set("invitecounts",
+             db.scalar("SELECT COUNT(*) FROM invitations WHERE invitee = ? AND state = 0", 0, userId))
         .set("avarlist", avatars);
 }
 
 Json userSummaryJson(Database& db, long long userId, long long viewer) {
-    Statement row = db.prepare("SELECT nickname, avar, level, exp, wealthscore, ladderlevel, is_admin FROM users WHERE id = ?");
+    Statement row = db.prepare(
+        "SELECT nickname, avar, level, exp, wealthscore, ladderlevel, is_admin FROM users WHERE id = ?");
     row.with(userId);
     if (!row.step()) return Json::object();
     return Json::object()
@@ -122,7 +131,8 @@ bool workExists(Database& db, long long workId) {
 Json workJson(Database& db, long long workId, long long viewer) {
     Statement row = db.prepare(
         "SELECT w.*, u.nickname AS ownernickname, u.avar AS owneravar, u.exp AS ownerexp, u.ladderlevel AS "
-        "ownerladder, u.wealthscore AS ownerwealth, u.is_admin AS owneradmin, n.nickname AS namingnick, n.avar AS "
+        "ownerladder, u.wealthscore AS ownerwealth, u.is_admin AS owneradmin, n.nickname AS namingnick, "
+        "n.avar AS "
         "namingavar FROM works w JOIN users u ON u.id = w.ownerid LEFT JOIN users n ON n.id = w.namingid "
         "WHERE w.id = ? AND w.deleted = 0");
     row.with(workId);
@@ -154,7 +164,8 @@ Json workJson(Database& db, long long workId, long long viewer) {
         .set("fresh", 0)
         .set("gmscore", row.integer("gmscore"))
         .set("commentcounts", comments)
-        .set("alreadycomment", mine("SELECT COUNT(*) FROM comments WHERE workid = ? AND userid = ? AND type = 0"))
+        .set("alreadycomment",
+             mine("SELECT COUNT(*) FROM comments WHERE workid = ? AND userid = ? AND type = 0"))
         .set("preview", row.text("preview"))
         .set("mdesc", row.text("mdesc"))
         .set("covercorlor", row.integer("covercolor"))

@@ -21,12 +21,15 @@ std::string databasePath(const Settings& settings) {
 }
 
 long long realNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
 // The script path of a request: "/giftsystem/BuyGift.php" gives "giftsystem/BuyGift.php".
-std::string scriptPath(const std::string& path) { return path.empty() ? path : path.substr(1); }
+std::string scriptPath(const std::string& path) {
+    return path.empty() ? path : path.substr(1);
+}
 
 }  // namespace
 
@@ -40,7 +43,9 @@ Service::Service(Settings settings)
     addScripts();
 }
 
-Service::~Service() { stop(); }
+Service::~Service() {
+    stop();
+}
 
 long long Service::now() const {
     if (config.clockStart == 0) return realNow();

@@ -25,8 +25,8 @@ class WebSocketEndpoint;
 
 struct Settings {
     std::string host = "127.0.0.1";
-    int port = 0;             // 0: any free port
-    int websocketPort = 0;    // 0: any free port
+    int port = 0;           // 0: any free port
+    int websocketPort = 0;  // 0: any free port
     std::string dataFolder = "service-data";
     long long clockStart = 0;  // seconds since 1970 the clock starts from; 0: the real time
     std::string adminAccount = "TrialStatue";
@@ -52,8 +52,8 @@ struct Call {
 };
 
 enum class Access {
-    Anyone,    // no login needed
-    User,      // a valid access token
+    Anyone,  // no login needed
+    User,    // a valid access token
     Administrator,
 };
 
@@ -66,7 +66,7 @@ struct ScriptEntry {
 };
 
 class Service {
-public:
+  public:
     explicit Service(Settings settings);
     ~Service();
 
@@ -98,8 +98,7 @@ public:
 
     long long userForToken(Database& db, const std::string& token);
 
-
-private:
+  private:
     void addScripts();
 
     Settings config;

@@ -24,13 +24,15 @@ Answer uploadWork(Call& call) {
     std::string canvas = uploadedBytes(call, "file");
     std::string small = uploadedBytes(call, "file0"), middle = uploadedBytes(call, "file1"),
                 big = uploadedBytes(call, "file2");
-    if (canvas.empty() || !looksLikeImage(small) || !looksLikeImage(big) || (!middle.empty() && !looksLikeImage(middle))) {
+    if (canvas.empty() || !looksLikeImage(small) || !looksLikeImage(big) ||
+        (!middle.empty() && !looksLikeImage(middle))) {
         return Answer::error(code::kUploadRefused, "a work needs its file and its previews");
     }
     std::string picid = call.form.text("picid");
     std::string description = call.form.text("mdesc");
     if (!numericText(picid)) return Answer::error(code::kBadRequest, "bad picture id");
-    if (description.size() > kDescriptionLimit) return Answer::error(code::kBadRequest, "description too long");
+    if (description.size() > kDescriptionLimit)
+        return Answer::error(code::kBadRequest, "description too long");
     long long activity = call.form.number("competitionid");
     if (activity != 0 && activityPhase(call.db, activity, call.now) != Phase::Playing) {
         return Answer::error(code::kForbidden, "this activity takes no works now");
@@ -39,7 +41,8 @@ Answer uploadWork(Call& call) {
     bool firstOfPicture = call.db.scalar("SELECT COUNT(*) FROM works WHERE ownerid = ? AND picid = ?", 0,
                                          call.userId, picid) == 0;
     std::string photo = uploadedBytes(call, "file3"), placement = uploadedBytes(call, "file4");
-    if (!photo.empty() && !looksLikeImage(photo)) return Answer::error(code::kUploadRefused, "the background is no picture");
+    if (!photo.empty() && !looksLikeImage(photo))
+        return Answer::error(code::kUploadRefused, "the background is no picture");
     WorkFiles stored = storeWorkFiles(call.service.files(), "works", call.userId, canvas, small, middle, big);
     std::string photoUrl;
     if (!photo.empty()) {
@@ -50,26 +53,31 @@ Answer uploadWork(Call& call) {
         call.service.files().storeNamed("works", photoStem + ".bin", placement);
     }
     call.db
-        .prepare("INSERT INTO works (ownerid, picid, mdesc, canvasfile, canvasinfo, preview, preview_m, preview_big, "
-                 "photourl, uploadtime, activity_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .with(call.userId, picid, description, stored.canvasfile, base64Encode(canvas), stored.preview, stored.preview_m,
-              stored.preview_big, photoUrl, call.now, activity)
+        .prepare(
+            "INSERT INTO works (ownerid, picid, mdesc, canvasfile, canvasinfo, preview, preview_m, "
+            "preview_big, "
+            "photourl, uploadtime, activity_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .with(call.userId, picid, description, stored.canvasfile, base64Encode(canvas), stored.preview,
+              stored.preview_m, stored.preview_big, photoUrl, call.now, activity)
         .run();
     long long award = firstOfPicture ? kFirstWorkGold : 0;
-    if (award) call.db.prepare("UPDATE users SET golds = golds + ? WHERE id = ?").with(award, call.userId).run();
-    return Answer::ok(Json::object()
-                          .set("res", 1)
-                          .set("award_type", award ? kAwardGold : 0)
-                          .set("award_quantity", award)
-                          .set("hadgolds", call.db.scalar("SELECT golds FROM users WHERE id = ?", 0, call.userId))
-                          .set("url", stored.preview_big)
-                          .set("competition_result", activity ? 1 : 0)
-                          .set("award_gift", 0));
+    if (award)
+        call.db.prepare("UPDATE users SET golds = golds + ? WHERE id = ?").with(award, call.userId).run();
+    return Answer::ok(
+        Json::object()
+            .set("res", 1)
+            .set("award_type", award ? kAwardGold : 0)
+            .set("award_quantity", award)
+            .set("hadgolds", call.db.scalar("SELECT golds FROM users WHERE id = ?", 0, call.userId))
+            .set("url", stored.preview_big)
+            .set("competition_result", activity ? 1 : 0)
+            .set("award_gift", 0));
 }
 
 Answer uploadLineDraft(Call& call) {
     std::string image = uploadedBytes(call, "file");
-    if (!uploadNamesAreSafe(call) || !looksLikeImage(image)) return Answer::error(code::kUploadRefused, "not a picture");
+    if (!uploadNamesAreSafe(call) || !looksLikeImage(image))
+        return Answer::error(code::kUploadRefused, "not a picture");
     std::string url = call.service.files().store("drafts", "d" + std::to_string(call.userId), ".jpg", image);
     call.db.prepare("INSERT INTO linedrafts (userid, url, description, time) VALUES (?, ?, ?, ?)")
         .with(call.userId, url, call.form.text("desc").substr(0, kDescriptionLimit), call.now)
@@ -80,8 +88,10 @@ Answer uploadLineDraft(Call& call) {
 Answer uploadRoomPreview(Call& call) {
     long long roomId = call.form.number("gameid");
     std::string image = uploadedBytes(call, "file");
-    if (!uploadNamesAreSafe(call) || !looksLikeImage(image)) return Answer::error(code::kUploadRefused, "not a picture");
-    if (call.db.scalar("SELECT COUNT(*) FROM room_members WHERE roomid = ? AND userid = ?", 0, roomId, call.userId) == 0) {
+    if (!uploadNamesAreSafe(call) || !looksLikeImage(image))
+        return Answer::error(code::kUploadRefused, "not a picture");
+    if (call.db.scalar("SELECT COUNT(*) FROM room_members WHERE roomid = ? AND userid = ?", 0, roomId,
+                       call.userId) == 0) {
         return Answer::error(code::kForbidden, "only members update a room");
     }
     std::string url = call.service.files().store("rooms", "r" + std::to_string(roomId), ".jpg", image);
@@ -92,19 +102,24 @@ Answer uploadRoomPreview(Call& call) {
 Answer uploadSample(Call& call) {
     std::string canvas = uploadedBytes(call, "file");
     std::string picid = call.form.text("picid");
-    if (!uploadNamesAreSafe(call) || canvas.empty()) return Answer::error(code::kUploadRefused, "no sample file");
+    if (!uploadNamesAreSafe(call) || canvas.empty())
+        return Answer::error(code::kUploadRefused, "no sample file");
     if (!numericText(picid)) return Answer::error(code::kBadRequest, "bad picture id");
     std::string url = call.service.files().store("samples", "s" + picid, ".bin", canvas);
     call.db
-        .prepare("INSERT INTO samples (picid, sample_type, author, canvasfile, ownerid, updatetime) VALUES (?, ?, ?, ?, ?, ?)")
-        .with(picid, call.form.number("sampletype"), call.form.text("author").substr(0, 64), url, call.userId, call.now)
+        .prepare(
+            "INSERT INTO samples (picid, sample_type, author, canvasfile, ownerid, updatetime) VALUES (?, ?, "
+            "?, ?, ?, ?)")
+        .with(picid, call.form.number("sampletype"), call.form.text("author").substr(0, 64), url, call.userId,
+              call.now)
         .run();
     return Answer::ok(Json::object().set("url", url));
 }
 
 Answer reuploadPreviews(Call& call) {
     long long workId = call.form.number("workid");
-    Statement work = call.db.prepare("SELECT ownerid, canvasfile, preview_m FROM works WHERE id = ? AND deleted = 0");
+    Statement work =
+        call.db.prepare("SELECT ownerid, canvasfile, preview_m FROM works WHERE id = ? AND deleted = 0");
     work.with(workId);
     if (!work.step()) return Answer::error(code::kNotFound, "this work no longer exists");
     std::string small = uploadedBytes(call, "file0"), middle = uploadedBytes(call, "file1"),
@@ -116,8 +131,10 @@ Answer reuploadPreviews(Call& call) {
     std::string canvas = call.service.files().read(work.text(1)).value_or(std::string());
     if (middle.empty()) middle = call.service.files().read(work.text(2)).value_or(big);
     // The canvas is stored again under the new stem, so that its big preview stays beside it.
-    WorkFiles stored = storeWorkFiles(call.service.files(), "works", work.integer(0), canvas, small, middle, big);
-    call.db.prepare("UPDATE works SET canvasfile = ?, preview = ?, preview_m = ?, preview_big = ? WHERE id = ?")
+    WorkFiles stored =
+        storeWorkFiles(call.service.files(), "works", work.integer(0), canvas, small, middle, big);
+    call.db
+        .prepare("UPDATE works SET canvasfile = ?, preview = ?, preview_m = ?, preview_big = ? WHERE id = ?")
         .with(stored.canvasfile, stored.preview, stored.preview_m, stored.preview_big, workId)
         .run();
     call.db.prepare("UPDATE samples SET canvasfile = ?, updatetime = ? WHERE workid = ?")

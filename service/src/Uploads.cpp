@@ -15,7 +15,8 @@ bool looksLikeImage(const std::string& bytes) {
     static const std::string png("\x89PNG\r\n\x1a\n", 8);
     bool isPng = bytes.compare(0, png.size(), png) == 0;
     bool isJpeg = bytes.size() > 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-                  static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF;
+                  static_cast<unsigned char>(bytes[1]) == 0xD8 &&
+                  static_cast<unsigned char>(bytes[2]) == 0xFF;
     return isPng || isJpeg;
 }
 

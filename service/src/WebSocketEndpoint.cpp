@@ -73,7 +73,7 @@ struct WebSocketEndpoint::State {
 };
 
 class Session : public std::enable_shared_from_this<Session> {
-public:
+  public:
     Session(tcp::socket socket, WebSocketEndpoint::State& owner) : stream(std::move(socket)), state(owner) {}
 
     void start() {
@@ -138,7 +138,7 @@ public:
         }
     }
 
-private:
+  private:
     void read() {
         auto self = shared_from_this();
         stream.async_read(buffer, [self](beast::error_code error, size_t) {
@@ -173,12 +173,14 @@ private:
         };
         auto token = [&]() -> std::string {
             auto member = document.FindMember("accesstoken");
-            return member != document.MemberEnd() && member->value.IsString() ? member->value.GetString() : "";
+            return member != document.MemberEnd() && member->value.IsString() ? member->value.GetString()
+                                                                              : "";
         };
 
         long long kind = integer("protoloid");
         long long tokenUser = 0;
-        state.service.withDatabase([&](Database& db) { tokenUser = state.service.userForToken(db, token()); });
+        state.service.withDatabase(
+            [&](Database& db) { tokenUser = state.service.userForToken(db, token()); });
         if (kind == kIdentify) {
             long long claimed = integer("UserID");
             if (tokenUser == 0 || (claimed != 0 && claimed != tokenUser)) {
@@ -245,7 +247,9 @@ void WebSocketEndpoint::State::pushNews() {
 
 WebSocketEndpoint::WebSocketEndpoint(Service& service) : state(std::make_shared<State>(service)) {}
 
-WebSocketEndpoint::~WebSocketEndpoint() { stop(); }
+WebSocketEndpoint::~WebSocketEndpoint() {
+    stop();
+}
 
 int WebSocketEndpoint::bind(const std::string& host, int port) {
     beast::error_code error;

@@ -10,7 +10,7 @@ namespace service {
 class Service;
 
 class WebSocketEndpoint {
-public:
+  public:
     explicit WebSocketEndpoint(Service& service);
     ~WebSocketEndpoint();
 
@@ -24,7 +24,7 @@ public:
     // The acceptor, the sessions and the worker thread; public so that sessions can name it.
     struct State;
 
-private:
+  private:
     std::shared_ptr<State> state;
 };
 

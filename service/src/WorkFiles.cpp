@@ -4,8 +4,9 @@
 
 namespace service {
 
-WorkFiles storeWorkFiles(FileStore& files, const std::string& folder, long long ownerId, const std::string& canvas,
-                         const std::string& small, const std::string& middle, const std::string& big) {
+WorkFiles storeWorkFiles(FileStore& files, const std::string& folder, long long ownerId,
+                         const std::string& canvas, const std::string& small, const std::string& middle,
+                         const std::string& big) {
     constexpr size_t kDigestLength = 12;
     std::string stem = "w" + std::to_string(ownerId) + "_" +
                        sha1Hex(canvas + '\0' + small + '\0' + middle + '\0' + big).substr(0, kDigestLength);

@@ -16,7 +16,8 @@ struct WorkFiles {
     std::string preview_big;
 };
 
-WorkFiles storeWorkFiles(FileStore& files, const std::string& folder, long long ownerId, const std::string& canvas,
-                         const std::string& small, const std::string& middle, const std::string& big);
+WorkFiles storeWorkFiles(FileStore& files, const std::string& folder, long long ownerId,
+                         const std::string& canvas, const std::string& small, const std::string& middle,
+                         const std::string& big);
 
 }  // namespace service

@@ -53,7 +53,8 @@ std::vector<long long> idList(const std::string& text) {
         size_t end = text.find(',', position);
         if (end == std::string::npos) end = text.size();
         std::string piece = text.substr(position, end - position);
-        if (!piece.empty() && piece.find_first_not_of("0123456789") == std::string::npos && piece.size() < 12) {
+        if (!piece.empty() && piece.find_first_not_of("0123456789") == std::string::npos &&
+            piece.size() < 12) {
             ids.push_back(std::stoll(piece));
         }
         position = end + 1;
@@ -106,7 +107,8 @@ Answer openWorkList(Call& call) {
             join = " LEFT JOIN likes l ON l.workid = w.id";
             order = "COUNT(l.id) DESC, w.id DESC";
             break;
-        case kLatest: break;
+        case kLatest:
+            break;
         case kFollowed:
             if (call.userId == 0) return Answer::error(code::kNotLoggedIn, "please log in");
             if (call.db.scalar("SELECT COUNT(*) FROM follows WHERE follower = ?", 0, call.userId) == 0) {
@@ -114,23 +116,34 @@ Answer openWorkList(Call& call) {
             }
             join = " JOIN follows f ON f.followee = w.ownerid AND f.follower = ?3";
             if (window.offset == 0) {
-                call.db.prepare("UPDATE users SET news_seen = ? WHERE id = ?").with(call.now, call.userId).run();
+                call.db.prepare("UPDATE users SET news_seen = ? WHERE id = ?")
+                    .with(call.now, call.userId)
+                    .run();
             }
             break;
         case kLikedBy:
             join = " JOIN likes mine ON mine.workid = w.id AND mine.userid = ?3";
             order = "mine.time DESC, w.id DESC";
             break;
-        case kDateRange: filter += " AND w.uploadtime >= ?4 AND w.uploadtime < ?5"; break;
-        case kSearch: filter += " AND w.mdesc LIKE '%' || ?6 || '%' ESCAPE '\\'"; break;
-        case kSamples: join = " JOIN samples s ON s.workid = w.id"; break;
-        case kLaunchCovers: filter += " AND w.islaunchcover = 1"; break;
-        default: return Answer::error(code::kBadRequest, "unknown sort type");
+        case kDateRange:
+            filter += " AND w.uploadtime >= ?4 AND w.uploadtime < ?5";
+            break;
+        case kSearch:
+            filter += " AND w.mdesc LIKE '%' || ?6 || '%' ESCAPE '\\'";
+            break;
+        case kSamples:
+            join = " JOIN samples s ON s.workid = w.id";
+            break;
+        case kLaunchCovers:
+            filter += " AND w.islaunchcover = 1";
+            break;
+        default:
+            return Answer::error(code::kBadRequest, "unknown sort type");
     }
     if (!picid.empty()) filter += " AND w.picid = ?2";
 
-    std::string sql = "SELECT w.id FROM works w" + join + " WHERE " + filter + " AND ?1 >= 0 GROUP BY w.id ORDER BY " +
-                      order + " LIMIT ?7 OFFSET ?8";
+    std::string sql = "SELECT w.id FROM works w" + join + " WHERE " + filter +
+                      " AND ?1 >= 0 GROUP BY w.id ORDER BY " + order + " LIMIT ?7 OFFSET ?8";
     long long from = dayStart(call.form.text("start_date"));
     long long to = dayStart(call.form.text("end_date"));
     std::string pattern = call.form.text("desc");
@@ -157,10 +170,12 @@ Answer userWorks(Call& call) {
     long long type = call.form.number("type", 1);
     // Type 2 lists the works the user sponsored with gifts; every other type the user's own works.
     Statement ids = call.db.prepare(
-        type == 2 ? "SELECT w.id FROM works w JOIN gift_log g ON g.workid = w.id WHERE g.sender = ? AND w.deleted = 0 "
-                    "GROUP BY w.id ORDER BY MAX(g.time) DESC LIMIT ? OFFSET ?"
-                  : "SELECT id FROM works WHERE ownerid = ? AND deleted = 0 ORDER BY uploadtime DESC, id DESC "
-                    "LIMIT ? OFFSET ?");
+        type == 2
+            ? "SELECT w.id FROM works w JOIN gift_log g ON g.workid = w.id WHERE g.sender = ? AND w.deleted "
+              "= 0 "
+              "GROUP BY w.id ORDER BY MAX(g.time) DESC LIMIT ? OFFSET ?"
+            : "SELECT id FROM works WHERE ownerid = ? AND deleted = 0 ORDER BY uploadtime DESC, id DESC "
+              "LIMIT ? OFFSET ?");
     ids.with(userId, window.count, window.offset);
     size_t found = 0;
     Json list = workList(call.db, ids, call.userId, found);
@@ -171,10 +186,12 @@ Answer userWorks(Call& call) {
             .set("userworks", Json::object().set("list", list).set("newcounts", 0))
             .set("totalworkscounts",
                  call.db.scalar("SELECT COUNT(*) FROM works WHERE ownerid = ? AND deleted = 0", 0, userId))
-            .set("totalfollowers", call.db.scalar("SELECT COUNT(*) FROM follows WHERE followee = ?", 0, userId))
-            .set("totallikescounts", call.db.scalar("SELECT COUNT(*) FROM likes l JOIN works w ON w.id = l.workid "
-                                                    "WHERE w.ownerid = ? AND w.deleted = 0",
-                                                    0, userId))
+            .set("totalfollowers",
+                 call.db.scalar("SELECT COUNT(*) FROM follows WHERE followee = ?", 0, userId))
+            .set("totallikescounts",
+                 call.db.scalar("SELECT COUNT(*) FROM likes l JOIN works w ON w.id = l.workid "
+                                "WHERE w.ownerid = ? AND w.deleted = 0",
+                                0, userId))
             .set("alreadyfollow", followState(call.db, call.userId, userId))
             .set("avar", user.text(1))
             .set("nickname", user.text(0)));
@@ -198,10 +215,13 @@ Answer deleteWork(Call& call) {
 Answer like(Call& call) {
     long long workId = call.form.number("workid");
     if (!workExists(call.db, workId)) return Answer::error(code::kNotFound, "this work no longer exists");
-    if (call.db.scalar("SELECT COUNT(*) FROM likes WHERE workid = ? AND userid = ?", 0, workId, call.userId) > 0) {
+    if (call.db.scalar("SELECT COUNT(*) FROM likes WHERE workid = ? AND userid = ?", 0, workId, call.userId) >
+        0) {
         return Answer::error(code::kLikeExists, "already liked");
     }
-    call.db.prepare("INSERT INTO likes (workid, userid, time) VALUES (?, ?, ?)").with(workId, call.userId, call.now).run();
+    call.db.prepare("INSERT INTO likes (workid, userid, time) VALUES (?, ?, ?)")
+        .with(workId, call.userId, call.now)
+        .run();
     return Answer::ok();
 }
 
@@ -209,16 +229,19 @@ Answer cancelLike(Call& call) {
     long long likeId = call.form.number("likeid", -1);
     long long workId = call.form.number("workid");
     // The client sends like id -1 when it knows only the work; only the caller's own like goes.
-    Statement remove = call.db.prepare(likeId > 0 ? "DELETE FROM likes WHERE id = ?3 AND userid = ?2"
-                                                  : "DELETE FROM likes WHERE workid = ?1 AND userid = ?2 AND ?3 <= 0");
+    Statement remove =
+        call.db.prepare(likeId > 0 ? "DELETE FROM likes WHERE id = ?3 AND userid = ?2"
+                                   : "DELETE FROM likes WHERE workid = ?1 AND userid = ?2 AND ?3 <= 0");
     remove.with(workId, call.userId, likeId).run();
     if (call.db.changes() == 0) return Answer::error(code::kLikeMissing, "this like does not exist");
     return Answer::ok();
 }
 
 const char* kCommentColumns =
-    "SELECT c.*, u.nickname AS commentatorname, u.avar AS commentatoravar, u.is_admin AS commentatorishll, u.exp AS "
-    "commentatorexp, u.wealthscore AS wealthscore, v.nickname AS vianame, w.preview AS previewUrl FROM comments c "
+    "SELECT c.*, u.nickname AS commentatorname, u.avar AS commentatoravar, u.is_admin AS commentatorishll, "
+    "u.exp AS "
+    "commentatorexp, u.wealthscore AS wealthscore, v.nickname AS vianame, w.preview AS previewUrl FROM "
+    "comments c "
     "JOIN users u ON u.id = c.userid JOIN works w ON w.id = c.workid LEFT JOIN users v ON v.id = c.viaid ";
 
 Answer comments(Call& call) {
@@ -226,7 +249,8 @@ Answer comments(Call& call) {
     if (!workExists(call.db, workId)) return Answer::error(code::kNotFound, "this work no longer exists");
     long long start = call.form.number("start", -1);
     long long count = call.form.number("once_counts", kPageSize);
-    Window window = start >= 0 ? startWindow(start, count) : pageWindow(call.form.number("page"), count > 0 ? count : kPageSize);
+    Window window = start >= 0 ? startWindow(start, count)
+                               : pageWindow(call.form.number("page"), count > 0 ? count : kPageSize);
     Statement rows = call.db.prepare(std::string(kCommentColumns) +
                                      "WHERE c.workid = ? ORDER BY c.time DESC, c.id DESC LIMIT ? OFFSET ?");
     rows.with(workId, window.count, window.offset);
@@ -237,19 +261,24 @@ Answer comments(Call& call) {
         ++found;
     }
     if (pastTheEnd(window, found)) return noMoreData();
-    return Answer::ok(Json::object()
-                          .set("totalcounts", call.db.scalar("SELECT COUNT(*) FROM comments WHERE workid = ?", 0, workId))
-                          .set("list", list));
+    return Answer::ok(
+        Json::object()
+            .set("totalcounts", call.db.scalar("SELECT COUNT(*) FROM comments WHERE workid = ?", 0, workId))
+            .set("list", list));
 }
 
 Answer comment(Call& call) {
     long long workId = call.form.number("workid");
     std::string content = call.form.text("content");
     if (!workExists(call.db, workId)) return Answer::error(code::kNotFound, "this work no longer exists");
-    if (content.empty() || content.size() > kCommentLimit) return Answer::error(code::kBadRequest, "empty or long comment");
+    if (content.empty() || content.size() > kCommentLimit)
+        return Answer::error(code::kBadRequest, "empty or long comment");
     long long via = call.form.number("viaid");
     if (via != 0 && call.db.scalar("SELECT COUNT(*) FROM users WHERE id = ?", 0, via) == 0) via = 0;
-    call.db.prepare("INSERT INTO comments (workid, userid, viaid, viacommentid, content, time) VALUES (?, ?, ?, ?, ?, ?)")
+    call.db
+        .prepare(
+            "INSERT INTO comments (workid, userid, viaid, viacommentid, content, time) VALUES (?, ?, ?, ?, "
+            "?, ?)")
         .with(workId, call.userId, via, call.form.number("viacommentid"), content, call.now)
         .run();
     return Answer::ok();
@@ -271,7 +300,8 @@ Answer logList(Call& call) {
     if (userId == 0) userId = call.userId;
     long long start = call.form.number("start", -1);
     long long count = call.form.number("once_counts", 20);
-    Window window = start >= 0 ? startWindow(start, count) : pageWindow(call.form.number("page"), count > 0 ? count : 20);
+    Window window =
+        start >= 0 ? startWindow(start, count) : pageWindow(call.form.number("page"), count > 0 ? count : 20);
     Json result = Json::object();
     size_t found = 0;
     if (type == kCommentsOnMine || type == kLikesOfMine) {
@@ -279,24 +309,29 @@ Answer logList(Call& call) {
         if (userId != call.userId) return Answer::error(code::kForbidden, "only your own messages");
     }
     if (type == kCommentsOnMine) {
-        Statement rows = call.db.prepare(std::string(kCommentColumns) +
-                                         "WHERE (w.ownerid = ?1 OR c.viaid = ?1) AND c.userid != ?1 AND c.type = 0 "
-                                         "AND w.deleted = 0 ORDER BY c.time DESC, c.id DESC LIMIT ?2 OFFSET ?3");
+        Statement rows =
+            call.db.prepare(std::string(kCommentColumns) +
+                            "WHERE (w.ownerid = ?1 OR c.viaid = ?1) AND c.userid != ?1 AND c.type = 0 "
+                            "AND w.deleted = 0 ORDER BY c.time DESC, c.id DESC LIMIT ?2 OFFSET ?3");
         rows.with(userId, window.count, window.offset);
         Json list = Json::array();
         while (rows.step()) {
             list.push(commentJson(rows));
             ++found;
         }
-        call.db.prepare("UPDATE comments SET unread = 0 WHERE unread = 1 AND (workid IN (SELECT id FROM works WHERE "
-                        "ownerid = ?1) OR viaid = ?1)")
+        call.db
+            .prepare(
+                "UPDATE comments SET unread = 0 WHERE unread = 1 AND (workid IN (SELECT id FROM works WHERE "
+                "ownerid = ?1) OR viaid = ?1)")
             .with(userId)
             .run();
         result.set("commentlist", list);
     } else if (type == kLikesOfMine) {
         Statement rows = call.db.prepare(
-            "SELECT l.*, u.nickname, u.avar, u.is_admin, u.exp, u.wealthscore, w.preview FROM likes l JOIN works w ON "
-            "w.id = l.workid JOIN users u ON u.id = l.userid WHERE w.ownerid = ?1 AND l.userid != ?1 AND w.deleted = 0 "
+            "SELECT l.*, u.nickname, u.avar, u.is_admin, u.exp, u.wealthscore, w.preview FROM likes l JOIN "
+            "works w ON "
+            "w.id = l.workid JOIN users u ON u.id = l.userid WHERE w.ownerid = ?1 AND l.userid != ?1 AND "
+            "w.deleted = 0 "
             "ORDER BY l.time DESC, l.id DESC LIMIT ?2 OFFSET ?3");
         rows.with(userId, window.count, window.offset);
         Json list = Json::array();
@@ -314,21 +349,24 @@ Answer logList(Call& call) {
                           .set("wealthscore", rows.integer("wealthscore")));
             ++found;
         }
-        call.db.prepare("UPDATE likes SET unread = 0 WHERE workid IN (SELECT id FROM works WHERE ownerid = ?)")
+        call.db
+            .prepare("UPDATE likes SET unread = 0 WHERE workid IN (SELECT id FROM works WHERE ownerid = ?)")
             .with(userId)
             .run();
         result.set("likelist", list);
     } else if (type == kFans || type == kFollowing) {
-        Statement ids = call.db.prepare(type == kFans ? "SELECT follower FROM follows WHERE followee = ? ORDER BY time "
-                                                        "DESC LIMIT ? OFFSET ?"
-                                                      : "SELECT followee FROM follows WHERE follower = ? ORDER BY time "
-                                                        "DESC LIMIT ? OFFSET ?");
+        Statement ids =
+            call.db.prepare(type == kFans ? "SELECT follower FROM follows WHERE followee = ? ORDER BY time "
+                                            "DESC LIMIT ? OFFSET ?"
+                                          : "SELECT followee FROM follows WHERE follower = ? ORDER BY time "
+                                            "DESC LIMIT ? OFFSET ?");
         ids.with(userId, window.count, window.offset);
         result.set("fansOrfollowlist", userRows(call.db, ids, call.userId, found));
     } else if (type == kLikersOfWork) {
         long long workId = call.form.number("workid");
         if (!workExists(call.db, workId)) return Answer::error(code::kNotFound, "this work no longer exists");
-        Statement ids = call.db.prepare("SELECT userid FROM likes WHERE workid = ? ORDER BY time DESC LIMIT ? OFFSET ?");
+        Statement ids =
+            call.db.prepare("SELECT userid FROM likes WHERE workid = ? ORDER BY time DESC LIMIT ? OFFSET ?");
         ids.with(workId, window.count, window.offset);
         result.set("fansOrfollowlist", userRows(call.db, ids, call.userId, found));
     } else {
@@ -350,7 +388,9 @@ Answer follow(Call& call) {
             .with(call.userId, target, call.now)
             .run();
     } else if (type == kUnfollow) {
-        call.db.prepare("DELETE FROM follows WHERE follower = ? AND followee = ?").with(call.userId, target).run();
+        call.db.prepare("DELETE FROM follows WHERE follower = ? AND followee = ?")
+            .with(call.userId, target)
+            .run();
     } else {
         return Answer::error(code::kBadRequest, "unknown follow type");
     }
@@ -372,7 +412,8 @@ Answer updateNaming(Call& call) {
     std::string content = call.form.text("content");
     if (content.size() > kNamingLimit) return Answer::error(code::kBadRequest, "naming text too long");
     long long holder = call.db.scalar("SELECT namingid FROM works WHERE id = ? AND deleted = 0", 0, workId);
-    if (holder != call.userId) return Answer::error(code::kForbidden, "only the naming holder writes the naming text");
+    if (holder != call.userId)
+        return Answer::error(code::kForbidden, "only the naming holder writes the naming text");
     call.db.prepare("UPDATE works SET namingcontent = ?, namingtime = ? WHERE id = ?")
         .with(content, timeText(call.now), workId)
         .run();
@@ -411,20 +452,26 @@ Answer albumList(Call& call) {
 Answer albumMembership(Call& call) {
     if (!isAdministrator(call.db, call.userId)) return Answer::error(code::kForbidden, "administrators only");
     long long workId = call.form.number("workid"), albumId = call.form.number("albumid");
-    if (!workExists(call.db, workId) || call.db.scalar("SELECT COUNT(*) FROM albums WHERE id = ?", 0, albumId) == 0) {
+    if (!workExists(call.db, workId) ||
+        call.db.scalar("SELECT COUNT(*) FROM albums WHERE id = ?", 0, albumId) == 0) {
         return Answer::error(code::kNotFound, "no such work or album");
     }
     if (call.form.number("aor") == 1) {
-        call.db.prepare("INSERT OR IGNORE INTO album_works (albumid, workid) VALUES (?, ?)").with(albumId, workId).run();
+        call.db.prepare("INSERT OR IGNORE INTO album_works (albumid, workid) VALUES (?, ?)")
+            .with(albumId, workId)
+            .run();
     } else {
-        call.db.prepare("DELETE FROM album_works WHERE albumid = ? AND workid = ?").with(albumId, workId).run();
+        call.db.prepare("DELETE FROM album_works WHERE albumid = ? AND workid = ?")
+            .with(albumId, workId)
+            .run();
     }
     return Answer::ok();
 }
 
 Answer samples(Call& call) {
     Statement rows = call.db.prepare(
-        "SELECT s.*, u.avar, u.nickname, u.is_admin, u.exp, u.wealthscore FROM samples s LEFT JOIN users u ON u.id = "
+        "SELECT s.*, u.avar, u.nickname, u.is_admin, u.exp, u.wealthscore FROM samples s LEFT JOIN users u "
+        "ON u.id = "
         "s.ownerid WHERE s.picid = ? ORDER BY s.id");
     rows.with(call.form.text("picid"));
     Json list = Json::array();
@@ -451,9 +498,10 @@ Answer samples(Call& call) {
 Answer systemNotifications(Call& call) {
     bool all = call.form.number("bNeedAll") == 1;
     // Each notification is handed out once, unless the client asks for all of them again.
-    Statement rows = call.db.prepare(all ? "SELECT * FROM notifications WHERE userid = ?1 ORDER BY id LIMIT 200"
-                                         : "SELECT * FROM notifications WHERE userid = ?1 AND delivered = 0 ORDER BY id "
-                                           "LIMIT 200");
+    Statement rows =
+        call.db.prepare(all ? "SELECT * FROM notifications WHERE userid = ?1 ORDER BY id LIMIT 200"
+                            : "SELECT * FROM notifications WHERE userid = ?1 AND delivered = 0 ORDER BY id "
+                              "LIMIT 200");
     rows.with(call.userId);
     Json list = Json::array();
     while (rows.step()) {

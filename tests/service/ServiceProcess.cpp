@@ -67,7 +67,8 @@ std::string tinyPng(unsigned char shade) {
 
 const std::filesystem::path& ServiceProcess::seededTemplate() {
     static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("pintavo-service-template-" + std::to_string(getpid()));
+        auto path =
+            std::filesystem::temp_directory_path() / ("pintavo-service-template-" + std::to_string(getpid()));
         std::filesystem::remove_all(path);
         int child = launch({serviceBinary(), "--data", path.string(), "--seed-only"}, nullptr);
         int status = 0;
@@ -75,8 +76,9 @@ const std::filesystem::path& ServiceProcess::seededTemplate() {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("seeding failed");
         std::atexit([] {
             std::error_code ignored;
-            std::filesystem::remove_all(
-                std::filesystem::temp_directory_path() / ("pintavo-service-template-" + std::to_string(getpid())), ignored);
+            std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                            ("pintavo-service-template-" + std::to_string(getpid())),
+                                        ignored);
         });
         return path;
     }();
@@ -97,7 +99,9 @@ ServiceProcess::ServiceProcess(const std::filesystem::path& dataFolder) {
     }
 }
 
-ServiceProcess::~ServiceProcess() { stop(); }
+ServiceProcess::~ServiceProcess() {
+    stop();
+}
 
 void ServiceProcess::stop() {
     if (pid <= 0) return;
@@ -116,15 +120,17 @@ std::pair<int, std::string> ServiceProcess::raw(const std::string& method, const
     headers.emplace("pic_ver", "2.4");
     headers.emplace("platform", "PALTFORM_ANROID");
     headers.emplace("server_id", "1001");
-    httplib::Result result = method == "GET" ? client.Get(path.c_str(), headers)
-                                             : client.Post(path.c_str(), headers, body,
-                                                           contentType.empty() ? "application/x-www-form-urlencoded"
-                                                                               : contentType.c_str());
+    httplib::Result result =
+        method == "GET"
+            ? client.Get(path.c_str(), headers)
+            : client.Post(path.c_str(), headers, body,
+                          contentType.empty() ? "application/x-www-form-urlencoded" : contentType.c_str());
     if (!result) return {-1, std::string()};
     return {result->status, result->body};
 }
 
-rapidjson::Document ServiceProcess::post(const std::string& script, const std::string& body, const std::string& token) {
+rapidjson::Document ServiceProcess::post(const std::string& script, const std::string& body,
+                                         const std::string& token) {
     auto [status, bytes] = raw("POST", "/" + script, body, token);
     rapidjson::Document document;
     std::string text = status == 200 ? bunzip(bytes) : std::string();
@@ -133,19 +139,22 @@ rapidjson::Document ServiceProcess::post(const std::string& script, const std::s
 }
 
 rapidjson::Document ServiceProcess::upload(const std::string& script, const std::vector<Part>& files,
-                                           const std::map<std::string, std::string>& fields, const std::string& token) {
+                                           const std::map<std::string, std::string>& fields,
+                                           const std::string& token) {
     const std::string boundary = "----WebKitFormBoundary1767000000";
     std::string body;
     for (const auto& part : files) {
-        body += "\r\n--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + part.name + "\"; filename=\"" +
-                part.filename + "\"\r\nContent-Type: image/png\r\n\r\n" + part.content;
+        body += "\r\n--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + part.name +
+                "\"; filename=\"" + part.filename + "\"\r\nContent-Type: image/png\r\n\r\n" + part.content;
     }
     for (const auto& [name, value] : fields) {
-        body += "\r\n--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value;
+        body +=
+            "\r\n--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value;
     }
     body += "\r\n";
     body += fields.empty() ? "\r\n--" + boundary + "--\r\n" : "--" + boundary + "--\r\n";
-    auto [status, bytes] = raw("POST", "/" + script, body, token, "multipart/form-data; boundary=" + boundary);
+    auto [status, bytes] =
+        raw("POST", "/" + script, body, token, "multipart/form-data; boundary=" + boundary);
     rapidjson::Document document;
     std::string text = status == 200 ? bunzip(bytes) : std::string();
     document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());

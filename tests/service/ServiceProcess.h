@@ -12,7 +12,7 @@
 #include <vector>
 
 class ServiceProcess {
-public:
+  public:
     // Starts the program over `dataFolder` (seeded from the shared template when empty).
     explicit ServiceProcess(const std::filesystem::path& dataFolder);
     ~ServiceProcess();
@@ -24,10 +24,12 @@ public:
     void stop();
 
     // A POST with a form body as the game sends it; the answer decoded and parsed.
-    rapidjson::Document post(const std::string& script, const std::string& body, const std::string& token = "");
+    rapidjson::Document post(const std::string& script, const std::string& body,
+                             const std::string& token = "");
     // The raw, still compressed answer body and its HTTP status.
-    std::pair<int, std::string> raw(const std::string& method, const std::string& path, const std::string& body,
-                                    const std::string& token = "", const std::string& contentType = "");
+    std::pair<int, std::string> raw(const std::string& method, const std::string& path,
+                                    const std::string& body, const std::string& token = "",
+                                    const std::string& contentType = "");
     // A multipart upload built byte for byte as the game's transport builds it: every part opens with
     // CR LF, every file part says image/png.
     struct Part {
@@ -42,7 +44,7 @@ public:
     // The seeded template folder, made once per test program.
     static const std::filesystem::path& seededTemplate();
 
-private:
+  private:
     int pid = -1;
     int httpPort = 0;
     int socketPort = 0;

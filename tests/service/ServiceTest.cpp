@@ -11,7 +11,7 @@
 namespace {
 
 class ServiceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
                  ("pintavo-service-" + std::to_string(getpid()) + "-" +
@@ -36,7 +36,8 @@ protected:
     }
 
     long long newestWork(const std::string& token) {
-        rapidjson::Document feed = service->post("GetOpenWorkList.php", "sorttype=2&page=0&picid=&targetuserid=0", token);
+        rapidjson::Document feed =
+            service->post("GetOpenWorkList.php", "sorttype=2&page=0&picid=&targetuserid=0", token);
         return feed["list"][0]["workid"].GetInt();
     }
 
@@ -46,7 +47,8 @@ protected:
 
 TEST_F(ServiceTest, MainRoadFromRegistrationToALikedAndCommentedWork) {
     auto [token, userId] = service->newPlayer("4F00AA11");
-    EXPECT_EQ(codeOf(service->post("Register.php", "user=4F00AA11&password=7093")), 4005) << "accounts are unique";
+    EXPECT_EQ(codeOf(service->post("Register.php", "user=4F00AA11&password=7093")), 4005)
+        << "accounts are unique";
     EXPECT_EQ(codeOf(service->post("login.php", "user=4F00AA11&password=wrong&version=1.0")), 4006);
 
     // Scripts that act for a user refuse a missing or made-up token.
@@ -56,7 +58,8 @@ TEST_F(ServiceTest, MainRoadFromRegistrationToALikedAndCommentedWork) {
     rapidjson::Document login = service->post("GetLoginData.php", "ParamList={}", token);
     ASSERT_EQ(codeOf(login), 200);
     ASSERT_EQ(login["m_giftinfo"].Size(), 7u);
-    for (unsigned index = 0; index < 7; ++index) EXPECT_EQ(login["m_giftinfo"][index]["id"].GetInt(), int(index) + 1);
+    for (unsigned index = 0; index < 7; ++index)
+        EXPECT_EQ(login["m_giftinfo"][index]["id"].GetInt(), int(index) + 1);
     EXPECT_EQ(login["m_frameinfo"][0]["id"].GetInt(), 0) << "frame ids run from 0";
     EXPECT_EQ(login["m_userinfo"]["userid"].GetInt(), userId);
     EXPECT_STREQ(login["m_userinfo"]["account"].GetString(), "4F00AA11");
@@ -66,7 +69,8 @@ TEST_F(ServiceTest, MainRoadFromRegistrationToALikedAndCommentedWork) {
     ASSERT_EQ(codeOf(uploaded), 200);
     EXPECT_EQ(uploaded["award_quantity"].GetInt(), 10) << "the first work of a picture earns gold";
 
-    rapidjson::Document feed = service->post("GetOpenWorkList.php", "sorttype=2&page=0&picid=&targetuserid=0", token);
+    rapidjson::Document feed =
+        service->post("GetOpenWorkList.php", "sorttype=2&page=0&picid=&targetuserid=0", token);
     ASSERT_EQ(codeOf(feed), 200);
     const auto& work = feed["list"][0];
     EXPECT_EQ(work["ownerid"].GetInt(), userId);
@@ -84,9 +88,12 @@ TEST_F(ServiceTest, MainRoadFromRegistrationToALikedAndCommentedWork) {
 
     auto [fanToken, fanId] = service->newPlayer("4F00AA12");
     std::string id = std::to_string(workId);
-    EXPECT_EQ(codeOf(service->post("Comment.php", "workid=" + id + "&viaid=0&viacommentid=0&content=Lovely", fanToken)), 200);
+    EXPECT_EQ(codeOf(service->post("Comment.php", "workid=" + id + "&viaid=0&viacommentid=0&content=Lovely",
+                                   fanToken)),
+              200);
     EXPECT_EQ(codeOf(service->post("Like.php", "workid=" + id, fanToken)), 200);
-    EXPECT_EQ(codeOf(service->post("Like.php", "workid=" + id, fanToken)), 4033) << "a second like is refused";
+    EXPECT_EQ(codeOf(service->post("Like.php", "workid=" + id, fanToken)), 4033)
+        << "a second like is refused";
     EXPECT_EQ(codeOf(service->post("CancelLike.php", "likeid=-1&workid=" + id, fanToken)), 200);
     EXPECT_EQ(codeOf(service->post("CancelLike.php", "likeid=-1&workid=" + id, fanToken)), 4000);
     EXPECT_EQ(codeOf(service->post("Like.php", "workid=" + id, fanToken)), 200);
@@ -99,7 +106,8 @@ TEST_F(ServiceTest, MainRoadFromRegistrationToALikedAndCommentedWork) {
     EXPECT_EQ(detail["alreadycomment"].GetInt(), 1);
     EXPECT_FALSE(std::string(detail["canvasinfo"].GetString()).empty()) << "the work file travels as base64";
 
-    rapidjson::Document comments = service->post("GetComments.php", "workid=" + id + "&page=0&start=0&once_counts=10", token);
+    rapidjson::Document comments =
+        service->post("GetComments.php", "workid=" + id + "&page=0&start=0&once_counts=10", token);
     ASSERT_EQ(comments["list"].Size(), 1u);
     EXPECT_STREQ(comments["list"][0]["content"].GetString(), "Lovely");
     EXPECT_EQ(comments["list"][0]["commentatorid"].GetInt(), fanId);
@@ -109,7 +117,8 @@ TEST_F(ServiceTest, MainRoadFromRegistrationToALikedAndCommentedWork) {
     EXPECT_EQ(news["new_likeme"].GetInt(), 1);
     EXPECT_EQ(news["new_commentme"].GetInt(), 1);
     rapidjson::Document likes = service->post(
-        "GetCommentOrLikeOrFansOrFollowLogList.php", "type=1&userid=" + std::to_string(userId) + "&page=0&start=-1&once_counts=20&workid=0", token);
+        "GetCommentOrLikeOrFansOrFollowLogList.php",
+        "type=1&userid=" + std::to_string(userId) + "&page=0&start=-1&once_counts=20&workid=0", token);
     ASSERT_EQ(likes["likelist"].Size(), 1u);
     EXPECT_EQ(service->post("GetNewsList.php", "", token)["new_likeme"].GetInt(), 0);
 }
@@ -118,8 +127,9 @@ TEST_F(ServiceTest, PagingEndsWithNoDataAndEmptyFirstPagesSucceed) {
     auto [token, userId] = service->newPlayer("5A00BB01");
     int rows = 0, page = 0;
     for (;; ++page) {
-        rapidjson::Document answer = service->post(
-            "GetOpenWorkList.php", "sorttype=2&page=" + std::to_string(page) + "&picid=&targetuserid=0", token);
+        rapidjson::Document answer =
+            service->post("GetOpenWorkList.php",
+                          "sorttype=2&page=" + std::to_string(page) + "&picid=&targetuserid=0", token);
         if (codeOf(answer) == 4038) break;
         ASSERT_EQ(codeOf(answer), 200);
         ASSERT_LE(answer["list"].Size(), 10u);
@@ -127,15 +137,19 @@ TEST_F(ServiceTest, PagingEndsWithNoDataAndEmptyFirstPagesSucceed) {
         ASSERT_LT(page, 50);
     }
     EXPECT_GT(page, 2) << "the demo community fills several pages";
-    rapidjson::Document whole = service->post("GetOpenWorkList.php", "sorttype=2&page=-1&picid=&targetuserid=0", token);
+    rapidjson::Document whole =
+        service->post("GetOpenWorkList.php", "sorttype=2&page=-1&picid=&targetuserid=0", token);
     EXPECT_EQ(int(whole["list"].Size()), rows) << "page -1 is the whole list";
 
     // A user without liked works: an empty first page is a success, the next page is the end.
-    rapidjson::Document liked = service->post("GetOpenWorkList.php", "sorttype=4&page=0&picid=&targetuserid=0", token);
+    rapidjson::Document liked =
+        service->post("GetOpenWorkList.php", "sorttype=4&page=0&picid=&targetuserid=0", token);
     EXPECT_EQ(codeOf(liked), 200);
     EXPECT_EQ(liked["list"].Size(), 0u);
-    EXPECT_EQ(codeOf(service->post("GetOpenWorkList.php", "sorttype=4&page=1&picid=&targetuserid=0", token)), 4038);
-    EXPECT_EQ(codeOf(service->post("GetOpenWorkList.php", "sorttype=3&page=0&picid=&targetuserid=0", token)), 4037)
+    EXPECT_EQ(codeOf(service->post("GetOpenWorkList.php", "sorttype=4&page=1&picid=&targetuserid=0", token)),
+              4038);
+    EXPECT_EQ(codeOf(service->post("GetOpenWorkList.php", "sorttype=3&page=0&picid=&targetuserid=0", token)),
+              4037)
         << "following nobody";
 }
 
@@ -145,13 +159,18 @@ TEST_F(ServiceTest, HostileInputIsHarmless) {
     std::string id = std::to_string(workId);
 
     const std::string injection = "x'); DROP TABLE works; --";
-    ASSERT_EQ(codeOf(service->post("Comment.php", "workid=" + id + "&viaid=0&viacommentid=0&content=" + injection, token)), 200);
-    rapidjson::Document comments = service->post("GetComments.php", "workid=" + id + "&page=0&start=0&once_counts=10", token);
+    ASSERT_EQ(codeOf(service->post("Comment.php",
+                                   "workid=" + id + "&viaid=0&viacommentid=0&content=" + injection, token)),
+              200);
+    rapidjson::Document comments =
+        service->post("GetComments.php", "workid=" + id + "&page=0&start=0&once_counts=10", token);
     EXPECT_EQ(std::string(comments["list"][0]["content"].GetString()), injection) << "stored as text";
-    EXPECT_EQ(codeOf(service->post("GetWorkDetaile.php", "workid=" + id, token)), 200) << "the works table is intact";
+    EXPECT_EQ(codeOf(service->post("GetWorkDetaile.php", "workid=" + id, token)), 200)
+        << "the works table is intact";
 
     EXPECT_EQ(codeOf(service->post("login.php", "user=' OR '1'='1&password=' OR '1'='1&version=1.0")), 4006);
-    rapidjson::Document search = service->post("GetOpenWorkList.php", "sorttype=7&page=0&picid=&targetuserid=0&desc=%25' OR 1=1 --", token);
+    rapidjson::Document search = service->post(
+        "GetOpenWorkList.php", "sorttype=7&page=0&picid=&targetuserid=0&desc=%25' OR 1=1 --", token);
     EXPECT_EQ(codeOf(search), 200);
     EXPECT_EQ(search["list"].Size(), 0u);
 
@@ -161,7 +180,8 @@ TEST_F(ServiceTest, HostileInputIsHarmless) {
     }
     EXPECT_EQ(newestWork(token), workId);
     EXPECT_TRUE(std::filesystem::exists(folder / "service.db"));
-    for (const char* path : {"/files/../service.db", "/files/works/..%2F..%2Fservice.db", "/files/%2e%2e/service.db"}) {
+    for (const char* path :
+         {"/files/../service.db", "/files/works/..%2F..%2Fservice.db", "/files/%2e%2e/service.db"}) {
         EXPECT_NE(service->raw("GET", path, "").first, 200) << path;
     }
 }
@@ -182,12 +202,18 @@ TEST_F(ServiceTest, ForbiddenRequestsAreRefusedAndChangeNothing) {
     const std::vector<Case> cases = {
         {"DeleteMyWork.php", "workid=" + work, 4030},
         {"UpdateNameingContent.php", "workid=" + work + "&content=mine now", 4030},
-        {"GMUpdatelaunchcover.php", "workid=" + work + "&mdesc=x&gmaccount=TrialStatue&covercolor=#0xFFFFFF&author=", 4030},
+        {"GMUpdatelaunchcover.php",
+         "workid=" + work + "&mdesc=x&gmaccount=TrialStatue&covercolor=#0xFFFFFF&author=", 4030},
         {"AddGMScore.php", "workid=" + work + "&gmscore=100", 4030},
         {"KickPlayer.php", "userid=" + std::to_string(ownerId) + "&gameid=" + roomId, 4030},
-        {"DrawAction.php", "gameid=" + roomId + "&userid=" + std::to_string(ownerId) + "&pos_x=1&pos_y=1&new_colortype=1&new_color=5&new_color_additional=0&old_colortype=0&old_color=0&old_color_additional=0", 4030},
+        {"DrawAction.php",
+         "gameid=" + roomId + "&userid=" + std::to_string(ownerId) +
+             "&pos_x=1&pos_y=1&new_colortype=1&new_color=5&new_color_additional=0&old_colortype=0&old_color="
+             "0&old_color_additional=0",
+         4030},
         {"UpdateRoomStatus.php", "gameid=" + roomId + "&ispublic=0", 4030},
-        {"CheckAndFixIMAccount.php", "selfuserid=" + std::to_string(ownerId) + "&targetuserid=" + std::to_string(otherId), 4030},
+        {"CheckAndFixIMAccount.php",
+         "selfuserid=" + std::to_string(ownerId) + "&targetuserid=" + std::to_string(otherId), 4030},
         {"giftsystem/SendGift.php", "workid=" + work + "&giftid=1&count=1000&comment=x", 4001},
         {"giftsystem/BuyGift.php", "giftid=7&count=999", 4034},
     };
@@ -200,9 +226,12 @@ TEST_F(ServiceTest, ForbiddenRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(detail["islaunchcover"].GetInt(), 0);
 
     // Another user's account name is never shown.
-    rapidjson::Document other = service->post("GetUserDetail.php", "userid=" + std::to_string(ownerId), otherToken);
+    rapidjson::Document other =
+        service->post("GetUserDetail.php", "userid=" + std::to_string(ownerId), otherToken);
     EXPECT_STREQ(other["account"].GetString(), "");
-    EXPECT_EQ(codeOf(service->post("DownLoadServerData.php", "shejiaoid=never-bound&shejiaotype=1", otherToken)), 4004)
+    EXPECT_EQ(
+        codeOf(service->post("DownLoadServerData.php", "shejiaoid=never-bound&shejiaotype=1", otherToken)),
+        4004)
         << "an unbound open id gets no save data";
 }
 
