@@ -10,6 +10,7 @@
 #include "Database.h"
 #include "FileStore.h"
 #include "Picture.h"
+#include "Rows.h"
 #include "WorkFiles.h"
 
 namespace service {
@@ -223,15 +224,6 @@ Picture renderAvatar(int size, const Person& person, unsigned seed) {
     return picture;
 }
 
-std::string timeOf(long long seconds) {
-    std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
-
 void seedTables(Database& db) {
     const std::array<std::tuple<const char*, int, int, int, int>, 7> gifts = {{
         {"Rose", 5, 2, 1, 1},
@@ -278,7 +270,7 @@ void seedCatalogue(Database& db, FileStore& files, long long now) {
         db.prepare(
               "INSERT INTO pictures (picid, zh_name, en_name, s_url, m_url, b_url, updatetime) VALUES (?, ?, "
               "?, ?, ?, ?, ?)")
-            .with(picture.picid, picture.name, picture.name, small, small, large, timeOf(now))
+            .with(picture.picid, picture.name, picture.name, small, small, large, timeText(now))
             .run();
         ids.push_back(std::to_string(picture.picid));
     }
@@ -323,7 +315,7 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
                   200 + 37 * (long long)index, 500 + 173 * (long long)((index * 7) % 12), person.sex,
                   person.place, person.signature,
                   std::to_string(2 + index % 6) + "-" + std::to_string(1 + index % 3), 0, today - 30 * kDay,
-                  timeOf(today - (long long)index * kHour))
+                  timeText(today - (long long)index * kHour))
             .run();
         long long userId = db.lastInsertId();
         users.push_back(userId);
@@ -434,7 +426,7 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
             0, workId);
         db.prepare(
               "UPDATE works SET namingid = ?, namingcontent = 'Named with love', namingtime = ? WHERE id = ?")
-            .with(holder, timeOf(sent), workId)
+            .with(holder, timeText(sent), workId)
             .run();
     }
     for (long long userId : users) {
@@ -574,7 +566,7 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
         .with(roomId, users[2], roomId, users[5])
         .run();
 
-    db.prepare("INSERT INTO settings (key, value) VALUES ('seeded', ?)").with(timeOf(now)).run();
+    db.prepare("INSERT INTO settings (key, value) VALUES ('seeded', ?)").with(timeText(now)).run();
 }
 
 }  // namespace service

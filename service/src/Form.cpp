@@ -24,6 +24,23 @@ void Form::parseBody(std::string_view body) {
     }
 }
 
+std::vector<long long> numberList(const std::string& text, size_t limit) {
+    constexpr size_t kDigitsLimit = 12;
+    std::vector<long long> numbers;
+    size_t position = 0;
+    while (position < text.size() && numbers.size() < limit) {
+        size_t end = text.find(',', position);
+        if (end == std::string::npos) end = text.size();
+        std::string piece = text.substr(position, end - position);
+        if (!piece.empty() && piece.size() < kDigitsLimit &&
+            piece.find_first_not_of("0123456789") == std::string::npos) {
+            numbers.push_back(std::stoll(piece));
+        }
+        position = end + 1;
+    }
+    return numbers;
+}
+
 std::string Form::text(const std::string& key) const {
     auto found = values.find(key);
     return found == values.end() ? std::string() : found->second;

@@ -4,8 +4,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace service {
+
+// The decimal numbers of a comma-separated list ("3,5,8"); other pieces are skipped.
+std::vector<long long> numberList(const std::string& text, size_t limit);
 
 class Form {
   public:

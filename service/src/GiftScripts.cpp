@@ -160,21 +160,28 @@ Answer workGifts(Call& call) {
     return Answer::ok(Json::object().set("list", list).set("total_exp", total).set("workid", workId));
 }
 
+// The gifts one user gave one work, per kind, as `IDAndCount` entries.
+Json giftsByUser(Database& db, long long workId, long long userId) {
+    Json gifts = Json::array();
+    Statement counts = db.prepare(
+        "SELECT giftid, SUM(count) FROM gift_log WHERE workid = ? AND sender = ? GROUP BY giftid ORDER BY "
+        "giftid");
+    counts.with(workId, userId);
+    while (counts.step())
+        gifts.push(Json::object().set("id", counts.integer(0)).set("count", counts.integer(1)));
+    return gifts;
+}
+
 Json boardRow(Database& db, long long workId, long long userId, long long rank) {
     Statement user = db.prepare("SELECT nickname, avar, wealthscore FROM users WHERE id = ?");
     user.with(userId);
     user.step();
-    Json gifts = Json::array();
-    long long diamonds = 0;
-    Statement counts = db.prepare(
-        "SELECT g.giftid, SUM(g.count), SUM(g.count * k.diamond) FROM gift_log g JOIN gift_kinds k ON k.id = "
-        "g.giftid "
-        "WHERE g.workid = ? AND g.sender = ? GROUP BY g.giftid ORDER BY g.giftid");
-    counts.with(workId, userId);
-    while (counts.step()) {
-        gifts.push(Json::object().set("id", counts.integer(0)).set("count", counts.integer(1)));
-        diamonds += counts.integer(2);
-    }
+    long long diamonds = db.scalar(
+        "SELECT COALESCE(SUM(g.count * k.diamond), 0) FROM gift_log g JOIN gift_kinds k ON k.id = g.giftid "
+        "WHERE "
+        "g.workid = ? AND g.sender = ?",
+        0, workId, userId);
+    Json gifts = giftsByUser(db, workId, userId);
     return Json::object()
         .set("userid", userId)
         .set("name", user.text(0))
@@ -277,13 +284,7 @@ Answer sentSummary(Call& call) {
     works.with(userId, window.count, window.offset);
     Json list = Json::array();
     while (works.step()) {
-        Json gifts = Json::array();
-        Statement counts = call.db.prepare(
-            "SELECT giftid, SUM(count) FROM gift_log WHERE workid = ? AND sender = ? GROUP BY giftid ORDER "
-            "BY giftid");
-        counts.with(works.integer(0), userId);
-        while (counts.step())
-            gifts.push(Json::object().set("id", counts.integer(0)).set("count", counts.integer(1)));
+        Json gifts = giftsByUser(call.db, works.integer(0), userId);
         list.push(Json::object()
                       .set("workid", works.integer(0))
                       .set("previewUrl_S", works.text(1))
@@ -305,13 +306,7 @@ Answer sentSummary(Call& call) {
 
 Answer workGiftsByUser(Call& call) {
     long long userId = call.form.number("userid"), workId = call.form.number("workid");
-    Json gifts = Json::array();
-    Statement counts = call.db.prepare(
-        "SELECT giftid, SUM(count) FROM gift_log WHERE workid = ? AND sender = ? GROUP BY giftid ORDER BY "
-        "giftid");
-    counts.with(workId, userId);
-    while (counts.step())
-        gifts.push(Json::object().set("id", counts.integer(0)).set("count", counts.integer(1)));
+    Json gifts = giftsByUser(call.db, workId, userId);
     return Answer::ok(Json::object().set("userid", userId).set("workid", workId).set("gifts", gifts));
 }
 

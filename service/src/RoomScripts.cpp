@@ -444,19 +444,10 @@ Answer messagingAccounts(Call& call) {
 }
 
 Answer userSummaries(Call& call) {
-    std::string text = call.form.text("useridlist");
     Json list = Json::array();
-    size_t position = 0;
-    while (position < text.size() && list.size() < static_cast<size_t>(kListCap)) {
-        size_t end = text.find(',', position);
-        if (end == std::string::npos) end = text.size();
-        std::string piece = text.substr(position, end - position);
-        if (!piece.empty() && piece.size() < 12 &&
-            piece.find_first_not_of("0123456789") == std::string::npos) {
-            Json user = userSummaryJson(call.db, std::stoll(piece), call.userId);
-            if (user.size() > 0) list.push(user);
-        }
-        position = end + 1;
+    for (long long userId : numberList(call.form.text("useridlist"), kListCap)) {
+        Json user = userSummaryJson(call.db, userId, call.userId);
+        if (user.size() > 0) list.push(user);
     }
     return Answer::ok(Json::object().set("list", list));
 }

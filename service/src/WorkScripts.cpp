@@ -46,22 +46,6 @@ Json workList(Database& db, Statement& ids, long long viewer, size_t& found) {
     return list;
 }
 
-std::vector<long long> idList(const std::string& text) {
-    std::vector<long long> ids;
-    size_t position = 0;
-    while (position < text.size() && ids.size() < kListCap) {
-        size_t end = text.find(',', position);
-        if (end == std::string::npos) end = text.size();
-        std::string piece = text.substr(position, end - position);
-        if (!piece.empty() && piece.find_first_not_of("0123456789") == std::string::npos &&
-            piece.size() < 12) {
-            ids.push_back(std::stoll(piece));
-        }
-        position = end + 1;
-    }
-    return ids;
-}
-
 long long dayStart(const std::string& date) {
     int year = 0, month = 0, day = 0;
     if (std::sscanf(date.c_str(), "%d-%d-%d", &year, &month, &day) != 3) return -1;
@@ -88,7 +72,7 @@ Answer openWorkList(Call& call) {
     size_t found = 0;
     if (sort == kAutoSelected && picid.empty() && call.form.has("workidlist")) {
         // The client pages through its shuffled top list and names the works it wants.
-        for (long long id : idList(call.form.text("workidlist"))) {
+        for (long long id : numberList(call.form.text("workidlist"), kListCap)) {
             Json work = workJson(call.db, id, call.userId);
             if (work.size() == 0) continue;
             list.push(work);
