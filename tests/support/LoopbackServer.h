@@ -18,6 +18,8 @@ class LoopbackServer {
 
     // Register handlers on server first, then start.
     void start() {
+        // One request per connection, so that stopping never waits on an idle keep-alive.
+        server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
