@@ -95,7 +95,7 @@ class AssetBuildTest(unittest.TestCase):
         self.assertEqual(back["callback"], "onBack")
         self.assertEqual(back["callbackType"], "Click")
         self.assertEqual(back["props"]["pressedImage"], "res/UI/touch_pressed.png")
-        self.assertEqual(nodes["Text_title"]["props"]["text"], "[[900005]]")
+        self.assertEqual(nodes["Text_title"]["props"]["text"], "[[900006]]")
         self.assertEqual(nodes["Text_title"]["props"]["fontSize"], 34)
         self.assertEqual(nodes["Text_title"]["props"]["colour"], [0x33, 0x33, 0x33, 255])
         self.assertEqual(nodes["Panel_titlebar"]["frame"], {"left": 0, "right": 0, "top": 0, "height": 112})
