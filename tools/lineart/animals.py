@@ -56,8 +56,8 @@ def owl():
 def butterfly():
     p = Picture("animal_butterfly")
     p.shape(circle(425, 425, 415), "ground")
-    for x, y in ((75, 75), (775, 75), (110, 740), (740, 740)):
-        flower(p, x, y, 50 if y < 100 else 60, 8, "corner")
+    for x, y in ((75, 75), (775, 75), (75, 775), (775, 775)):
+        flower(p, x, y, 50, 8, "corner")
     upper = [(458, 330), (530, 220), (650, 140), (765, 160), (785, 260), (720, 370), (580, 420), (462, 420)]
     lower = [(462, 440), (560, 450), (680, 520), (700, 640), (620, 720), (520, 690), (470, 600), (460, 500)]
     for side, flip in (("r", lambda pts: pts), ("l", lambda pts: mirror_x(pts))):
@@ -65,11 +65,18 @@ def butterfly():
         low = smooth_closed(flip(lower))
         p.shape(up, "upper-wing", INK, cover=True)
         p.shape(low, "lower-wing", INK, cover=True)
+        # Veins run across the outer band of each wing, out from under its inner panel.
+        for wing, centre, angles in ((up, (610, 300), (-2.0, -1.1, -0.5, 0.2, 0.9, 1.7)),
+                                     (low, (570, 570), (-1.0, -0.2, 0.5, 1.2, 1.9, 2.6))):
+            clip = p.clip(wing)
+            for a in angles:
+                (x0, y0), (x1, y1) = flip([centre, (centre[0] + 400 * math.cos(a), centre[1] + 400 * math.sin(a))])
+                p.stroke(f"M{x0:.1f},{y0:.1f} L{x1:.1f},{y1:.1f}", FINE, clip)
         inner_up = flip([(485, 345), (545, 265), (640, 200), (715, 212), (725, 280), (670, 350), (560, 390),
                          (495, 398)])
-        p.shape(smooth_closed(inner_up), "upper-inner", FINE)
+        p.shape(smooth_closed(inner_up), "upper-inner", FINE, cover=True)
         inner_low = flip([(485, 468), (560, 480), (640, 540), (650, 620), (600, 670), (530, 650), (492, 580)])
-        p.shape(smooth_closed(inner_low), "lower-inner", FINE)
+        p.shape(smooth_closed(inner_low), "lower-inner", FINE, cover=True)
         for k, (x, y, r) in enumerate(((690, 250, 32), (600, 300, 22), (560, 560, 28), (610, 620, 18),
                                       (760, 220, 14))):
             (cx, cy), = flip([(x, y)])
@@ -131,8 +138,13 @@ def turtle():
     p = Picture("animal_turtle")
     p.shape(circle(425, 425, 415), "ground")
     for side in (1, -1):
-        p.shape(ellipse(425 + side * 215, 290, 70, 42, rotation=side * -0.6), "front-legs", INK)
-        p.shape(ellipse(425 + side * 200, 560, 62, 38, rotation=side * 0.7), "back-legs", INK)
+        for (x, y, rx, ry, turn, key) in ((425 + side * 215, 290, 70, 42, side * -0.6, "front-legs"),
+                                           (425 + side * 200, 560, 62, 38, side * 0.7, "back-legs")):
+            leg = ellipse(x, y, rx, ry, rotation=turn)
+            p.shape(leg, key, INK)
+            for k in (-1, 1):
+                p.shape(circle(x + k * rx * 0.45 * math.cos(turn), y + k * rx * 0.45 * math.sin(turn), 11),
+                        f"{key}-spots", FINE)
     p.shape(smooth_closed([(405, 620), (425, 700), (445, 620)]), "tail", INK)
     head = smooth_closed([(370, 230), (385, 150), (425, 115), (465, 150), (480, 230)])
     p.shape(head, "head", INK)
@@ -153,8 +165,9 @@ def turtle():
                                   for i in range(6)]))
             p.stroke(hexes[-1], FINE, shell)
             p.fill_only(hexes[-1], f"hex-{(col % 3 + row % 2 * 3) % 3}", shell)
-    for k in range(3):
-        p.stroke(smooth_open([(60 + k * 280, 780), (120 + k * 280, 755), (180 + k * 280, 780)]), FINE)
+    for x, y, r in ((85, 770, 44), (765, 765, 38), (95, 95, 30), (760, 95, 34)):
+        p.shape(star(x, y, r, r * 0.45, 5), "starfish", FINE)
+        p.shape(circle(x, y, r * 0.2), "starfish-hearts", FINE)
     return p
 
 
@@ -201,3 +214,43 @@ def cat():
 
 
 PICTURES = [owl, butterfly, fish, turtle, cat]
+
+
+def hedgehog():
+    p = Picture("animal_hedgehog")
+    p.shape(circle(425, 425, 415), "sky")
+    p.shape(smooth_closed([(-10, 640), (200, 610), (430, 630), (650, 600), (860, 630), (860, 860), (-10, 860)]),
+            "ground", INK)
+    cx, cy = 470, 600
+    p.shape(ellipse(cx, cy + 20, 300, 290), "coat", INK, cover=True)
+    # Spines in rows from the back of the coat to its front, each row lying over the one behind.
+    for row, (radius, length, count) in enumerate(((262, 80, 19), (215, 75, 17), (168, 70, 15), (121, 62, 13), (74, 56, 9))):
+        for k in range(count):
+            a = math.pi + (k + 0.5 * (row % 2) + 0.25) * math.pi / count
+            if a > 2 * math.pi - 0.05:
+                continue
+            p.shape(petal(radius - 20, radius + length, a, 0.11 - row * 0.005, cx, cy), f"spines-{row % 2}", FINE,
+                    cover=True)
+    face = smooth_closed([(300, 640), (215, 600), (150, 560), (170, 530), (260, 470), (340, 450), (400, 520),
+                          (405, 640)])
+    p.shape(face, "face", INK, cover=True)
+    p.shape(circle(158, 548, 16), "nose", FINE, cover=True)
+    p.shape(circle(265, 520, 16), "eye", FINE)
+    p.shape(circle(270, 515, 6), "eye-glint", FINE)
+    p.shape(ellipse(345, 470, 26, 18, rotation=-0.5), "ear", FINE, cover=True)
+    p.shape(ellipse(300, 585, 22, 12), "cheek", FINE)
+    for x in (330, 560):
+        p.shape(ellipse(x, 640, 34, 16), "feet", FINE, cover=True)
+    p.shape(rect(-5, 650, 860, 215), "meadow", INK, cover=True)
+    for x, y, r in ((690, 720, 46), (110, 740, 40), (760, 790, 34)):
+        p.shape(band([(x, y - r - 4), (x + 6, y - r - 30)], 8), "apple-stems", FINE)
+        tip = (x + r * 0.9, y - r - 30)
+        p.shape(leaf((x + 4, y - r - 12), tip, 14, 4), "apple-leaves", FINE)
+        p.shape(circle(x, y, r), "apples", INK, cover=True)
+        p.shape(ellipse(x - r * 0.4, y - r * 0.35, r * 0.16, r * 0.28, rotation=0.5), "apple-glints", FINE)
+    for x, y in ((140, 170), (380, 110), (640, 150), (760, 330)):
+        p.shape(cloud(x, y, 130, 50), "clouds", FINE, cover=True)
+    return p
+
+
+PICTURES.append(hedgehog)

@@ -1,6 +1,8 @@
 """Flowers: petals in layers, leaves with veins, stems as smooth bands."""
 import math
 
+from mandalas import dots, scallops
+
 from svgart import (FINE, INK, Picture, band, circle, ellipse, flower, leaf, leaf_vein, mirror_x, petal, polar,
                     rect, round_petal, scale_pattern, smooth_closed, smooth_open, wave_line)
 
@@ -35,19 +37,19 @@ def sunflower():
 def tulips():
     p = Picture("flower_tulips")
     p.shape(rect(-5, -5, 860, 860), "sky")
-    p.shape(circle(690, 150, 80), "sun")
+    p.shape(circle(735, 115, 58), "sun")
     for k in range(12):
         a = k * math.pi / 6
-        p.shape(petal(95, 135, a, 0.16, 690, 150), "sun-rays", FINE)
+        p.shape(petal(70, 102, a, 0.16, 735, 115), "sun-rays", FINE)
     hills = smooth_closed([(-10, 640), (200, 600), (430, 630), (650, 590), (860, 620), (860, 860), (-10, 860)])
     for x, top, lean, colour in ((240, 330, -40, "left"), (425, 250, 0, "middle"), (610, 340, 40, "right")):
         stem = band([(x, 700), (x + lean * 0.3, 560), (x + lean, top + 110)], 20)
         p.shape(stem, "stems", FINE)
         for side in (-1, 1):
-            base = (x + lean * 0.2, 620)
-            tip = (x + side * 120 + lean * 0.5, 470)
-            p.shape(leaf(base, tip, 34, side * 25), "leaves", FINE, cover=True)
-            p.stroke(leaf_vein(base, tip, side * 25), FINE)
+            base = (x + side * 18, 665)
+            tip = (x + side * 95 + lean * 0.4, 455)
+            p.shape(leaf(base, tip, 46, side * 18), "leaves", FINE, cover=True)
+            p.stroke(leaf_vein(base, tip, side * 18), FINE)
         cx, cy = x + lean, top
         back = smooth_closed([(cx - 70, cy + 20), (cx - 60, cy - 70), (cx - 20, cy - 40), (cx, cy - 95),
                               (cx + 20, cy - 40), (cx + 60, cy - 70), (cx + 70, cy + 20), (cx + 40, cy + 105),
@@ -107,14 +109,17 @@ def wreath():
     p = Picture("flower_wreath")
     c = 425
     p.shape(circle(c, c, 415), "ground")
+    p.shape(circle(c, c, 378), "border", FINE)
+    scallops(p, 378, 412, 36, "border-scallops")
+    dots(p, 395, 36, 6, "border-dots", offset=math.pi / 36)
     p.shape(circle(c, c, 300), "ring-out", FINE)
     p.shape(circle(c, c, 235), "ring-in", FINE)
     for i in range(24):
         a = i * 2 * math.pi / 24
         for side in (-1, 1):
             base = polar(268, a)
-            tip = polar(268 + side * 95, a + 0.16)
-            p.shape(leaf(base, tip, 20, side * 8), f"leaves-{'out' if side > 0 else 'in'}", FINE, cover=True)
+            tip = polar(268 + side * 52, a + 0.3)
+            p.shape(leaf(base, tip, 30, side * 8), f"leaves-{'out' if side > 0 else 'in'}", FINE, cover=True)
             p.stroke(leaf_vein(base, tip, side * 8), FINE)
     for i in range(8):
         x, y = polar(268, i * math.pi / 4 + math.pi / 8)

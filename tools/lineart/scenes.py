@@ -177,3 +177,76 @@ def balloons():
 
 
 PICTURES = [cottage, sailboat, city, photo_frame, balloons]
+
+
+def _clip_half_plane(polygon_points, a, b, c):
+    """Keeps the part of a convex polygon where a*x + b*y <= c."""
+    out = []
+    n = len(polygon_points)
+    for i in range(n):
+        p0, p1 = polygon_points[i], polygon_points[(i + 1) % n]
+        d0 = a * p0[0] + b * p0[1] - c
+        d1 = a * p1[0] + b * p1[1] - c
+        if d0 <= 0:
+            out.append(p0)
+        if (d0 < 0) != (d1 < 0) and d0 != d1:
+            t = d0 / (d0 - d1)
+            out.append((p0[0] + t * (p1[0] - p0[0]), p0[1] + t * (p1[1] - p0[1])))
+    return out
+
+
+def voronoi_cells(seeds, box):
+    cells = []
+    for i, (sx, sy) in enumerate(seeds):
+        cell = box
+        for j, (tx, ty) in enumerate(seeds):
+            if i == j or abs(tx - sx) > 160 or abs(ty - sy) > 160:
+                continue
+            # Points nearer to seed i than to seed j.
+            a, b = tx - sx, ty - sy
+            c = (tx * tx + ty * ty - sx * sx - sy * sy) / 2
+            cell = _clip_half_plane(cell, a, b, c)
+            if not cell:
+                break
+        cells.append(cell)
+    return cells
+
+
+def stained_glass():
+    import random
+    p = Picture("scene_stained_glass")
+    p.shape(rect(-5, -5, 860, 860), "wall")
+    p.stroke(grid_pattern(0, 0, 850, 850, 106.25, 60), FINE)
+    arch = (f"M150,800 L150,330 A275,275 0 0,1 700,330 L700,800 Z")
+    p.shape(arch, "stone", INK, cover=True)
+    inner = "M185,770 L185,340 A240,240 0 0,1 665,340 L665,770 Z"
+    p.shape(inner, "glass", INK, cover=True)
+    # Seeds on a jittered grid, the same on every run, mirrored so the window is symmetric.
+    rng = random.Random(406)
+    half = []
+    y = 120
+    while y < 770:
+        x = 200 + (22 if int(y / 48) % 2 else 0)
+        while x < 425:
+            half.append((x + rng.uniform(-12, 12), y + rng.uniform(-12, 12)))
+            x += 46
+        y += 48
+    seeds = half + [(850 - x, y) for x, y in half]
+    cells = voronoi_cells(seeds, [(-50, -50), (900, -50), (900, 900), (-50, 900)])
+    clip = p.clip(inner)
+    for k, (cell, seed) in enumerate(zip(cells, seeds)):
+        if len(cell) < 3:
+            continue
+        d = "M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in cell) + " Z"
+        p.stroke(d, FINE, clip)
+        ring = int(math.hypot(seed[0] - 425, seed[1] - 420) / 70)
+        p.fill_only(d, f"glass-{ring % 5}", clip)
+    p.shape(circle(425, 300, 95), "rose", INK, cover=True)
+    for k in range(8):
+        p.shape(petal(18, 92, k * math.pi / 4, 0.32, 425, 300), "rose-petals", FINE)
+    p.shape(circle(425, 300, 20), "rose-heart", FINE, cover=True)
+    p.shape(rect(120, 790, 610, 40), "sill", INK, cover=True)
+    return p
+
+
+PICTURES.append(stained_glass)

@@ -311,7 +311,7 @@ def flower(p, cx, cy, r, petals_count, key, centre=0.32, width=0.75, line=FINE):
     for i in range(petals_count):
         p.shape(round_petal(r * centre * 0.9, r, i * step - math.pi / 2, step * width / 2, cx, cy),
                 f"{key}-petals", line)
-    p.shape(circle(cx, cy, r * centre), f"{key}-heart", line)
+    p.shape(circle(cx, cy, r * centre), f"{key}-heart", line, cover=True)
 
 
 def ring_spokes(cx, cy, inner, outer, count):

@@ -350,6 +350,7 @@ bool packPicture(const Options& options, const std::vector<PaletteColour>& palet
         return false;
     }
     picture.regions = packer.regionCount();
+    if (!options.inspect.empty()) inspect(options.inspect, picture.id, packer);
     const int low = std::atoi(field(picture.row, kMinRegions).c_str());
     const int high = std::atoi(field(picture.row, kMaxRegions).c_str());
     if (picture.regions < low || picture.regions > high) {
@@ -358,7 +359,6 @@ bool packPicture(const Options& options, const std::vector<PaletteColour>& palet
         return false;
     }
     const PixelImage& index = packer.indexImage();
-    if (!options.inspect.empty()) inspect(options.inspect, picture.id, packer);
     for (auto [x, row] : parsePoints(field(picture.row, kWindowPoints))) {
         if (!index.contains(x, row) || regiondata::coverageOf(index.at(x, row)) == 0) {
             std::cerr << "picture " << picture.id << ": window point " << x << "_" << row
