@@ -128,7 +128,7 @@ bool workExists(Database& db, long long workId) {
     return db.scalar("SELECT COUNT(*) FROM works WHERE id = ? AND deleted = 0", 0, workId) > 0;
 }
 
-Json workJson(Database& db, long long workId, long long viewer) {
+Json workJson(Database& db, long long workId, long long viewer, bool withCanvas) {
     Statement row = db.prepare(
         "SELECT w.*, u.nickname AS ownernickname, u.avar AS owneravar, u.exp AS ownerexp, u.ladderlevel AS "
         "ownerladder, u.wealthscore AS ownerwealth, u.is_admin AS owneradmin, n.nickname AS namingnick, "
@@ -156,7 +156,7 @@ Json workJson(Database& db, long long workId, long long viewer) {
         .set("judge_like_count", activityLikes)
         .set("judgescore", row.integer("judgescore"))
         .set("uploadtime", timeText(row.integer("uploadtime")))
-        .set("canvasinfo", row.text("canvasinfo"))
+        .set("canvasinfo", withCanvas ? row.text("canvasinfo") : std::string())
         .set("canvasfile", row.text("canvasfile"))
         .set("picid", row.text("picid"))
         .set("issample", db.scalar("SELECT COUNT(*) FROM samples WHERE workid = ?", 0, workId) > 0 ? 1 : 0)

@@ -22,7 +22,8 @@ Json userSummaryJson(Database& db, long long userId, long long viewer);
 int followState(Database& db, long long viewer, long long userId);
 
 // A work as `WorkDetaile` reads it; an empty object when the work does not exist or was deleted.
-Json workJson(Database& db, long long workId, long long viewer);
+// Long lists leave out the base64 work file, which the work's detail always carries.
+Json workJson(Database& db, long long workId, long long viewer, bool withCanvas = true);
 bool workExists(Database& db, long long workId);
 
 Json commentJson(Statement& row);

@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "Codec.h"
 #include "DemoSeed.h"
+#include "Pages.h"
 #include "Schema.h"
 #include "WebSocketEndpoint.h"
 
@@ -156,6 +158,35 @@ int Service::bind() {
         // Whatever the script changed may be news for a player on the websocket.
         if (websocket) websocket->poke();
     };
+    auto html = [this](httplib::Response& response, const std::function<std::string(Database&)>& build) {
+        std::string text;
+        {
+            std::lock_guard<std::mutex> guard(databaseLock);
+            text = build(database);
+        }
+        response.set_content(text, "text/html; charset=utf-8");
+    };
+    auto number = [](const httplib::Request& request, const char* key) {
+        return std::atoll(request.get_param_value(key).c_str());
+    };
+    http->Get("/painting/painting.php", [=](const httplib::Request& request, httplib::Response& response) {
+        html(response, [&](Database& db) { return albumPage(db, number(request, "albumid")); });
+    });
+    http->Get("/share/share.php", [=](const httplib::Request& request, httplib::Response& response) {
+        html(response, [&](Database& db) {
+            return sharePage(db, number(request, "u"), request.get_param_value("p"), number(request, "l"));
+        });
+    });
+    for (const char* path : {"/share/Invite.php", "/Invite/invite2_4.php"}) {
+        http->Get(path, [=](const httplib::Request& request, httplib::Response& response) {
+            long long user = request.has_param("id") ? number(request, "id") : number(request, "bvu");
+            html(response, [&](Database& db) { return invitationPage(db, user); });
+        });
+    }
+    http->Get("/helper/ladder.html", [=](const httplib::Request&, httplib::Response& response) {
+        html(response, [](Database&) { return ladderRulesPage(); });
+    });
+
     http->Get(R"(/([A-Za-z_/]+\.php))", answer);
     http->Post(R"(/([A-Za-z_/]+\.php))", answer);
 

@@ -36,11 +36,14 @@ enum LogType : long long {
     kLikersOfWork = 4,
 };
 
-Json workList(Database& db, Statement& ids, long long viewer, size_t& found) {
+// Pages up to this many works carry each work's file.
+constexpr long long kCanvasRows = 20;
+
+Json workList(Database& db, Statement& ids, long long viewer, size_t& found, const Window& window) {
     Json list = Json::array();
     found = 0;
     while (ids.step()) {
-        list.push(workJson(db, ids.integer(0), viewer));
+        list.push(workJson(db, ids.integer(0), viewer, window.count <= kCanvasRows));
         ++found;
     }
     return list;
@@ -140,7 +143,7 @@ Answer openWorkList(Call& call) {
     Statement ids = call.db.prepare(sql);
     ids.bind(1, 0).bind(2, picid).bind(3, targetUser).bind(4, from).bind(5, to < 0 ? 0 : to + 86400);
     ids.bind(6, escaped).bind(7, window.count).bind(8, window.offset);
-    list = workList(call.db, ids, call.userId, found);
+    list = workList(call.db, ids, call.userId, found, window);
     if (pastTheEnd(window, found)) return noMoreData();
     return Answer::ok(Json::object().set("list", list).set("newcounts", 0));
 }
@@ -162,7 +165,7 @@ Answer userWorks(Call& call) {
               "LIMIT ? OFFSET ?");
     ids.with(userId, window.count, window.offset);
     size_t found = 0;
-    Json list = workList(call.db, ids, call.userId, found);
+    Json list = workList(call.db, ids, call.userId, found, window);
     if (pastTheEnd(window, found)) return noMoreData();
     return Answer::ok(
         Json::object()

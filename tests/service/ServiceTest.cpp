@@ -267,3 +267,29 @@ TEST_F(ServiceTest, StateSurvivesARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServiceTest, PagesEscapeWhatUsersWrote) {
+    auto [token, userId] = service->newPlayer("BB00220001");
+    ASSERT_EQ(codeOf(service->post("UpdateNickName.php", "newnickname=Ann <b>bold</b>", token)), 4001)
+        << "nicknames hold no markup";
+    ASSERT_EQ(
+        codeOf(service->post("updatepersonaldata.php",
+                             "parameter={\"sex\":-1,\"birth\":\"-1\",\"place\":\"-1\",\"signature\":\"-1\","
+                             "\"nickname\":\"Ann %26 Bo\"}",
+                             token)),
+        200);
+    auto [status, page] = service->raw("GET", "/Invite/invite2_4.php?id=" + std::to_string(userId), "");
+    EXPECT_EQ(status, 200);
+    EXPECT_NE(page.find("Ann &amp; Bo invites you"), std::string::npos);
+    auto [albumStatus, album] =
+        service->raw("GET", "/painting/painting.php?albumid=1&bvu=" + std::to_string(userId), "");
+    EXPECT_EQ(albumStatus, 200);
+    EXPECT_NE(album.find("bvlvdr://paintsworkid="), std::string::npos);
+    auto [shareStatus, share] = service->raw("GET", "/share/share.php?u=1&p=\"><script>x</script>&l=3", "");
+    EXPECT_EQ(shareStatus, 200);
+    EXPECT_EQ(share.find("<script>"), std::string::npos);
+}
+
+}  // namespace
