@@ -52,7 +52,6 @@ void Button::setCapInsets(const Insets& insets) {
 
 void Button::setTitleText(const std::string& text) {
     if (!title) {
-        if (text.empty()) return;
         title = Label::create("", kDefaultTitleSize, getContentSize(), titleAlign, titleVertical);
         if (!title) return;
         title->setAnchorPoint({0, 0});
@@ -69,19 +68,19 @@ std::string Button::getTitleText() const {
 }
 
 void Button::setTitleFontSize(float points) {
-    if (!title) setTitleText(" ");
+    if (!title) setTitleText("");
     if (!title) return;
     title->setFontSize(points);
     placeTitle();
 }
 
 void Button::setTitleColor(Color4B colour) {
-    if (!title) setTitleText(" ");
+    if (!title) setTitleText("");
     if (title) title->setTextColor(colour);
 }
 
 void Button::setTitleBold(bool bold) {
-    if (!title) setTitleText(" ");
+    if (!title) setTitleText("");
     if (title) title->setFontName(bold ? FontCache::kBoldName : "");
 }
 

@@ -36,7 +36,12 @@ class ScrollView::Inner final : public Layout {
         const Rect visible(-offset.x, -offset.y, viewSize.width, viewSize.height);
         draw(renderer, world);
         for (const RefPtr<Node>& child : getChildren()) {
-            if (view && !child->getBoundingBox().intersectsRect(visible)) continue;
+            // Rows that only touch the visible box's edge are not drawn either.
+            const Rect box = child->getBoundingBox();
+            if (view && (box.getMaxX() <= visible.getMinX() || box.getMinX() >= visible.getMaxX() ||
+                         box.getMaxY() <= visible.getMinY() || box.getMinY() >= visible.getMaxY())) {
+                continue;
+            }
             child->visit(renderer, world);
         }
     }
