@@ -40,3 +40,12 @@ add_library(pintavo::thirdparty_private ALIAS pintavo_thirdparty_private)
 if(NOT TARGET PkgConfig::HTTPLIB)
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
+
+# JNI: the bridge to the phone's side. The library needs only the headers; the
+# tests start a real JVM and so link libjvm.
+if(EXISTS /usr/lib/jvm/default-java AND NOT DEFINED ENV{JAVA_HOME})
+  set(JAVA_HOME /usr/lib/jvm/default-java)
+endif()
+find_package(JNI REQUIRED)
+find_package(Java REQUIRED COMPONENTS Development)
+target_include_directories(pintavo_thirdparty_private SYSTEM INTERFACE ${JNI_INCLUDE_DIRS})

@@ -1,0 +1,56 @@
+#include "engine/java/DesktopBridge.h"
+
+#include "engine/java/JavaSignature.h"
+
+namespace engine::java {
+namespace {
+
+bool resultFits(JavaType type, const JavaValue& value) {
+    switch (type) {
+        case JavaType::Void:
+            return true;  // whatever a void handler returns is dropped
+        case JavaType::Boolean:
+            return std::holds_alternative<bool>(value);
+        case JavaType::Int:
+            return std::holds_alternative<int>(value);
+        case JavaType::Float:
+            return std::holds_alternative<float>(value);
+        case JavaType::Double:
+            return std::holds_alternative<double>(value);
+        case JavaType::String:
+            return std::holds_alternative<std::string>(value);
+        case JavaType::StringArray:
+            return std::holds_alternative<std::vector<std::string>>(value);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DesktopBridge::registerHandler(const std::string& classPath, const std::string& method,
+                                    const std::string& signature, Handler handler) {
+    if (!parseJavaSignature(signature) || !handler) return false;
+    handlers[{classPath, method, signature}] = std::move(handler);
+    return true;
+}
+
+bool DesktopBridge::hasHandler(const std::string& classPath, const std::string& method,
+                               const std::string& signature) const {
+    return handlers.count({classPath, method, signature}) > 0;
+}
+
+std::optional<JavaValue> DesktopBridge::callStatic(const std::string& classPath, const std::string& method,
+                                                   const std::string& signature,
+                                                   const std::vector<JavaValue>& arguments) {
+    auto found = handlers.find({classPath, method, signature});
+    if (found == handlers.end() || !argumentsFit(signature, arguments)) return std::nullopt;
+    // Copied, so that a handler may replace itself while it runs.
+    Handler handler = found->second;
+    JavaValue result = handler(arguments);
+    JavaType expected = parseJavaSignature(signature)->result;
+    if (expected == JavaType::Void) return JavaValue{};
+    if (!resultFits(expected, result)) return std::nullopt;
+    return result;
+}
+
+}  // namespace engine::java
