@@ -8,10 +8,11 @@ add_custom_command(
   DEPENDS ${PINTAVO_JAVA_SOURCES}
   COMMENT "Compiling the test Java classes")
 add_custom_target(pintavo_java_classes DEPENDS ${PINTAVO_JAVA_CLASSES}/stamp)
+# The shared test helpers can start a JVM, so every test program links libjvm.
+target_link_libraries(pintavo_test_support PUBLIC ${JAVA_JVM_LIBRARY})
 foreach(program test_engine test_client)
   if(TARGET ${program})
     add_dependencies(${program} pintavo_java_classes)
-    target_link_libraries(${program} PRIVATE ${JAVA_JVM_LIBRARY})
     target_compile_definitions(${program} PRIVATE PINTAVO_JAVA_CLASSES="${PINTAVO_JAVA_CLASSES}")
   endif()
 endforeach()
