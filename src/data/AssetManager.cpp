@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "colouring/CanvasPalette.h"
 #include "data/CsvParser.h"
 #include "data/MessageIds.h"
 #include "util/MessageTable.h"
@@ -90,6 +91,7 @@ void AssetManager::init() {
     loadLevels();
     loadSmallTables();
     loadRobots();
+    initCitys();
 }
 
 void AssetManager::loadMessages() {
@@ -120,6 +122,10 @@ void AssetManager::loadPalette() {
         }
         m_palette[entry.index] = std::move(entry);
     }
+    // The canvas reads the colours behind the codes from its own shared table.
+    CanvasPalette& canvasPalette = CanvasPalette::shared();
+    canvasPalette.clear();
+    for (const auto& [code, entry] : m_palette) canvasPalette.set(code, entry.color1, entry.color2);
 }
 
 void AssetManager::loadBrushes() {
@@ -160,6 +166,7 @@ void AssetManager::loadSmallTables() {
         entry.isRepeat = flag(achievements, row, 5);
         m_achievements.push_back(std::move(entry));
     }
+    loadLuckTables();
     m_luckBonusValues.clear();
     const CsvParser bonus = readTable("LuckPicBonusEnumList.csv");
     for (unsigned row = 2; row < bonus.rowCount(); ++row) {

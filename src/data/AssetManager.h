@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "data/ContentRows.h"
+#include "records/ColorInfo.h"
+#include "records/LoginRecords.h"
+#include "records/StatRecords.h"
+#include "records/UserRecords.h"
 
 class AssetManager {
   public:
@@ -28,6 +32,51 @@ class AssetManager {
     int isRobot(int userId) const;
     AchievementInfo getAchievementById(const std::string& id) const;
 
+    // --- catalogue lookups on the login data ---
+    int isCatelogVisible(const CatelogServerData& catalogue) const;
+    std::vector<CatelogServerData> getTopCatelogList() const;
+    std::vector<CatelogServerData> getSubCatelogList(const CatelogServerData& catalogue) const;
+    std::vector<PictureServerData> getSubPictureList(const CatelogServerData& catalogue,
+                                                     bool onlyWithDrawData) const;
+    PictureServerData getPictureData(const std::string& picid) const;
+    int getPictureByName(const std::string& name) const;
+    std::vector<int> getBonusVecotrByPic(int picid) const;
+    std::string getCommitContentByPicture(int picid) const;
+    // Whether the region data of a picture is on the phone.
+    static bool drawDataExists(const std::string& picid);
+
+    // --- gift types and work frames, copied from the login data ---
+    void syncGiftTypeDetail();
+    std::vector<GiftData> getGiftTypeDetail(int type) const;
+    GiftData getGiftDetailByGiftId(int id) const;
+    const std::vector<GiftData>& giftTypes() const { return m_giftTypes; }
+    void syncWorkFramInfo();
+    FrameInfo getWorkFramebyId(int id) const;
+    const std::vector<FrameInfo>& workFrames() const { return m_workFrames; }
+    static FrameInfo FindWorkFramebyIndex(const std::vector<FrameInfo>& frames, int index);
+    static std::vector<FrameInfo> sortWorkFramebyIndex(const std::vector<FrameInfo>& frames);
+    // The push flags of the service into the settings: bit 0 followers, 1 comments, 2 gifts.
+    void syncPushData(int flags);
+
+    // --- the cached login data, "LoginData.bin" ---
+    void savePictureData();
+    void loadPictureData();
+
+    // --- places ---
+    std::vector<CityInfo> getCityList(const std::string& province) const;
+    std::map<std::string, ProvinceInfo> getProvinceList() const { return m_provinces; }
+    void initCitys();
+
+    // --- region statistics of opened pictures ---
+    std::map<std::string, std::map<int, IndexData>> indexUsage;
+    std::map<std::string, int> regionCount;
+    std::map<std::string, std::vector<ColorInfo>> recommendColors;
+    void initIndexUsageForPic(const std::string&) {}
+    // The asset-update storage folder followed by a picture's pack name; the
+    // picture table is never loaded, so the folder alone.
+    std::string getPackPath(const std::string& name) const;
+
+    const std::vector<TodayLuckPic>& luckPictures() const { return m_luckPictures; }
     const std::map<int, PaletteData>& paletteByCode() const { return m_palette; }
     const std::map<int, PaletteGroup>& paletteGroups() const { return m_paletteGroups; }
     const std::map<int, std::string>& brushNames() const { return m_brushNames; }
@@ -51,6 +100,7 @@ class AssetManager {
     void loadLevels();
     void loadSmallTables();
     void loadRobots();
+    void loadLuckTables();
 
     std::map<int, std::string> m_brushNames;
     std::vector<LevelUpData> m_levels;
@@ -65,4 +115,9 @@ class AssetManager {
     std::vector<RobotData> m_regularRobots;
     std::map<int, PaletteData> m_palette;
     std::map<int, PaletteGroup> m_paletteGroups;
+    std::vector<TodayLuckPic> m_luckPictures;
+    std::vector<GiftData> m_giftTypes;
+    std::vector<FrameInfo> m_workFrames;
+    std::map<std::string, CountryInfo> m_countries;
+    std::map<std::string, ProvinceInfo> m_provinces;
 };

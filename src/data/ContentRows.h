@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "records/StatRecords.h"
 #include "util/Colors.h"
 
 struct PaletteData {
@@ -75,4 +76,21 @@ struct RobotData {
     int index = 0;
     int userid = 0;
     std::string name;
+};
+
+// A lucky picture of a day, from the lucky-picture table.
+struct TodayLuckPic {
+    int index = 0;
+    std::string date;  // year/month/day
+    int picid = 0;
+    std::vector<LuckBouns> bonusList;
+    int state = 0;
+};
+
+// The statistics of one region of a picture.
+struct IndexData {
+    int total = 0;  // regions of the picture
+    int count = 0;  // pixels of the region
+    int x = 0;
+    int y = 0;  // counted from the bottom of the index image
 };

@@ -5,9 +5,13 @@
 #include <cstdlib>
 
 #include "data/AssetManager.h"
+#include "data/DataLinks.h"
 #include "data/Levels.h"
 #include "data/MessageIds.h"
 #include "data/RefreshTarget.h"
+#include "data/SaveManager.h"
+#include "data/UserStatManager.h"
+#include "engine/scene/UserDefault.h"
 #include "util/MessageTable.h"
 #include "util/Strings.h"
 
@@ -89,7 +93,8 @@ DataManager* DataManager::getInstance() {
 
 DataManager::DataManager()
     : baseServerAddress(settingOr("PINTAVO_SERVICE_URL", kDefaultServiceUrl)),
-      baseWSAddress(settingOr("PINTAVO_SOCKET_URL", kDefaultSocketUrl)) {}
+      baseWSAddress(settingOr("PINTAVO_SOCKET_URL", kDefaultSocketUrl)),
+      debug(engine::UserDefault::getInstance()->getBoolForKey("Debug", false)) {}
 
 int DataManager::CalculatePaintLevelByExp(int value) const {
     return levelByValue(AssetManager::getInstance()->levelTable(), value);
@@ -342,4 +347,210 @@ void DataManager::UpdateUnreadPrivateMessNum(long count) {
         }
         if (target.refreshKind() == RefreshKind::Main) target.initNews();
     });
+}
+
+// --- caches and save data ------------------------------------------------------
+
+namespace {
+
+constexpr int kPlaceholderUserId = -1;
+constexpr char kPlaceholderNickname[] = "John Doe";
+constexpr int kBagCounters = 7;
+constexpr int kSmallGiftCounters = 5;
+
+int* bagCounter(GiftAll& bag, int id) {
+    int* counters[] = {&bag.gift01, &bag.gift02, &bag.gift03, &bag.gift04,
+                       &bag.gift05, &bag.gift06, &bag.gift07};
+    return id >= 1 && id <= kBagCounters ? counters[id - 1] : nullptr;
+}
+
+int bagCount(const GiftAll& bag, int id) {
+    const int* counter = bagCounter(const_cast<GiftAll&>(bag), id);
+    return counter ? *counter : 0;
+}
+
+}  // namespace
+
+int DataManager::isMyGame() const {
+    for (const UserInfo& player : currentGame.info.userlist) {
+        if (player.userid == userid) return 1;
+    }
+    return 0;
+}
+
+WorkDetaile* DataManager::getWork(int workId) {
+    const auto found = workMap.find(workId);
+    return found == workMap.end() ? nullptr : &found->second;
+}
+
+UserInfo DataManager::GetLocalUserInfo() const {
+    if (isOnlineMode()) {
+        const auto found = userMap.find(userid);
+        if (found != userMap.end()) return found->second;
+    }
+    UserInfo placeholder;
+    placeholder.userid = kPlaceholderUserId;
+    placeholder.nickname = kPlaceholderNickname;
+    return placeholder;
+}
+
+int DataManager::getGiftCountInGiftAllByIndex(int index) const {
+    return bagCount(giftAll, index);
+}
+
+int DataManager::getGiftTypeCountInGiftAllByType(int type) const {
+    int sum = 0;
+    switch (type) {
+        case 1:
+            for (int id = 1; id <= kBagCounters; ++id) sum += bagCount(giftAll, id);
+            return sum;
+        case 2:
+            for (int id = 1; id <= kSmallGiftCounters; ++id) sum += bagCount(giftAll, id);
+            return sum;
+        case 3:
+            return bagCount(giftAll, 6) + bagCount(giftAll, 7);
+        default:
+            return 0;
+    }
+}
+
+int DataManager::getGiftBagCountById(int id, const GiftAll& bag) const {
+    return bagCount(bag, id);
+}
+
+void DataManager::changeGiftBagCountById(int id, GiftAll& bag, int value) const {
+    if (int* counter = bagCounter(bag, id)) *counter = value;
+}
+
+int DataManager::getGiftTypePaintExpInGiftAll(const GiftAll& bag) const {
+    int sum = 0;
+    for (const GiftData& gift : AssetManager::getInstance()->giftTypes()) {
+        if (gift.id >= 1 && gift.id <= kBagCounters) sum += bagCount(bag, gift.id) * gift.exp;
+    }
+    return sum;
+}
+
+void DataManager::makeLadderLog(const LadderLogList& list, int round, int count) {
+    latestLadderRound = list.latestRound;
+    ladderHistory.clear();
+    LadderLog last = list.logs.empty() ? LadderLog() : list.logs.front();
+    for (int i = 0; i < count; ++i) {
+        const int wanted = round - i;
+        if (wanted < 1) break;
+        const auto found = std::find_if(list.logs.begin(), list.logs.end(),
+                                        [&](const LadderLog& log) { return log.round == wanted; });
+        if (found != list.logs.end()) {
+            last = *found;
+            ladderHistory.push_back(*found);
+        } else {
+            LadderLog filler = last;
+            filler.competitionid = 0;
+            filler.workid = 0;
+            filler.change_type = 0;
+            filler.rank = 0;
+            filler.defeat_rate = 0;
+            filler.time.clear();
+            filler.level_before = filler.level_after;
+            ladderHistory.push_back(std::move(filler));
+        }
+    }
+}
+
+// --- save data ---------------------------------------------------------------
+
+namespace {
+
+// The per-picture maps that the statistics and the uploaded save data share.
+template <class From, class To>
+void copyPictureMaps(const From& from, To& to) {
+    to.stat_single_game_pic = from.stat_single_game_pic;
+    to.stat_multi_game_pic = from.stat_multi_game_pic;
+    to.stat_save_gallery = from.stat_save_gallery;
+    to.stat_pic_be_praise = from.stat_pic_be_praise;
+    to.stat_pic_complete_perday_p95 = from.stat_pic_complete_perday_p95;
+}
+
+// The settings that the uploaded save data carries, the account aside.
+template <class From, class To>
+void copySavedLists(const From& from, To& to) {
+    to.MyPageSortType = from.MyPageSortType;
+    to.defaultShareType = from.defaultShareType;
+    to.achieventList = from.achieventList;
+    to.gallaryUsed = from.gallaryUsed;
+    to.m_hadBonus = from.m_hadBonus;
+    to.m_luckPics = from.m_luckPics;
+    to.m_systemNotifyList = from.m_systemNotifyList;
+}
+
+}  // namespace
+
+void DataManager::DownLoginUserStatData() {
+    UserStatData& stats = UserStatManager::getInstance()->stat_data;
+    stats.user_exp = syncData.exp;
+    stats.user_golds = syncData.golds;
+    const std::vector<int> level = CalculateLevelAndInnerLevel(stats.user_exp);
+    stats.user_level = level[0];
+    stats.user_innerlevel = level[1];
+    SaveManager::getInstance()->SaveSetting();
+    UserStatManager::getInstance()->SaveUserstatInfo();
+}
+
+void DataManager::LoadLocalStatManageDataToServerData() {
+    const UserStatData& stats = UserStatManager::getInstance()->stat_data;
+    userServerData.history = stats.history;
+    userServerData.startcount = stats.startcount;
+    userServerData.user_exp = stats.user_exp;
+    userServerData.user_level = stats.user_level;
+    userServerData.user_innerlevel = stats.user_innerlevel;
+    userServerData.user_golds = stats.user_golds;
+    userServerData.last_save_date = stats.last_save_date;
+    copyPictureMaps(stats, userServerData);
+}
+
+void DataManager::LoadLocalSaveManageDataToServerData() {
+    const LocalSetting& setting = SaveManager::getInstance()->setting;
+    userServerData.UserAccount = setting.UserAccount;
+    copySavedLists(setting, userServerData);
+}
+
+void DataManager::DownLoadAnOverridLocalData() {
+    LocalSetting& setting = SaveManager::getInstance()->setting;
+    const UserServerData& server = syncData.userdata;
+    copySavedLists(server, setting);
+    UserStatData& stats = UserStatManager::getInstance()->stat_data;
+    stats.history = server.history;
+    stats.last_save_date = server.last_save_date;
+    copyPictureMaps(server, stats);
+    setting.UserAccount = syncData.useraccount;
+    stats.user_exp = syncData.exp;
+    stats.user_golds = syncData.golds;
+    const std::vector<int> level = CalculateLevelAndInnerLevel(stats.user_exp);
+    stats.user_level = level[0];
+    stats.user_innerlevel = level[1];
+    SaveManager::getInstance()->SaveSetting();
+    UserStatManager::getInstance()->SaveUserstatInfo();
+}
+
+void DataManager::UpDataAndSyncExpWhenLogin(bool openPersonalPage) {
+    DataLinks& links = dataLinks();
+    const auto failed = [this] {
+        if (dataLinks().enterGame) dataLinks().enterGame();
+        if (dataLinks().showNotice) dataLinks().showNotice(lastErrorText, getMessage(msg::ErrorTitle));
+    };
+    const auto synced = [this, openPersonalPage] {
+        AssetManager& assets = *AssetManager::getInstance();
+        DownLoginUserStatData();
+        assets.syncWorkFramInfo();
+        assets.syncGiftTypeDetail();
+        assets.syncPushData(loginData.m_userinfo.notifystat);
+        if (dataLinks().enterGame) dataLinks().enterGame();
+        if (UserStatManager::getInstance()->stat_data.startcount == 1 && openPersonalPage &&
+            dataLinks().openPersonalPage) {
+            dataLinks().openPersonalPage();
+        }
+    };
+    if (!links.sendCollectActions) return;
+    links.sendCollectActions(
+        userServerData.saveToJson(),
+        [synced, failed] { UserStatManager::getInstance()->syncOfflineExperience(synced, failed); }, failed);
 }

@@ -8,6 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "data/HubRecords.h"
+#include "records/ActivityRecords.h"
+#include "records/CommentRecords.h"
+#include "records/GiftRecords.h"
+#include "records/LadderRecords.h"
+#include "records/LoginRecords.h"
+#include "records/ResultRecords.h"
+#include "records/RoomRecords.h"
+#include "records/StatRecords.h"
+#include "records/UserRecords.h"
+#include "records/WorkRecords.h"
 #include "util/Colors.h"
 
 class DataManager {
@@ -32,7 +43,131 @@ class DataManager {
     // The user default "Debug": test-server buttons and debug texts.
     bool debug = false;
 
+    // --- caches ---
+    std::map<int, UserInfo> userMap;
+    std::map<int, WorkDetaile> workMap;
+    WorkDetaile currentWork;
+
+    // --- login data and save data ---
+    LoginData loginData;
+    LocalAssetsUpdateInfo assetsUpdateInfo;  // the asset version and packages of the login answer
+    LaunchDetail launchDetail;
+    SycnData syncData;
+    UserServerData userServerData;
+
+    // --- works, comments and the message centre ---
+    std::vector<int> openWorkIds;
+    int newWorkCount = 0;
+    FeedWorkLists feedLists;
+    int feedChoice = 0;
+    std::vector<WorkDetaile> worksList;
+    UserWorksInfo userWorks;
+    WorkCommentList commentList;
+    CLFFdata messageCentre;
+    int followResult = 0;
+    std::vector<Sampleinfo> samples;
+    std::vector<Sampleinfo> adminSamples;
+    std::vector<SystemNotifyData> systemNotifications;
+    int newLikeMe = 0;
+    int newCommentMe = 0;
+    int newMyFollowWork = 0;
+    int newSystemNotify = 0;
+    int unreadPrivateMessages = 0;
+    AlbumList workAlbums;
+    std::string albumOwner;
+    std::vector<int> albumIds;
+    std::map<int, Albuminfo> albumMap;
+    ShareData shareData;
+    std::string uploadedPreviewUrl;
+    UploadWorkResult uploadResult;
+    // Files of the next upload by slot: 0 the 150-pixel preview, 1 the 480-pixel,
+    // 2 the 640-pixel, 3 the background, 4 the work information.
+    std::map<int, std::string> previewFiles;
+    std::string pendingAvatarPath;
+    std::string voiceFilePath;
+    std::vector<QMUserid_IMUserName> imNames;
+
+    // --- gifts ---
+    GiftAll giftAll;    // the received totals of a user
+    GiftAll myGiftBag;  // the own bag
+    GiftData boughtGift;
+    NumberData sendGiftResult;
+    ResultData notifyResult;
+    GetWorkGiftsResult workGifts;
+    GiftLeaderboradDataList workGiftLeaderboard;
+    GiftFriendDataList giftFriends;
+    GiftLogList receivedGiftLog;
+    GiftLogList sentGiftLog;
+    GiftLogList giftNews;
+    GetMySendGiftLogResult mySentGifts;
+    int pendingGiftWorkId = 0;
+
+    // --- activities, PK and leaderboards ---
+    ActivityList activities;
+    ActivityData currentActivity;
+    // Per list type 0 to 2: the entries by activity id, and the own entry.
+    std::map<int, std::vector<ActivityWorkData>> activityWorks[3];
+    std::map<int, ActivityWorkData> ownActivityWork[3];
+    MyActivityWorkList ownActivityWorks;
+    JudgeImage judgeImage;
+    JudgeLikeData judgeResult;
+    UseLocalWorkCost localWorkCost;
+    ActivityAwardData activityAward;
+    PKInfoRows pkRows;
+    PKCommentList pkComments;
+    LeaderboardDataList leaderboard;
+    UserLadderStats ladderStats;
+    int latestLadderRound = 0;
+    std::vector<LadderLog> ladderHistory;
+    int relatedLadderId = 0;
+
+    // --- rooms and friends ---
+    GameDetail currentGame;
+    std::vector<GameInfo> openRooms;
+    GameList ownGames;
+    InviteList invitations;
+    int onlineTotalStep = 0;
+    int onlineStartStep = 0;
+    std::vector<DrawActionInfo_net> onlineActions;
+    int onlineSyncScratch = 0;
+    std::vector<UserInfo> gameNews[3];
+    int newInviteCount = 0;
+    int newApplyCount = 0;
+    std::vector<UserInfo> friends;
+    std::vector<UserInfo> foundUsers;
+    ApplyFriendList applyFriendList;
+    FriendHistoryInfo pendingFriendEvent;
+    std::string lastInvitedUser;
+
+    // --- back stage ---
+    WorksCounts worksCounts;
+    RankData rankData;
+
     int isOnlineMode() const { return accessToken.empty() ? 0 : 1; }
+    int isMyGame() const;
+    // The cached work, or null; valid until the entry is removed.
+    WorkDetaile* getWork(int workId);
+    // The own user when logged in and cached, else a placeholder.
+    UserInfo GetLocalUserInfo() const;
+
+    // --- save data: copies between the statistics, the settings and the service ---
+    void DownLoginUserStatData();
+    void LoadLocalStatManageDataToServerData();
+    void LoadLocalSaveManageDataToServerData();
+    void DownLoadAnOverridLocalData();
+    // The login chain: upload the save data, send the experience earned
+    // offline, then take the service's totals and enter the game.
+    void UpDataAndSyncExpWhenLogin(bool openPersonalPage);
+
+    // --- the gift bag ---
+    int getGiftCountInGiftAllByIndex(int index) const;
+    int getGiftTypeCountInGiftAllByType(int type) const;
+    int getGiftBagCountById(int id, const GiftAll& bag) const;
+    void changeGiftBagCountById(int id, GiftAll& bag, int value) const;
+    int getGiftTypePaintExpInGiftAll(const GiftAll& bag) const;
+
+    // Rebuilds the ladder history from a ladder-log answer.
+    void makeLadderLog(const LadderLogList& list, int round, int count);
 
     // --- levels, titles and number formats ---
     int CalculatePaintLevelByExp(int value) const;

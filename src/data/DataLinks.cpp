@@ -1,0 +1,6 @@
+#include "data/DataLinks.h"
+
+DataLinks& dataLinks() {
+    static DataLinks links;
+    return links;
+}

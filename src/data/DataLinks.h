@@ -1,0 +1,25 @@
+#pragma once
+// What the local data asks of the service client and of the screens, which
+// sit beside or above it: each is set once at start-up by the side that
+// provides it, and does nothing until then (as in tests that leave it unset).
+#include <functional>
+#include <string>
+
+struct DataLinks {
+    using Callback = std::function<void()>;
+
+    // Requests with their success and failure continuations.
+    std::function<void(int amount, Callback onSuccess, Callback onFailure)> sendSyncExp;
+    std::function<void(const std::string& serverData, Callback onSuccess, Callback onFailure)>
+        sendCollectActions;
+    // The launch cover enters the game.
+    Callback enterGame;
+    // The personal data screen opens over the scene at the first start.
+    Callback openPersonalPage;
+    // A notice box (mode 0) with a content and a title.
+    std::function<void(const std::string& content, const std::string& title)> showNotice;
+    // The reward pop-up: kind 1 with a reward, 0 without.
+    std::function<void(int kind, const std::string& text, int reward, float seconds)> showReward;
+};
+
+DataLinks& dataLinks();
