@@ -20,13 +20,16 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -46,6 +49,7 @@ constexpr int kColoursPerDemo = 6;
 constexpr std::uint32_t kInkColour = 0xFF333333;
 constexpr std::size_t kHashDigits = 12;
 constexpr int kSmallRegion = 40;
+constexpr unsigned kMaxWorkers = 2;
 
 struct Options {
     fs::path tables;
@@ -258,8 +262,7 @@ std::vector<std::map<int, PaletteColour>> seededColourings(int pictureId, const 
 }
 
 // A region image in random colours, to see leaks and specks, and a line of region sizes.
-void inspect(const fs::path& folder, const std::string& id, const PackManager& packer) {
-    fs::create_directories(folder);
+void inspect(const fs::path& folder, const std::string& id, const PackManager& packer, std::ostream& log) {
     std::map<int, std::uint32_t> colours;
     std::mt19937 random(1);
     int small = 0;
@@ -274,8 +277,8 @@ void inspect(const fs::path& folder, const std::string& id, const PackManager& p
     saveImageFile((folder / (id + "_regions.png")).string(),
                   renderRegionPreview(packer.indexImage(), colours, 0xFF000000u, kPictureSide),
                   ImageFormat::Png);
-    std::cout << "picture " << id << ": " << packer.regionCount() << " regions, " << small << " under "
-              << kSmallRegion << " pixels" << where << ", " << packer.groups().size() << " groups\n";
+    log << "picture " << id << ": " << packer.regionCount() << " regions, " << small << " under "
+        << kSmallRegion << " pixels" << where << ", " << packer.groups().size() << " groups\n";
 }
 
 struct Picture {
@@ -288,10 +291,10 @@ struct Picture {
 
 // Packs one picture; the result is what the manifest needs. Problems are printed and give false.
 bool packPicture(const Options& options, const std::vector<PaletteColour>& palette, Picture& picture,
-                 const std::string& paletteText) {
+                 const std::string& paletteText, std::ostream& log) {
     const std::string source = field(picture.row, kSource);
     if (!isDecimal(picture.id) || !isPlainName(source)) {
-        std::cerr << "picture row '" << picture.id << "': id must be decimal and source a plain name\n";
+        log << "picture row '" << picture.id << "': id must be decimal and source a plain name\n";
         return false;
     }
     fs::path svg, groupSvg;
@@ -301,7 +304,7 @@ bool packPicture(const Options& options, const std::vector<PaletteColour>& palet
             groupSvg = folder / (source + "_group.svg");
     }
     if (svg.empty()) {
-        std::cerr << "picture " << picture.id << ": no line art named " << source << ".svg\n";
+        log << "picture " << picture.id << ": no line art named " << source << ".svg\n";
         return false;
     }
     Hasher hasher;
@@ -335,34 +338,34 @@ bool packPicture(const Options& options, const std::vector<PaletteColour>& palet
     const fs::path linePng = drawFolder / (picture.id + ".png");
     const fs::path groupPng = groupFolder / ("Group_" + picture.id + ".png");
     if (!rasterise(svg, linePng)) {
-        std::cerr << "picture " << picture.id << ": rsvg-convert failed on " << svg << "\n";
+        log << "picture " << picture.id << ": rsvg-convert failed on " << svg << "\n";
         return false;
     }
     std::error_code ignored;
     fs::remove(groupPng, ignored);
     if (!groupSvg.empty() && !rasterise(groupSvg, groupPng)) {
-        std::cerr << "picture " << picture.id << ": rsvg-convert failed on " << groupSvg << "\n";
+        log << "picture " << picture.id << ": rsvg-convert failed on " << groupSvg << "\n";
         return false;
     }
     PackManager packer;
     if (!packer.initPicture(picture.id, true)) {
-        std::cerr << "picture " << picture.id << ": preparation failed\n";
+        log << "picture " << picture.id << ": preparation failed\n";
         return false;
     }
     picture.regions = packer.regionCount();
-    if (!options.inspect.empty()) inspect(options.inspect, picture.id, packer);
+    if (!options.inspect.empty()) inspect(options.inspect, picture.id, packer, log);
     const int low = std::atoi(field(picture.row, kMinRegions).c_str());
     const int high = std::atoi(field(picture.row, kMaxRegions).c_str());
     if (picture.regions < low || picture.regions > high) {
-        std::cerr << "picture " << picture.id << ": " << picture.regions << " regions, outside " << low
-                  << " to " << high << "\n";
+        log << "picture " << picture.id << ": " << picture.regions << " regions, outside " << low << " to "
+            << high << "\n";
         return false;
     }
     const PixelImage& index = packer.indexImage();
     for (auto [x, row] : parsePoints(field(picture.row, kWindowPoints))) {
         if (!index.contains(x, row) || regiondata::coverageOf(index.at(x, row)) == 0) {
-            std::cerr << "picture " << picture.id << ": window point " << x << "_" << row
-                      << " is not in a region\n";
+            log << "picture " << picture.id << ": window point " << x << "_" << row
+                << " is not in a region\n";
             return false;
         }
         picture.transparent.push_back(static_cast<int>(regiondata::regionOf(index.at(x, row))));
@@ -374,7 +377,7 @@ bool packPicture(const Options& options, const std::vector<PaletteColour>& palet
                    {std::string(regiondata::kGroupMember),
                     regiondata::writeGroupBin(packer.regionCount(), packer.groups())},
                    {std::string(regiondata::kUsageMember), regiondata::writeIndexUsageBin({usage})}})) {
-        std::cerr << "picture " << picture.id << ": cannot write " << zipPath << "\n";
+        log << "picture " << picture.id << ": cannot write " << zipPath << "\n";
         return false;
     }
 
@@ -410,7 +413,7 @@ bool packPicture(const Options& options, const std::vector<PaletteColour>& palet
         saved = saved && writeText(demoFolder / (demoStem + ".txt"), listing);
     }
     if (!saved) {
-        std::cerr << "picture " << picture.id << ": cannot write its previews\n";
+        log << "picture " << picture.id << ": cannot write its previews\n";
         return false;
     }
     std::string stamp = picture.hash + " " + std::to_string(picture.regions);
@@ -514,7 +517,7 @@ int main(int argc, char** argv) {
     const auto options = parseOptions(argc, argv);
     if (!options) {
         std::cerr << "usage: pintavo-packer --tables DIR --art DIR [--art DIR] --out RES --cache DIR "
-                     "[--palette CSV]\n";
+                     "[--palette CSV] [--inspect DIR]\n";
         return 2;
     }
     engine::setResourceRoot(options->out);
@@ -523,11 +526,30 @@ int main(int argc, char** argv) {
     std::vector<Picture> pictures;
     bool ok = true;
     for (const Row& row : readCsvRows(options->tables / "Picture.csv")) {
-        if (field(row, kKind) == "test") continue;
-        Picture picture{row, field(row, kPictureId)};
-        ok = packPicture(*options, palette, picture, paletteText) && ok;
-        pictures.push_back(std::move(picture));
+        if (field(row, kKind) != "test") pictures.push_back(Picture{row, field(row, kPictureId)});
     }
+    // The shared folders exist before the workers start, so that they never race to make them.
+    for (const char* folder : {"Draw", "Data/Group", "drawdata", "demo"})
+        fs::create_directories(options->out / folder);
+    fs::create_directories(options->cache);
+    if (!options->inspect.empty()) fs::create_directories(options->inspect);
+    // Pictures are independent, so a few workers share them; each reports when its picture is done.
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> allPacked{true};
+    std::mutex reporting;
+    auto work = [&] {
+        for (std::size_t i = next++; i < pictures.size(); i = next++) {
+            std::ostringstream log;
+            if (!packPicture(*options, palette, pictures[i], paletteText, log)) allPacked = false;
+            const std::lock_guard lock(reporting);
+            std::cerr << log.str();
+        }
+    };
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+    std::vector<std::thread> threads;
+    for (unsigned w = 0; w < workers; ++w) threads.emplace_back(work);
+    for (auto& thread : threads) thread.join();
+    ok = allPacked;
     if (pictures.empty()) {
         std::cerr << "no pictures in " << options->tables / "Picture.csv"
                   << "\n";
