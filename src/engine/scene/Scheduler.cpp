@@ -92,17 +92,16 @@ void Scheduler::update(float delta) {
     pendingWork.swap(nextStep);
     for (auto& work : pendingWork) work();
 
-    updating = true;
     // Entries added by callbacks wait for the next frame; indexes stay valid because the vectors are
     // only appended to while stepping.
     const size_t updateCount = updates.size();
-    for (size_t i = 0; i < updateCount; ++i) {
+    for (size_t i = 0; i < updateCount && i < updates.size(); ++i) {
         if (updates[i].removed || updates[i].paused) continue;
         auto callback = updates[i].callback;
         callback(delta);
     }
     const size_t timerCount = timers.size();
-    for (size_t i = 0; i < timerCount; ++i) {
+    for (size_t i = 0; i < timerCount && i < timers.size(); ++i) {
         Timer& timer = timers[i];
         if (timer.removed || timer.paused) continue;
         timer.elapsed += delta;
@@ -122,7 +121,6 @@ void Scheduler::update(float delta) {
         if (last) timers[i].removed = true;
         callback(elapsedStep);
     }
-    updating = false;
     std::erase_if(updates, [](const Update& entry) { return entry.removed; });
     std::erase_if(timers, [](const Timer& timer) { return timer.removed; });
 }

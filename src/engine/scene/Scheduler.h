@@ -55,7 +55,6 @@ class Scheduler {
     std::vector<Timer> timers;
     std::vector<const void*> pausedOwners;
     std::vector<std::function<void()>> nextStep;
-    bool updating = false;
 };
 
 }  // namespace engine
