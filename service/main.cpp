@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "Service.h"
@@ -27,8 +28,19 @@ void printHelp() {
         "  --seed-only        create and seed the database, then exit\n"
         "  --now SECONDS      start the service clock at this time (seconds since 1970)\n"
         "  --admin ACCOUNT    account name of the administrator (default TrialStatue)\n"
+        "  --res DIR          the game's built res folder, whose pictures and demo works seed a new\n"
+        "                     database (default: PINTAVO_RES_DIR, else res beside the program)\n"
         "  --help             this text\n"
         "The first line printed is \"listening on PORT\"; the second \"websocket on PORT\".");
+}
+
+// The content build lies in res beside the program in a build folder.
+std::string defaultResFolder(const char* program) {
+    if (const char* folder = std::getenv("PINTAVO_RES_DIR")) return folder;
+    std::error_code ignored;
+    std::filesystem::path beside = std::filesystem::absolute(program, ignored).parent_path() / "res";
+    return std::filesystem::exists(beside / "drawdata" / "pictures.json", ignored) ? beside.string()
+                                                                                   : std::string();
 }
 
 bool readNumber(const char* text, long long& value) {
@@ -79,6 +91,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (settings.resFolder.empty()) settings.resFolder = defaultResFolder(argv[0]);
     try {
         service::Service server(settings);
         server.seedIfNew();

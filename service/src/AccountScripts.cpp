@@ -105,20 +105,21 @@ Json pictures(Database& db) {
                       .set("zh_name", row.text("zh_name"))
                       .set("en_name", row.text("en_name"))
                       .set("wizardpicname", "")
-                      .set("bonusrange", "")
+                      .set("bonusrange", row.text("bonusrange"))
                       .set("s_url", row.text("s_url"))
                       .set("m_url", row.text("m_url"))
                       .set("b_url", row.text("b_url"))
                       .set("d_url", row.text("d_url"))
                       .set("w", row.integer("w"))
                       .set("h", row.integer("h"))
-                      .set("uploadLimit", 0)
+                      .set("uploadLimit", row.integer("uploadLimit"))
                       .set("updatetime", row.text("updatetime"))
                       .set("isnew", row.integer("isnew"))
                       .set("zipsize", row.integer("zipsize"))
-                      .set("backgroudMode", 0)
-                      .set("buttonPos", Json::array())
-                      .set("TransparentIndexes", Json::array()));
+                      .set("backgroudMode", row.integer("backgroudMode"))
+                      // Both lists come from the content build and were checked to be JSON arrays.
+                      .set("buttonPos", Json::raw(row.text("buttons")))
+                      .set("TransparentIndexes", Json::raw(row.text("transparent"))));
     }
     return list;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Codec.h"
+#include "ContentImport.h"
 #include "Database.h"
 #include "FileStore.h"
 #include "Picture.h"
@@ -294,13 +295,52 @@ void seedCatalogue(Database& db, FileStore& files, long long now) {
     }
 }
 
+// A picture the demo works colour: one of the content build's, or a generated one.
+struct SeedPicture {
+    int picid;
+    int motif;
+    std::vector<DemoColouring> colourings;
+};
+
+struct SeedWork {
+    Previews previews;
+    std::string canvas;  // empty: the work has no colouring file of its own
+    Colour ground;
+};
+
+SeedWork makeWork(const SeedPicture& picture, int number, Dice& dice) {
+    auto colours = palette(dice);
+    unsigned seed = dice.next();
+    if (!picture.colourings.empty()) {
+        const DemoColouring& colouring = picture.colourings[number % picture.colourings.size()];
+        return {{colouring.big, colouring.middle, colouring.small}, colouring.canvas, kPaper};
+    }
+    return {renderWork(picture.motif, colours, seed), std::string(), colours[4]};
+}
+
+// Stores a work's files; a work without a colouring of its own keeps its big preview as its file.
+WorkFiles storeSeedWork(FileStore& files, long long owner, const SeedWork& work) {
+    return storeWorkFiles(files, "works", owner, work.canvas.empty() ? work.previews.big : work.canvas,
+                          work.previews.small, work.previews.middle, work.previews.big);
+}
+
 }  // namespace
 
-void seedDemoCommunity(Database& db, FileStore& files, long long now, const std::string& adminAccount) {
+void seedDemoCommunity(Database& db, FileStore& files, long long now, const std::string& adminAccount,
+                       const std::string& resFolder) {
     Dice dice(20261229);
     long long today = now - now % kDay;
     seedTables(db);
-    seedCatalogue(db, files, now);
+    std::vector<SeedPicture> pictures;
+    for (auto& imported : importContent(db, files, resFolder)) {
+        pictures.push_back(
+            {imported.picid, static_cast<int>(pictures.size() % 4), std::move(imported.colourings)});
+    }
+    if (pictures.empty()) {
+        seedCatalogue(db, files, now);
+        for (const auto& picture : kPictures) pictures.push_back({picture.picid, picture.motif, {}});
+    }
+    auto pictureAt = [&](size_t index) -> const SeedPicture& { return pictures[index % pictures.size()]; };
 
     // Users: the demo people, then the administrator. Nobody knows their passwords.
     std::vector<long long> users;
@@ -352,23 +392,19 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
     for (size_t index = 0; index < users.size(); ++index) {
         int count = 3 + static_cast<int>(index % 2);
         for (int number = 0; number < count; ++number) {
-            const PictureEntry& picture = kPictures[(index * 5 + number * 3) % kPictures.size()];
-            auto colours = palette(dice);
-            unsigned seed = dice.next();
-            Previews previews = renderWork(picture.motif, colours, seed);
-            // Until the pictures' own colouring files are seeded, a work's file is its big preview.
-            WorkFiles stored = storeWorkFiles(files, "works", users[index], previews.big, previews.small,
-                                              previews.middle, previews.big);
+            const SeedPicture& picture = pictureAt(index + number * 7);
+            SeedWork work = makeWork(picture, number + static_cast<int>(index), dice);
+            WorkFiles stored = storeSeedWork(files, users[index], work);
             long long uploaded =
                 today - (long long)dice.below(14) * kDay - (long long)dice.below(20) * kHour - kHour;
             db.prepare(
-                  "INSERT INTO works (ownerid, picid, mdesc, canvasfile, preview, preview_m, preview_big, "
-                  "uploadtime, "
-                  "covercolor, gmscore) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  "INSERT INTO works (ownerid, picid, mdesc, canvasfile, canvasinfo, preview, preview_m, "
+                  "preview_big, uploadtime, covercolor, gmscore) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 .with(users[index], std::to_string(picture.picid),
                       kDescriptions[(index + number) % kDescriptions.size()], stored.canvasfile,
-                      stored.preview, stored.preview_m, stored.preview_big, uploaded,
-                      (long long)((colours[4].red << 16) | (colours[4].green << 8) | colours[4].blue),
+                      work.canvas.empty() ? std::string() : base64Encode(work.canvas), stored.preview,
+                      stored.preview_m, stored.preview_big, uploaded,
+                      (long long)((work.ground.red << 16) | (work.ground.green << 8) | work.ground.blue),
                       (long long)dice.below(100))
                 .run();
             works.push_back(db.lastInsertId());
@@ -479,16 +515,22 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
         const char* subtitle;
         long long startOffset;  // days from today
         int isPk;
-        const char* pictures;
+        std::vector<size_t> pictures;  // places in the picture list
     };
     const std::array<ActivityPlan, 4> plans = {{
-        {"Spring Garden", "Flowers in full bloom", 3, 0, "1002|1006|1010"},
-        {"Ocean Week", "Everything blue and deep", -2, 0, "1004|1012"},
-        {"Pattern Duel", "Sunburst against Mosaic", -1, 1, "1001|1003"},
-        {"Autumn Leaves", "Warm reds and golds", -20, 0, "1008"},
+        {"Spring Garden", "Flowers in full bloom", 3, 0, {1, 5, 9}},
+        {"Ocean Week", "Everything blue and deep", -2, 0, {3, 11}},
+        {"Picture Duel", "Two pictures, one winner", -1, 1, {0, 2}},
+        {"Autumn Leaves", "Warm reds and golds", -20, 0, {7}},
     }};
     for (const auto& plan : plans) {
         long long start = today + plan.startOffset * kDay;
+        std::vector<std::string> sides;
+        std::string ruleText;
+        for (size_t place : plan.pictures) {
+            sides.push_back(std::to_string(pictureAt(place).picid));
+            ruleText += (ruleText.empty() ? "" : "|") + sides.back();
+        }
         db.prepare(
               "INSERT INTO activities (name, title, subtitle, description, detail, is_pk, rule_picids, "
               "award_describe, "
@@ -500,9 +542,8 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
                   "Upload a work of one of the activity's pictures while it runs. Judges like or pass "
                   "entries; the "
                   "most liked entries win.",
-                  plan.isPk, plan.pictures,
-                  "First place: 100 gold|Places 2 to 3: 50 gold|Places 4 to 10: 20 gold", start - 7 * kDay,
-                  start, start + 7 * kDay, start, start + 9 * kDay, start + 40 * kDay)
+                  plan.isPk, ruleText, "First place: 100 gold|Places 2 to 3: 50 gold|Places 4 to 10: 20 gold",
+                  start - 7 * kDay, start, start + 7 * kDay, start, start + 9 * kDay, start + 40 * kDay)
             .run();
         long long activityId = db.lastInsertId();
         db.prepare(
@@ -513,21 +554,16 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
             .run();
         if (plan.startOffset > 0) continue;
         // Entries of the running and the ended activities.
-        std::string sides = plan.pictures;
         for (size_t index = 0; index < users.size(); index += 2) {
-            std::string picid = sides.substr(0, 4);
-            if (plan.isPk && index % 4 == 2) picid = sides.substr(5, 4);
-            auto colours = palette(dice);
-            unsigned seed = dice.next();
-            int motif = kPictures[(std::stoi(picid) - 1001) % kPictures.size()].motif;
-            Previews previews = renderWork(motif, colours, seed);
-            WorkFiles stored = storeWorkFiles(files, "works", users[index], previews.big, previews.small,
-                                              previews.middle, previews.big);
+            size_t side = plan.isPk && index % 4 == 2 && plan.pictures.size() > 1 ? 1 : 0;
+            const SeedPicture& picture = pictureAt(plan.pictures[side]);
+            SeedWork work = makeWork(picture, static_cast<int>(index / 2 + 1), dice);
+            WorkFiles stored = storeSeedWork(files, users[index], work);
             db.prepare(
-                  "INSERT INTO works (ownerid, picid, mdesc, canvasfile, preview, preview_m, preview_big, "
-                  "uploadtime, "
-                  "activity_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .with(users[index], picid, std::string("My entry for ") + plan.name, stored.canvasfile,
+                  "INSERT INTO works (ownerid, picid, mdesc, canvasfile, canvasinfo, preview, preview_m, "
+                  "preview_big, uploadtime, activity_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .with(users[index], std::to_string(picture.picid), std::string("My entry for ") + plan.name,
+                      stored.canvasfile, work.canvas.empty() ? std::string() : base64Encode(work.canvas),
                       stored.preview, stored.preview_m, stored.preview_big,
                       start + (long long)(index + 1) * kHour, activityId)
                 .run();
@@ -545,13 +581,14 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
         if (plan.isPk) {
             for (size_t index = 0; index < users.size(); ++index) {
                 db.prepare("INSERT INTO pk_supports (activityid, userid, picid) VALUES (?, ?, ?)")
-                    .with(activityId, users[index], index % 3 ? sides.substr(0, 4) : sides.substr(5, 4))
+                    .with(activityId, users[index], sides[index % 3 ? 0 : sides.size() - 1])
                     .run();
             }
             db.prepare(
-                  "INSERT INTO pk_comments (activityid, userid, content, time) VALUES (?, ?, 'Team Sunburst "
+                  "INSERT INTO pk_comments (activityid, userid, content, time) VALUES (?, ?, 'The first "
+                  "picture "
                   "all the way!', ?), "
-                  "(?, ?, 'Mosaic has more detail to colour.', ?)")
+                  "(?, ?, 'The second one has more to colour.', ?)")
                 .with(activityId, users[1], start + kHour, activityId, users[8], start + 2 * kHour)
                 .run();
         }

@@ -12,6 +12,9 @@ namespace service {
 class Database;
 class FileStore;
 
-void seedDemoCommunity(Database& db, FileStore& files, long long now, const std::string& adminAccount);
+// Takes the pictures and demo colourings of the content build under `resFolder` when it holds one;
+// otherwise draws a catalogue of its own.
+void seedDemoCommunity(Database& db, FileStore& files, long long now, const std::string& adminAccount,
+                       const std::string& resFolder);
 
 }  // namespace service

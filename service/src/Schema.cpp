@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include <string>
+
 #include "Database.h"
 
 namespace service {
@@ -65,7 +67,12 @@ CREATE TABLE IF NOT EXISTS pictures (
   h INTEGER NOT NULL DEFAULT 640,
   updatetime TEXT NOT NULL DEFAULT '',
   isnew INTEGER NOT NULL DEFAULT 0,
-  zipsize INTEGER NOT NULL DEFAULT 0
+  zipsize INTEGER NOT NULL DEFAULT 0,
+  uploadLimit INTEGER NOT NULL DEFAULT 0,
+  bonusrange TEXT NOT NULL DEFAULT '',
+  backgroudMode INTEGER NOT NULL DEFAULT 0,
+  transparent TEXT NOT NULL DEFAULT '[]',
+  buttons TEXT NOT NULL DEFAULT '[]'
 );
 CREATE TABLE IF NOT EXISTS catalogues (
   id INTEGER PRIMARY KEY,
@@ -372,6 +379,20 @@ CREATE TABLE IF NOT EXISTS settings (
   value TEXT NOT NULL
 );
 )SQL");
+
+    // Databases made before these columns existed get them added.
+    auto addColumn = [&](const char* table, const char* column, const char* definition) {
+        Statement info = database.prepare(std::string("PRAGMA table_info(") + table + ")");
+        while (info.step()) {
+            if (info.text(1) == column) return;
+        }
+        database.execute(std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " " + definition);
+    };
+    addColumn("pictures", "uploadLimit", "INTEGER NOT NULL DEFAULT 0");
+    addColumn("pictures", "bonusrange", "TEXT NOT NULL DEFAULT ''");
+    addColumn("pictures", "backgroudMode", "INTEGER NOT NULL DEFAULT 0");
+    addColumn("pictures", "transparent", "TEXT NOT NULL DEFAULT '[]'");
+    addColumn("pictures", "buttons", "TEXT NOT NULL DEFAULT '[]'");
 }
 
 }  // namespace service

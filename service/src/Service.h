@@ -30,6 +30,7 @@ struct Settings {
     std::string dataFolder = "service-data";
     long long clockStart = 0;  // seconds since 1970 the clock starts from; 0: the real time
     std::string adminAccount = "TrialStatue";
+    std::string resFolder;  // the game's content build, taken in when seeding
     size_t uploadLimit = 8 * 1024 * 1024;
 };
 

@@ -137,6 +137,11 @@ TEST_F(ServiceTest, PagingEndsWithNoDataAndEmptyFirstPagesSucceed) {
         ASSERT_LT(page, 50);
     }
     EXPECT_GT(page, 2) << "the demo community fills several pages";
+    rapidjson::Document popular =
+        service->post("GetOpenWorkList.php", "sorttype=1&page=0&picid=&targetuserid=0", token);
+    ASSERT_GT(popular["list"].Size(), 0u);
+    EXPECT_EQ(std::string(popular["list"][0]["canvasinfo"].GetString()).rfind("RFJBV0NPTE8", 0), 0u)
+        << "a demo work carries its colouring as a canvas file";
     rapidjson::Document whole =
         service->post("GetOpenWorkList.php", "sorttype=2&page=-1&picid=&targetuserid=0", token);
     EXPECT_EQ(int(whole["list"].Size()), rows) << "page -1 is the whole list";
