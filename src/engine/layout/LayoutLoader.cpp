@@ -4,12 +4,18 @@
 #include "engine/layout/LayoutTexts.h"
 #include "engine/layout/TimelineAction.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Lookups.h"
+#include "engine/widgets/PageView.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TableView.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/WebView.h"
+#include "engine/widgets/ZoomScrollView.h"
 
 namespace engine::ui {
 
@@ -26,6 +32,12 @@ std::map<std::string, LayoutLoader::Factory>& factories() {
         {"ImageView", [] { return static_cast<Widget*>(ImageView::create()); }},
         {"ScrollView", [] { return static_cast<Widget*>(ScrollView::create()); }},
         {"ListView", [] { return static_cast<Widget*>(ListView::create()); }},
+        {"ZoomScrollView", [] { return static_cast<Widget*>(ZoomScrollView::create()); }},
+        {"PageView", [] { return static_cast<Widget*>(PageView::create()); }},
+        {"TableView", [] { return static_cast<Widget*>(TableView::create()); }},
+        {"WebView", [] { return static_cast<Widget*>(WebView::create()); }},
+        {"EditBox", [] { return static_cast<Widget*>(EditBox::create()); }},
+        {"Slider", [] { return static_cast<Widget*>(Slider::create()); }},
     };
     return table;
 }
@@ -73,6 +85,41 @@ void applyBackground(Layout& panel, const LayoutNodeSpec& spec) {
 }
 
 void applyKind(Widget& widget, const LayoutNodeSpec& spec, const std::string& layoutName) {
+    if (auto* box = dynamic_cast<EditBox*>(&widget)) {
+        box->setFontSize(static_cast<float>(spec.number("fontSize", 28)));
+        box->setFontColor(colourOf(spec.list("colour"), {51, 51, 51, 255}));
+        box->setPlaceholderFontColor(colourOf(spec.list("placeholderColour"), {98, 98, 98, 255}));
+        box->setTextHorizontalAlignment(horizontalOf(spec.text("align"), TextHAlignment::Left));
+        if (auto slice = insetsOf(spec, "slice")) box->setBackgroundCapInsets(*slice);
+        if (spec.has("backgroundImage")) box->setBackgroundImage(spec.text("backgroundImage"));
+        if (spec.has("maxLength")) box->setMaxLength(static_cast<int>(spec.number("maxLength")));
+        box->setInputMode(spec.text("inputMode") == "numeric" ? EditText::InputMode::Numeric
+                                                              : EditText::InputMode::Any);
+        box->setMultiline(spec.flag("multiline"));
+        box->setPlaceHolder(resolveLayoutText(spec.text("placeholder"), layoutName));
+        box->setText(resolveLayoutText(spec.text("text"), layoutName));
+        return;
+    }
+    if (auto* slider = dynamic_cast<Slider*>(&widget)) {
+        slider->loadTextures(spec.text("trackImage"), spec.text("fillImage"), spec.text("thumbImage"));
+        slider->setRange(static_cast<float>(spec.number("minimum", 0)),
+                         static_cast<float>(spec.number("maximum", 100)));
+        slider->setValue(static_cast<float>(spec.number("value", 0)));
+        return;
+    }
+    if (auto* zoom = dynamic_cast<ZoomScrollView*>(&widget)) {
+        zoom->setZoomRange(static_cast<float>(spec.number("minZoom", 1)),
+                           static_cast<float>(spec.number("maxZoom", 3)));
+    }
+    if (auto* web = dynamic_cast<WebView*>(&widget)) {
+        applyBackground(*web, spec);
+        if (spec.has("html")) web->loadHTMLString(spec.text("html"));
+        return;
+    }
+    if (auto* pages = dynamic_cast<PageView*>(&widget)) {
+        applyBackground(*pages, spec);
+        return;
+    }
     if (auto* list = dynamic_cast<ListView*>(&widget)) {
         list->setItemsMargin(static_cast<float>(spec.number("itemMargin", 0)));
         const std::string gravity = spec.text("gravity", "fill");

@@ -155,7 +155,9 @@ void ScrollView::resetBoundaries() {
 }
 
 void ScrollView::updateLimits() {
-    const Size content = inner->getContentSize();
+    // A zoomed inner container covers its size times its scale.
+    const Size content{inner->getContentSize().width * inner->getScaleX(),
+                       inner->getContentSize().height * inner->getScaleY()};
     vertical.setLimits(getTopBoundary() - content.height, bottomBoundary);
     horizontal.setLimits(rightBoundary.value_or(getContentSize().width) - content.width, leftBoundary);
 }
