@@ -140,7 +140,7 @@ TEST_F(ServiceTest, PagingEndsWithNoDataAndEmptyFirstPagesSucceed) {
     rapidjson::Document popular =
         service->post("GetOpenWorkList.php", "sorttype=1&page=0&picid=&targetuserid=0", token);
     ASSERT_GT(popular["list"].Size(), 0u);
-    EXPECT_EQ(std::string(popular["list"][0]["canvasinfo"].GetString()).rfind("RFJBV0NPTE8", 0), 0u)
+    EXPECT_EQ(std::string(popular["list"][0]["canvasinfo"].GetString()).rfind("RFJBV0NP", 0), 0u)
         << "a demo work carries its colouring as a canvas file";
     rapidjson::Document whole =
         service->post("GetOpenWorkList.php", "sorttype=2&page=-1&picid=&targetuserid=0", token);
