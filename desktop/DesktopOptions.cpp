@@ -49,6 +49,7 @@ std::string usage() {
            "  --server URL       the service's address (default: from settings.json, else " +
            std::string(kDefaultServer) +
            ")\n"
+           "  --websocket URL    the service's websocket address (default: beside --server)\n"
            "  --res DIR          the built resources (default: res beside the program)\n"
            "  --hidden           run without showing the window\n"
            "Mouse: touch. Wheel: scroll; with Ctrl: pinch. Esc: back.\n";
@@ -87,6 +88,13 @@ std::optional<DesktopOptions> parseArguments(int argc, char** argv, std::string*
                     *error = "--server takes an http:// or https:// address, not \"" + options.server + "\"";
                 return std::nullopt;
             }
+        } else if (argument == "--websocket") {
+            if (!value(options.websocket)) return std::nullopt;
+            if (options.websocket.rfind("ws://", 0) != 0 && options.websocket.rfind("wss://", 0) != 0) {
+                if (error)
+                    *error = "--websocket takes a ws:// or wss:// address, not \"" + options.websocket + "\"";
+                return std::nullopt;
+            }
         } else if (argument == "--res") {
             if (!value(options.resourceDir)) return std::nullopt;
         } else {
@@ -104,7 +112,8 @@ std::string defaultDataDir() {
     return "pintavo-data";
 }
 
-std::string loadSettings(const std::string& dataDir, const std::string& server, std::string* error) {
+std::string loadSettings(const std::string& dataDir, const std::string& server, const std::string& websocket,
+                         std::string* error) {
     const auto path = std::filesystem::path(dataDir) / kSettingsFile;
     rapidjson::Document document;
     document.SetObject();
@@ -149,6 +158,7 @@ std::string loadSettings(const std::string& dataDir, const std::string& server, 
         setString("server", server);
         setString("websocket", websocketFor(server));
     }
+    if (!websocket.empty()) setString("websocket", websocket);
     rapidjson::StringBuffer compact;
     rapidjson::Writer<rapidjson::StringBuffer> writer(compact);
     document.Accept(writer);

@@ -11,6 +11,7 @@ struct DesktopOptions {
     std::string dataDir;
     std::string resourceDir;
     std::string server;
+    std::string websocket;
     bool hidden = false;
     bool help = false;
 };
@@ -20,8 +21,9 @@ std::optional<DesktopOptions> parseArguments(int argc, char** argv, std::string*
 std::string usage();
 // $XDG_DATA_HOME/pintavo, or ~/.local/share/pintavo.
 std::string defaultDataDir();
-// Reads settings.json of the data folder (writing the defaults there on first use), lets --server
-// override the service address, and returns the settings as one JSON object for the game.
-std::string loadSettings(const std::string& dataDir, const std::string& server, std::string* error);
+// Reads settings.json of the data folder (writing the defaults there on first use), lets --server and
+// --websocket override the service addresses, and returns the settings as one JSON object for the game.
+std::string loadSettings(const std::string& dataDir, const std::string& server, const std::string& websocket,
+                         std::string* error);
 
 }  // namespace desktop

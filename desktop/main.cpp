@@ -191,7 +191,8 @@ int main(int argc, char** argv) {
     if (options.resourceDir.empty()) options.resourceDir = besideProgram(argv[0], "res");
     std::error_code code;
     std::filesystem::create_directories(options.dataDir, code);
-    const std::string settings = desktop::loadSettings(options.dataDir, options.server, &error);
+    const std::string settings =
+        desktop::loadSettings(options.dataDir, options.server, options.websocket, &error);
     if (!error.empty()) std::fprintf(stderr, "pintavo-desktop: %s\n", error.c_str());
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -13,7 +13,7 @@ source tools/service-start.sh
 trap stop_service EXIT
 start_service "$build" "$data/service" "$data/service.log"
 server_args=()
-if [ -n "$SERVICE_URL" ]; then server_args=(--server "$SERVICE_URL"); fi
+if [ -n "$SERVICE_URL" ]; then server_args=(--server "$SERVICE_URL" --websocket "$SERVICE_WS_URL"); fi
 status=0
 "$build/pintavo-desktop" --data-dir "$data" "${server_args[@]}" "$@" || status=$?
 stop_service

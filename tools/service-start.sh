@@ -1,11 +1,12 @@
 #!/bin/bash
 # Sourced by run.sh and smoke-run.sh: starts the local service of a build on a free port with its data
-# under a folder, if the service is built and answers. Sets SERVICE_PID and SERVICE_URL (both empty when
-# there is no service); the caller stops it with stop_service.
+# under a folder, if the service is built and starts. Sets SERVICE_PID, SERVICE_URL and SERVICE_WS_URL
+# (all empty when there is no service); the caller stops it with stop_service.
 # Usage: start_service BUILD DATA_DIR LOG_FILE
 
 SERVICE_PID=""
 SERVICE_URL=""
+SERVICE_WS_URL=""
 
 stop_service() {
     if [ -n "$SERVICE_PID" ] && kill -0 "$SERVICE_PID" 2>/dev/null; then
@@ -16,10 +17,6 @@ stop_service() {
     SERVICE_PID=""
 }
 
-free_port() {
-    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
-}
-
 start_service() {
     local build="$1" data="$2" log="$3"
     local program="$build/pintavo-service"
@@ -28,23 +25,28 @@ start_service() {
         return 0
     fi
     mkdir -p "$data"
-    local port
-    port="$(free_port)"
-    "$program" --port "$port" --data "$data" >>"$log" 2>&1 &
+    local out="$log.ports"
+    : >"$out"
+    # Port 0 lets the service take free ports itself; it prints them first, once it listens.
+    "$program" --port 0 --ws-port 0 --data "$data" >"$out" 2>>"$log" &
     SERVICE_PID=$!
-    # The service answers any HTTP request once it listens; a program that exits is not a service yet.
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if ! kill -0 "$SERVICE_PID" 2>/dev/null; then
             echo "run: the service at $program exited at start (see $log); the game runs without it" >&2
+            cat "$out" >>"$log"
             SERVICE_PID=""
             return 0
         fi
-        if curl -s -o /dev/null --max-time 1 "http://127.0.0.1:$port/"; then
-            SERVICE_URL="http://127.0.0.1:$port"
+        local http ws
+        http="$(sed -n 's/^listening on \([0-9]*\).*/\1/p' "$out" | head -1)"
+        ws="$(sed -n 's/^websocket on \([0-9]*\).*/\1/p' "$out" | head -1)"
+        if [ -n "$http" ] && [ -n "$ws" ]; then
+            SERVICE_URL="http://127.0.0.1:$http"
+            SERVICE_WS_URL="ws://127.0.0.1:$ws"
             return 0
         fi
         sleep 0.1
     done
-    echo "run: the service did not answer on port $port within 10 s; the game runs without it" >&2
+    echo "run: the service did not say where it listens within 30 s (see $log); the game runs without it" >&2
     stop_service
 }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Starts the local service and the desktop program under a virtual display, waits until the game logs
-# that its main screen is shown (or, in a build without one yet, its first scene), then quits it the way
-# a window manager does. Fails on a crash, an unclean exit or after 60 seconds.
+# that its main screen is shown (or, in a build without one yet, its first scene), taps and drags on it
+# with real mouse events, then quits it the way a window manager does. Fails on a crash, an unclean
+# exit or after 60 seconds.
 # Usage: tools/smoke-run.sh [BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,7 +52,7 @@ unset SDL_VIDEODRIVER
 
 start_service "$build" "$work/service" "$work/service.log"
 server_args=()
-if [ -n "$SERVICE_URL" ]; then server_args=(--server "$SERVICE_URL"); fi
+if [ -n "$SERVICE_URL" ]; then server_args=(--server "$SERVICE_URL" --websocket "$SERVICE_WS_URL"); fi
 
 marker="main screen shown"
 if ! grep -q "$marker" "$build/libpintavo.so" 2>/dev/null; then marker="first scene shown"; fi
@@ -75,8 +76,29 @@ while ! grep -q "$marker" "$log"; do
     fi
     sleep 0.2
 done
-# Let it draw a few frames on the shown screen, then close it as a window manager would.
+# Real mouse events on the window when xdotool is there: a tap and a drag, then a few frames.
+if command -v xdotool >/dev/null; then
+    window=""
+    for _ in $(seq 30); do
+        window="$(xdotool search --onlyvisible --name Pintavo 2>/dev/null | head -1 || true)"
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    if [ -n "$window" ]; then
+        xdotool mousemove --window "$window" 100 200 click 1 \
+            mousemove --window "$window" 300 600 mousedown 1 mousemove --window "$window" 300 400 mouseup 1 || true
+    fi
+fi
 sleep 1
+if ! kill -0 "$desktop_pid" 2>/dev/null; then
+    status=0
+    wait "$desktop_pid" || status=$?
+    desktop_pid=""
+    echo "smoke: the desktop program ended (status $status) after the mouse events" >&2
+    cat "$log" >&2
+    exit 1
+fi
+# Close it as a window manager would.
 kill -TERM "$desktop_pid"
 status=0
 for _ in $(seq 100); do kill -0 "$desktop_pid" 2>/dev/null || break; sleep 0.1; done
@@ -91,4 +113,4 @@ if [ "$status" -ne 0 ]; then
     cat "$log" >&2
     exit 1
 fi
-echo "smoke: \"$marker\" seen; the desktop program quit cleanly"
+echo "smoke: \"$marker\" seen; the desktop program quit cleanly (service: ${SERVICE_URL:-none})"

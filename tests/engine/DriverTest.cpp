@@ -114,8 +114,8 @@ TEST(DriverTest, TheGameStartsOffScreenAndDraws) {
 TEST(DriverTest, LocalServiceListensOnItsPort) {
     testing_support::LocalService service;
     PINTAVO_REQUIRE_SERVICE(service);
-    EXPECT_GT(service.port(), 0);
-    EXPECT_TRUE(std::filesystem::exists(service.dataFolder()));
+    EXPECT_TRUE(testing_support::acceptsConnections(service.port()));
+    EXPECT_TRUE(testing_support::acceptsConnections(service.websocketPort()));
 }
 
 }  // namespace

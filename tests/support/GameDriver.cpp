@@ -63,6 +63,15 @@ void sizeFromEnvironment(int& width, int& height) {
     }
 }
 
+std::string readWhole(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
 bool acceptsConnections(int port) {
     const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (socketFd < 0) return false;
@@ -74,15 +83,6 @@ bool acceptsConnections(int port) {
     ::close(socketFd);
     return connected;
 }
-
-std::string readWhole(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 int freeLoopbackPort() {
     const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -129,13 +129,19 @@ bool GameDriver::startEngine() {
     return true;
 }
 
-bool GameDriver::startGame(const std::string& serverUrl) {
+bool GameDriver::startGame(const LocalService& service) {
+    return startGame(service.url(), service.websocketUrl());
+}
+
+bool GameDriver::startGame(const std::string& serverUrl, const std::string& websocketUrl) {
     folder = makeTemporaryFolder("pintavo-game");
     const char* resources = std::getenv("PINTAVO_RES_DIR");
     const std::string resourceDir = resources ? resources : PINTAVO_BUILD_DIR "/res";
-    const std::string settings = serverUrl.empty() ? "{}"
-                                                   : "{\"server\":\"" + serverUrl + "\",\"websocket\":\"ws" +
-                                                         serverUrl.substr(4) + "\"}";
+    std::string settings = "{";
+    if (!serverUrl.empty()) settings += "\"server\":\"" + serverUrl + "\"";
+    if (!websocketUrl.empty())
+        settings += std::string(serverUrl.empty() ? "" : ",") + "\"websocket\":\"" + websocketUrl + "\"";
+    settings += "}";
     PintavoStartOptions options{width, height, resourceDir.c_str(), folder.c_str(), settings.c_str(), 0};
     if (pintavo_start(&options) != 0) {
         failure = "the game did not start (see the log)";
@@ -285,55 +291,59 @@ LocalService::LocalService() {
         return;
     }
     folder = makeTemporaryFolder("pintavo-service");
+    const auto outputPath = folder / "service.out";
     const auto logPath = folder / "service.log";
-    // A port taken by someone else between choosing and binding makes the program exit: try again.
-    for (int attempt = 0; attempt < 3 && pid <= 0; ++attempt) {
-        listening = freeLoopbackPort();
-        const std::string portText = std::to_string(listening);
-        const std::string dataText = (folder / "data").string();
-        std::vector<char*> arguments = {const_cast<char*>(program),          const_cast<char*>("--port"),
-                                        const_cast<char*>(portText.c_str()), const_cast<char*>("--data"),
-                                        const_cast<char*>(dataText.c_str()), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        pid_t child = -1;
-        const int result = posix_spawn(&child, program, &actions, nullptr, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (result != 0) {
-            why = std::string("cannot start ") + program;
-            return;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + kServiceStartLimit;
-        bool exited = false;
-        while (std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (::waitpid(child, &status, WNOHANG) == child) {
-                exited = true;
-                break;
-            }
-            if (acceptsConnections(listening)) {
-                pid = child;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        if (!exited) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, nullptr, 0);
-            why = std::string(program) + " did not listen on port " + portText + " within 15 s";
-            return;
-        }
-        const std::string output = readWhole(logPath);
-        if (output.find("not built yet") != std::string::npos) {
-            skip = true;
-            why = "the local service is not built yet";
-            return;
-        }
-        why = std::string(program) + " exited at start: " + output;
+    const std::string dataText = (folder / "data").string();
+    // Port 0: the service takes free ports itself and prints them once it listens, so no other
+    // program can take them in between.
+    std::vector<char*> arguments = {const_cast<char*>(program),
+                                    const_cast<char*>("--port"),
+                                    const_cast<char*>("0"),
+                                    const_cast<char*>("--ws-port"),
+                                    const_cast<char*>("0"),
+                                    const_cast<char*>("--data"),
+                                    const_cast<char*>(dataText.c_str()),
+                                    nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t child = -1;
+    const int result = posix_spawn(&child, program, &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (result != 0) {
+        why = std::string("cannot start ") + program;
+        return;
     }
+    const auto deadline = std::chrono::steady_clock::now() + kServiceStartLimit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            const std::string output = readWhole(outputPath) + readWhole(logPath);
+            if (output.find("not built yet") != std::string::npos) {
+                skip = true;
+                why = "the local service is not built yet";
+            } else {
+                why = std::string(program) + " exited at start: " + output;
+            }
+            return;
+        }
+        const std::string output = readWhole(outputPath);
+        int httpPort = 0;
+        int websocketPort = 0;
+        if (std::sscanf(output.c_str(), "listening on %d\nwebsocket on %d", &httpPort, &websocketPort) == 2) {
+            pid = child;
+            listening = httpPort;
+            websocket = websocketPort;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    why = std::string(program) + " did not say where it listens within 15 s: " + readWhole(logPath);
 }
 
 LocalService::~LocalService() {

@@ -21,6 +21,8 @@ class Node;
 
 namespace testing_support {
 
+class LocalService;
+
 class GameDriver {
   public:
     // Reads the frame size from PINTAVO_SCREEN_SIZE (or takes the one given).
@@ -33,8 +35,9 @@ class GameDriver {
     // The engine alone, with an empty running scene: for tests of nodes and widgets.
     bool startEngine();
     // The whole game through its native entry point, with a temporary data folder and the given
-    // service address (empty: none).
-    bool startGame(const std::string& serverUrl = "");
+    // service addresses (empty: none).
+    bool startGame(const std::string& serverUrl = "", const std::string& websocketUrl = "");
+    bool startGame(const LocalService& service);
     bool ready() const { return started; }
     const std::string& error() const { return failure; }
     const std::filesystem::path& dataFolder() const { return folder; }
@@ -106,12 +109,15 @@ class LocalService {
     bool shouldSkip() const { return skip; }
     const std::string& reason() const { return why; }
     int port() const { return listening; }
+    int websocketPort() const { return websocket; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(listening); }
+    std::string websocketUrl() const { return "ws://127.0.0.1:" + std::to_string(websocket); }
     const std::filesystem::path& dataFolder() const { return folder; }
 
   private:
     int pid = -1;
     int listening = 0;
+    int websocket = 0;
     bool skip = false;
     std::string why;
     std::filesystem::path folder;
@@ -119,6 +125,8 @@ class LocalService {
 
 // Free loopback port (bound and released; another program may take it in between, so callers retry).
 int freeLoopbackPort();
+// Whether something accepts TCP connections on a loopback port.
+bool acceptsConnections(int port);
 
 }  // namespace testing_support
 
