@@ -65,12 +65,22 @@ def cottage():
 def sailboat():
     p = sky("scene_sailboat", (160, 160, 70, 12), ((560, 140, 230, 90), (720, 260, 150, 60)))
     p.shape(smooth_closed([(-10, 560), (150, 470), (300, 540), (-10, 600)]), "island", INK)
+    tower = polygon([(95, 520), (108, 360), (152, 360), (165, 520)])
+    p.shape(tower, "lighthouse", INK, cover=True)
+    tclip = p.clip(tower)
+    for y in (400, 440, 480):
+        p.stroke(f"M80,{y} L180,{y}", FINE, tclip)
+    p.shape(rect(104, 320, 52, 40), "lamp-room", FINE, cover=True)
+    p.shape(polygon([(98, 322), (130, 290), (162, 322)]), "lamp-roof", FINE, cover=True)
+    p.shape(rect(96, 356, 68, 10), "gallery", FINE, cover=True)
     p.shape(rect(-5, 560, 860, 300), "sea", INK, cover=True)
     p.shape(polygon([(440, 180), (440, 520), (650, 520)]), "sail", INK)
     p.shape(polygon([(420, 220), (420, 520), (260, 520)]), "jib", INK)
     for k in range(1, 4):
         y = 180 + k * 85
         p.stroke(f"M440,{y} L{440 + (y - 180) * 210 / 340:.1f},{y}", FINE)
+        y = 220 + k * 75
+        p.stroke(f"M420,{y} L{420 - (y - 220) * 160 / 300:.1f},{y}", FINE)
     p.shape(rect(425, 150, 14, 390), "mast", FINE, cover=True)
     p.shape(polygon([(439, 150), (500, 165), (439, 182)]), "flag", FINE)
     hull = smooth_closed([(220, 540), (660, 540), (600, 620), (280, 620)])
@@ -90,29 +100,48 @@ def sailboat():
 def city():
     p = Picture("scene_city")
     p.shape(rect(-5, -5, 860, 860), "night")
-    moon = circle(660, 150, 70)
+    moon = circle(560, 130, 62)
     p.shape(moon, "moon", INK)
     # The shadow's edge inside the moon leaves a crescent.
-    shadow = circle(695, 128, 62)
+    shadow = circle(592, 110, 55)
     p.stroke(shadow, FINE, p.clip(moon))
     p.fill_only(shadow, "moon-shadow", p.clip(moon))
-    for x, y, r in ((120, 100, 20), (260, 160, 14), (420, 80, 18), (520, 210, 12), (780, 300, 16), (80, 260, 12)):
+    for x, y, r in ((120, 100, 20), (260, 160, 14), (420, 80, 18), (700, 90, 14), (780, 300, 16), (80, 260, 12)):
         p.shape(star(x, y, r, r * 0.45, 5), "stars", FINE)
     buildings = [(10, 420, 110, 4), (130, 330, 120, 5), (260, 460, 90, 3), (360, 280, 130, 5),
                  (500, 390, 110, 4), (620, 300, 100, 4), (730, 440, 110, 4)]
     for i, (x, top, w, cols) in enumerate(buildings):
-        d = rect(x, top, w, 760 - top)
-        p.shape(d, f"building-{i % 3}", INK, cover=True)
+        p.shape(rect(x, top, w, 760 - top), f"building-{i % 3}", INK, cover=True)
+        # A cornice along the roof line, and a roof feature on some.
+        p.shape(rect(x - 6, top - 14, w + 12, 18), "cornices", FINE, cover=True)
+        if i % 3 == 1:
+            p.shape(rect(x + w * 0.6, top - 60, 30, 44), "water-tanks", FINE)
+            p.shape(polygon([(x + w * 0.6 - 4, top - 60), (x + w * 0.6 + 15, top - 78), (x + w * 0.6 + 34, top - 60)]),
+                    "tank-roofs", FINE)
+        elif i % 3 == 2 and i != 3:
+            p.stroke(f"M{x + w * 0.3:.1f},{top - 14} L{x + w * 0.3:.1f},{top - 70}", FINE)
+            p.shape(circle(x + w * 0.3, top - 74, 6), "antenna-lights", FINE)
         gap = w / cols
         y = top + 24
-        while y + 30 < 740:
+        while y + 30 < 690:
             for c in range(cols):
-                p.shape(rect(x + c * gap + gap * 0.22, y, gap * 0.56, 26), f"windows-{i % 2}", FINE)
+                wx = x + c * gap + gap * 0.22
+                if i % 2:
+                    p.shape(rect(wx, y, gap * 0.56, 26), "windows-square", FINE)
+                else:
+                    ww = gap * 0.56
+                    p.shape(f"M{wx:.1f},{y + 26} V{y + ww / 2:.1f} A{ww / 2:.1f},{ww / 2:.1f} 0 0,1 {wx + ww:.1f},"
+                            f"{y + ww / 2:.1f} V{y + 26} Z", "windows-arched", FINE)
             y += 44
-    p.shape(polygon([(360, 280), (425, 200), (490, 280)]), "spire", INK)
+        p.shape(rect(x + w / 2 - 16, 710, 32, 50), "doors", FINE, cover=True)
+        p.shape(rect(x + w / 2 - 30, 696, 60, 10), "awnings", FINE, cover=True)
+    p.shape(polygon([(372, 266), (425, 190), (478, 266)]), "spire", INK, cover=True)
     p.shape(rect(-5, 760, 860, 100), "street", INK, cover=True)
     for k in range(7):
-        p.shape(rect(30 + k * 120, 800, 70, 14), "lane-marks", FINE)
+        p.shape(rect(30 + k * 120, 810, 70, 14), "lane-marks", FINE)
+    for x in (120, 360, 600):
+        p.shape(rounded_rect(x - 4, 700, 8, 90, 3), "lamp-posts", FINE, cover=True)
+        p.shape(circle(x, 694, 14), "lamps", FINE, cover=True)
     return p
 
 
