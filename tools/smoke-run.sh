@@ -57,18 +57,22 @@ if [ -n "$SERVICE_URL" ]; then server_args=(--server "$SERVICE_URL" --websocket 
 marker="main screen shown"
 if ! grep -q "$marker" "$build/libpintavo.so" 2>/dev/null; then marker="first scene shown"; fi
 
+# Fails the run when the desktop program has ended by itself; $1 says when.
+fail_if_ended() {
+    if kill -0 "$desktop_pid" 2>/dev/null; then return 0; fi
+    local status=0
+    wait "$desktop_pid" || status=$?
+    desktop_pid=""
+    echo "smoke: the desktop program ended (status $status) $1" >&2
+    cat "$log" >&2
+    exit 1
+}
+
 "$build/pintavo-desktop" --data-dir "$work/data" "${server_args[@]}" >"$log" 2>&1 &
 desktop_pid=$!
 deadline=$((SECONDS + timeout_seconds))
 while ! grep -q "$marker" "$log"; do
-    if ! kill -0 "$desktop_pid" 2>/dev/null; then
-        status=0
-        wait "$desktop_pid" || status=$?
-        desktop_pid=""
-        echo "smoke: the desktop program ended (status $status) before \"$marker\"" >&2
-        cat "$log" >&2
-        exit 1
-    fi
+    fail_if_ended "before \"$marker\""
     if [ "$SECONDS" -ge "$deadline" ]; then
         echo "smoke: no \"$marker\" within $timeout_seconds s" >&2
         cat "$log" >&2
@@ -90,14 +94,7 @@ if command -v xdotool >/dev/null; then
     fi
 fi
 sleep 1
-if ! kill -0 "$desktop_pid" 2>/dev/null; then
-    status=0
-    wait "$desktop_pid" || status=$?
-    desktop_pid=""
-    echo "smoke: the desktop program ended (status $status) after the mouse events" >&2
-    cat "$log" >&2
-    exit 1
-fi
+fail_if_ended "after the mouse events"
 # Close it as a window manager would.
 kill -TERM "$desktop_pid"
 status=0
