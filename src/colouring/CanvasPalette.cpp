@@ -1,5 +1,7 @@
 #include "colouring/CanvasPalette.h"
 
+#include "data/AssetManager.h"
+
 namespace {
 constexpr int kCodesPerPage = 100;
 constexpr std::uint8_t kOpaqueAlpha = 255;
@@ -9,8 +11,18 @@ constexpr std::uint8_t kHollowAlpha = 8;
 }  // namespace
 
 CanvasPalette& CanvasPalette::shared() {
-    static CanvasPalette instance;
-    return instance;
+    // The content tables are loaded before anything colours, so the first use finds them.
+    static CanvasPalette* instance = [] {
+        auto* palette = new CanvasPalette();
+        palette->loadFrom(AssetManager::getInstance()->paletteByCode());
+        return palette;
+    }();
+    return *instance;
+}
+
+void CanvasPalette::loadFrom(const std::map<int, PaletteData>& palette) {
+    entries.clear();
+    for (const auto& [code, entry] : palette) entries[code] = Pair{entry.color1, entry.color2};
 }
 
 std::optional<CanvasPalette::Pair> CanvasPalette::find(int code) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "colouring/ColourCodes.h"
+#include "data/ContentRows.h"
 #include "util/Colors.h"
 
 inline std::uint32_t colourWord(Color3B c, std::uint8_t alpha) {
@@ -34,6 +35,8 @@ class CanvasPalette {
     static CanvasPalette& shared();
 
     void clear() { entries.clear(); }
+    // Takes the colours of the content tables' palette (keyed by colour code).
+    void loadFrom(const std::map<int, PaletteData>& palette);
     void set(int code, Color3B first, Color3B second) { entries[code] = Pair{first, second}; }
     std::optional<Pair> find(int code) const;
     const std::map<int, Pair>& all() const { return entries; }

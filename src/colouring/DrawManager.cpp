@@ -2,10 +2,17 @@
 
 #include "colouring/CanvasImageView.h"
 #include "colouring/WorkFiles.h"
+#include "data/AssetManager.h"
 
 #include <algorithm>
 #include "engine/io/Files.h"
 #include "util/Files.h"
+
+DrawManager::DrawManager() = default;
+
+void DrawManager::loadPalette() {
+    CanvasPalette::shared().loadFrom(AssetManager::getInstance()->paletteByCode());
+}
 
 DrawManager& DrawManager::getInstance() {
     static DrawManager* instance = new DrawManager();

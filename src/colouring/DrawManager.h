@@ -92,6 +92,8 @@ class DrawManager {
     // Deletes the work's files (not the small image); memory is untouched.
     void onReset();
 
+    // Copies the palette of the content tables again (after they were reloaded).
+    void loadPalette();
     static PaletteColor getColorByPaletteIndex(int code) { return CanvasPalette::shared().colorOf(code); }
 
     // Canvas views with canvas rendering on, rebuilt when the app returns to the foreground.
@@ -111,7 +113,7 @@ class DrawManager {
     bool activitySubmissionPending = false;
 
   private:
-    DrawManager() = default;
+    DrawManager();
 
     CanvasEngine canvasEngine;
     std::string picture;

@@ -4,6 +4,8 @@
 #include "colouring/CanvasPalette.h"
 #include "colouring/ColourCodes.h"
 #include "colouring/DrawActionInfo.h"
+#include "data/AssetManager.h"
+#include "engine/io/Paths.h"
 #include "util/Json.h"
 
 namespace {
@@ -140,6 +142,18 @@ TEST_F(CanvasRecords, HistoryAndCanvasConvert) {
     EXPECT_EQ(steps[1].user, 0);
     EXPECT_EQ(steps[1].oldcolor, ColorInfo{});
     EXPECT_EQ(getCanvasByActions(steps), canvas);
+}
+
+TEST(CanvasPaletteContent, TakesTheColoursOfThePaletteTable) {
+    engine::setResourceRoot(PINTAVO_BUILD_DIR "/res");
+    AssetManager::getInstance()->init();
+    CanvasPalette palette;
+    palette.loadFrom(AssetManager::getInstance()->paletteByCode());
+    const auto red = palette.find(101);
+    ASSERT_TRUE(red.has_value());
+    EXPECT_EQ(red->first, (Color3B{229, 57, 53}));
+    EXPECT_TRUE(red->isFlat());
+    EXPECT_GT(palette.colourCount(1), 1);
 }
 
 }  // namespace
