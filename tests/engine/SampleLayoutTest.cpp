@@ -3,6 +3,7 @@
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "support/WidgetStage.h"
@@ -65,6 +66,42 @@ TEST_P(SampleLayoutTest, BarsKeepToTheirEdgesAndTheScreenLooksRight) {
     EXPECT_EQ(at(4, size.height - 4), 0xfff2f5f6u)
         << "warm ground at the bottom (bytes R G B A from the lowest)";
     stage.saveSnapshot(std::string("SampleLayer-") + screen.name);
+}
+
+TEST_P(SampleLayoutTest, FormBarKeepsToTheBottomAndTakesInput) {
+    const Screen screen = GetParam();
+    testing_support::WidgetStage stage(screen.frameWidth, screen.frameHeight, screen.contentScale);
+    ASSERT_TRUE(stage.ready()) << stage.error();
+    testing_support::useBuiltMessages();
+    std::vector<std::string> clicked;
+    LayoutLoader loader;
+    loader.onClick([&](Widget&, const std::string& callback) { clicked.push_back(callback); });
+    const Size size = stage.visibleSize();
+    LoadedLayout ui = loader.load("SampleFormLayer", size);
+    ASSERT_TRUE(ui) << ui.error;
+    stage.scene()->addChild(ui.root.get());
+    stage.step(5);
+
+    auto* actions = ui.root->find<Widget>("Panel_actions");
+    ASSERT_NE(actions, nullptr);
+    EXPECT_FLOAT_EQ(actions->getPositionY(), 0) << "the action bar keeps to the bottom";
+    auto* list = ui.root->find<ListView>("ListView_main");
+    EXPECT_FLOAT_EQ(list->getContentSize().height, size.height - 408 - 136)
+        << "the list takes the height between";
+    stage.tap({640 - 24 - 142, 68});
+    EXPECT_EQ(clicked, std::vector<std::string>{"onSave"});
+
+    auto* name = ui.root->find<EditBox>("EditBox_name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getPlaceHolder(), "Your name");
+    EXPECT_EQ(name->getMaxLength(), 20);
+    const Vec2 field = name->convertToWorldSpace({100, 40});
+    stage.tap(field);
+    EXPECT_TRUE(name->isAttached());
+    name->insertText("Mia 米娅");
+    stage.step(2);
+    stage.saveSnapshot(std::string("SampleFormLayer-") + screen.name);
+    name->detachWithIME();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SampleLayoutTest,
