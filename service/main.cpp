@@ -30,6 +30,8 @@ void printHelp() {
         "  --admin ACCOUNT    account name of the administrator (default TrialStatue)\n"
         "  --res DIR          the game's built res folder, whose pictures and demo works seed a new\n"
         "                     database (default: PINTAVO_RES_DIR, else res beside the program)\n"
+        "  --device-password TEXT  the device accounts' password, given to the robot accounts\n"
+        "                     of the content (default 7093, as the game's setting)\n"
         "  --help             this text\n"
         "The first line printed is \"listening on PORT\"; the second \"websocket on PORT\".");
 }
@@ -73,18 +75,23 @@ int main(int argc, char** argv) {
             if (option == "--ws-port") settings.websocketPort = static_cast<int>(number);
             if (option == "--now") settings.clockStart = number;
         } else if (option == "--data" || option == "--data-dir" || option == "--host" ||
-                   option == "--admin") {
+                   option == "--admin" || option == "--res" || option == "--device-password") {
             const char* text = value();
             if (!text) {
                 std::fprintf(stderr, "pintavo-service: %s needs a value\n", option.c_str());
                 return 2;
             }
-            if (option == "--host")
+            if (option == "--host") {
                 settings.host = text;
-            else if (option == "--admin")
+            } else if (option == "--admin") {
                 settings.adminAccount = text;
-            else
+            } else if (option == "--res") {
+                settings.resFolder = text;
+            } else if (option == "--device-password") {
+                settings.devicePassword = text;
+            } else {
                 settings.dataFolder = text;
+            }
         } else {
             std::fprintf(stderr, "pintavo-service: unknown option %s (try --help)\n", option.c_str());
             return 2;

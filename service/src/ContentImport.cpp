@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 
+#include "Codec.h"
 #include "Database.h"
 #include "FileStore.h"
 
@@ -102,6 +103,37 @@ std::string canvasFromColouring(const std::string& colouring) {
     }
     appendWord(out, kFormatVersion, 4);
     return out;
+}
+
+int importRobots(Database& db, const std::string& resFolder, const std::string& password, long long now) {
+    constexpr int kHeaderLines = 2;  // the names and the types of the columns
+    if (resFolder.empty()) return 0;
+    auto table = readFile(std::filesystem::path(resFolder) / "Data" / "RegularServerRobot.csv");
+    if (!table) return 0;
+    std::istringstream lines(*table);
+    std::string line;
+    int made = 0;
+    for (int number = 0; std::getline(lines, line); ++number) {
+        if (number < kHeaderLines) continue;
+        std::istringstream fields(line);
+        std::string index, userId, account;
+        if (!std::getline(fields, index, ',') || !std::getline(fields, userId, ',') ||
+            !std::getline(fields, account, ',')) {
+            continue;
+        }
+        while (!account.empty() && (account.back() == '\r' || account.back() == ' ')) account.pop_back();
+        if (account.empty() || userId.empty() || userId.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::string salt = randomHex(16);
+        db.prepare(
+              "INSERT OR IGNORE INTO users (id, account, salt, password, nickname, golds, created) VALUES "
+              "(?, ?, ?, ?, "
+              "?, 500, ?)")
+            .with(std::stoll(userId), account, salt, passwordDigest(password, salt), "Robot " + index, now)
+            .run();
+        made += db.changes();
+    }
+    return made;
 }
 
 std::vector<ImportedPicture> importContent(Database& db, FileStore& files, const std::string& resFolder) {

@@ -26,6 +26,11 @@ struct ImportedPicture {
 // nothing (and changes nothing) when the folder holds no content build.
 std::vector<ImportedPicture> importContent(Database& db, FileStore& files, const std::string& resFolder);
 
+// Creates the accounts of the robot table (res/Data/RegularServerRobot.csv: index, user id, account)
+// under their own user ids, with the device-account password, so that the developer console's robot
+// logins work; returns how many it made.
+int importRobots(Database& db, const std::string& resFolder, const std::string& password, long long now);
+
 // A canvas file ("DRAWCOLO") from a colouring listed as lines of region, colour code and rrggbb.
 std::string canvasFromColouring(const std::string& text);
 

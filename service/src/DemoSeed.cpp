@@ -327,7 +327,7 @@ WorkFiles storeSeedWork(FileStore& files, long long owner, const SeedWork& work)
 }  // namespace
 
 void seedDemoCommunity(Database& db, FileStore& files, long long now, const std::string& adminAccount,
-                       const std::string& resFolder) {
+                       const std::string& resFolder, const std::string& robotPassword) {
     Dice dice(20261229);
     long long today = now - now % kDay;
     seedTables(db);
@@ -603,6 +603,7 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
         .with(roomId, users[2], roomId, users[5])
         .run();
 
+    importRobots(db, resFolder, robotPassword, now);
     db.prepare("INSERT INTO settings (key, value) VALUES ('seeded', ?)").with(timeText(now)).run();
 }
 

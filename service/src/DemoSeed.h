@@ -15,6 +15,6 @@ class FileStore;
 // Takes the pictures and demo colourings of the content build under `resFolder` when it holds one;
 // otherwise draws a catalogue of its own.
 void seedDemoCommunity(Database& db, FileStore& files, long long now, const std::string& adminAccount,
-                       const std::string& resFolder);
+                       const std::string& resFolder, const std::string& robotPassword);
 
 }  // namespace service

@@ -72,7 +72,8 @@ void Service::seedIfNew() {
     if (database.scalar("SELECT COUNT(*) FROM users", 0) > 0) return;
     database.execute("BEGIN IMMEDIATE");
     try {
-        seedDemoCommunity(database, fileStore, now(), config.adminAccount, config.resFolder);
+        seedDemoCommunity(database, fileStore, now(), config.adminAccount, config.resFolder,
+                          config.devicePassword);
         database.execute("COMMIT");
     } catch (...) {
         database.execute("ROLLBACK");

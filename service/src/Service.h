@@ -31,6 +31,8 @@ struct Settings {
     long long clockStart = 0;  // seconds since 1970 the clock starts from; 0: the real time
     std::string adminAccount = "TrialStatue";
     std::string resFolder;  // the game's content build, taken in when seeding
+    // The password the game's device accounts use; the robot accounts of the content get it.
+    std::string devicePassword = "7093";
     size_t uploadLimit = 8 * 1024 * 1024;
 };
 

@@ -121,6 +121,11 @@ TEST_F(ServiceTest, MainRoadFromRegistrationToALikedAndCommentedWork) {
         "type=1&userid=" + std::to_string(userId) + "&page=0&start=-1&once_counts=20&workid=0", token);
     ASSERT_EQ(likes["likelist"].Size(), 1u);
     EXPECT_EQ(service->post("GetNewsList.php", "", token)["new_likeme"].GetInt(), 0);
+
+    // The robot table's accounts log in like device accounts, under their own user ids.
+    rapidjson::Document robot = service->post("login.php", "user=robot_01&password=7093&version=1.0");
+    ASSERT_EQ(codeOf(robot), 200);
+    EXPECT_EQ(robot["userid"].GetInt(), 990001);
 }
 
 TEST_F(ServiceTest, PagingEndsWithNoDataAndEmptyFirstPagesSucceed) {
