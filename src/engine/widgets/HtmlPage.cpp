@@ -5,12 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <array>
-#include <filesystem>
 #include <map>
 
 #include "engine/base/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/text/FontCache.h"
 
 #ifdef PINTAVO_HAVE_LITEHTML
 #include <litehtml/litehtml.h>
@@ -22,14 +21,6 @@ namespace {
 
 constexpr int kDefaultFontSize = 28;
 constexpr int kBoldWeight = 600;
-
-// The faces the game ships with: the game's resources first, then the system's copies.
-constexpr std::array<const char*, 2> kRegularFaces = {"res/Fonts/Inter-Regular.otf",
-                                                      "/usr/share/fonts/opentype/inter/Inter-Regular.otf"};
-constexpr std::array<const char*, 2> kBoldFaces = {"res/Fonts/Inter-Bold.otf",
-                                                   "/usr/share/fonts/opentype/inter/Inter-Bold.otf"};
-constexpr std::array<const char*, 2> kFallbackFaces = {"res/Fonts/wqy-microhei.ttc",
-                                                       "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
 
 constexpr const char* kMasterStyleSheet = R"css(
 html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, frameset, h1, h2, h3, h4, h5, h6,
@@ -66,15 +57,6 @@ struct Surface {
     }
 };
 
-std::string findFace(const std::array<const char*, 2>& faces) {
-    for (const char* face : faces) {
-        std::filesystem::path path = std::string_view(face).starts_with("res/") ? resourcePath(face) : face;
-        std::error_code error;
-        if (std::filesystem::exists(path, error)) return path.string();
-    }
-    return {};
-}
-
 }  // namespace
 
 std::uint32_t RgbaImage::pixel(int x, int y) const {
@@ -89,22 +71,13 @@ std::uint32_t RgbaImage::pixel(int x, int y) const {
 // Draws into an RGBA surface with SDL and SDL_ttf; litehtml calls it for every box and run.
 class HtmlPage::Container final : public litehtml::document_container {
   public:
-    Container() {
-        if (TTF_WasInit() == 0 && TTF_Init() != 0)
-            logError("web view: fonts unavailable: {}", TTF_GetError());
-        ttfReady = TTF_WasInit() != 0;
-        regularFace = findFace(kRegularFaces);
-        boldFace = findFace(kBoldFaces);
-        fallbackFace = findFace(kFallbackFaces);
-    }
     ~Container() {
         document.reset();
-        for (auto& [key, font] : fonts) closeFont(font);
         for (auto& [key, image] : images) SDL_FreeSurface(image);
     }
 
     bool load(std::string_view html) {
-        if (!ttfReady || regularFace.empty()) {
+        if (!FontCache::getInstance()->getFont("", kDefaultFontSize)) {
             logError("web view: no font to lay out a page with");
             return false;
         }
@@ -167,10 +140,12 @@ class HtmlPage::Container final : public litehtml::document_container {
 
     litehtml::uint_ptr create_font(const litehtml::tchar_t*, int size, int weight, litehtml::font_style,
                                    unsigned int decoration, litehtml::font_metrics* metrics) override {
+        // The engine's font cache owns the faces; the page only borrows them.
         auto font = std::make_unique<Font>();
-        const std::string& face = weight >= kBoldWeight && !boldFace.empty() ? boldFace : regularFace;
-        font->main = TTF_OpenFont(face.c_str(), size);
-        if (!fallbackFace.empty()) font->fallback = TTF_OpenFont(fallbackFace.c_str(), size);
+        FontCache* cache = FontCache::getInstance();
+        font->main =
+            static_cast<TTF_Font*>(cache->getFont(weight >= kBoldWeight ? FontCache::kBoldName : "", size));
+        font->fallback = static_cast<TTF_Font*>(cache->getFallbackFont(size));
         font->underline = (decoration & litehtml::font_decoration_underline) != 0;
         if (!font->main) return 0;
         font->ascent = TTF_FontAscent(font->main);
@@ -189,18 +164,7 @@ class HtmlPage::Container final : public litehtml::document_container {
         return handle;
     }
 
-    void delete_font(litehtml::uint_ptr handle) override {
-        auto found = fonts.find(handle);
-        if (found == fonts.end()) return;
-        closeFont(found->second);
-        fonts.erase(found);
-    }
-
-    static void closeFont(std::unique_ptr<Font>& font) {
-        if (font->main) TTF_CloseFont(font->main);
-        if (font->fallback) TTF_CloseFont(font->fallback);
-        font->main = font->fallback = nullptr;
-    }
+    void delete_font(litehtml::uint_ptr handle) override { fonts.erase(handle); }
 
     // Runs of text that one face can draw: Latin in the main face, the rest in the fallback.
     template <typename Visit>
@@ -389,8 +353,6 @@ class HtmlPage::Container final : public litehtml::document_container {
     std::map<litehtml::uint_ptr, std::unique_ptr<Font>> fonts;
     std::map<std::string, SDL_Surface*> images;
     std::optional<std::string> clicked;
-    std::string regularFace, boldFace, fallbackFace;
-    bool ttfReady = false;
 };
 
 #else

@@ -4,6 +4,12 @@
 
 namespace engine::ui {
 
+namespace {
+
+constexpr Color4B kPressedShade{0, 0, 0, 15};
+
+}  // namespace
+
 void Layout::setBackgroundColor(Color4B colour) {
     backgroundColour = colour;
     backgroundColourSet = true;
@@ -66,6 +72,8 @@ void Layout::draw(Renderer& renderer, const glm::mat4& transform) {
     const Size size = getContentSize();
     if (backgroundColourSet) drawSolidBox(renderer, transform, *this, size, backgroundColour);
     if (background) drawUiImage(renderer, transform, *this, background, size, backgroundSlice);
+    // A panel that takes clicks (a row, a card) shows it is pressed by a light shade.
+    if (isTouchEnabled() && isHighlighted()) drawSolidBox(renderer, transform, *this, size, kPressedShade);
 }
 
 void Layout::copySpecialProperties(const Widget& widget) {
