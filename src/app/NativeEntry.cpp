@@ -49,7 +49,6 @@ ApplicationFactory& factorySlot() {
 struct Host {
     engine::RefPtr<engine::GLView> view;
     std::unique_ptr<engine::Application> application;
-    bool quitRequested = false;
     bool running = false;
 };
 
@@ -82,7 +81,7 @@ void setApplicationFactory(ApplicationFactory factory) {
 }
 
 void requestQuit() {
-    host().quitRequested = true;
+    engine::Director::getInstance()->requestQuit();
 }
 
 }  // namespace pintavo
@@ -151,7 +150,7 @@ int pintavo_frame(void) {
     auto& state = host();
     if (!state.running) return 1;
     engine::Director::getInstance()->drawFrame();
-    return state.quitRequested ? 1 : 0;
+    return engine::Director::getInstance()->isQuitRequested() ? 1 : 0;
 }
 
 void pintavo_touch(int phase, int touchId, float x, float y) {

@@ -63,7 +63,7 @@ namespace pintavo {
 using ApplicationFactory = std::function<std::unique_ptr<engine::Application>()>;
 // Sets what pintavo_start creates; call before it (a static registrar of the game does).
 void setApplicationFactory(ApplicationFactory factory);
-// Asks the host to end the run (the quit prompt's yes).
+// Asks the host to end the run (the quit prompt's yes); the same as Director::requestQuit().
 void requestQuit();
 
 }  // namespace pintavo

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "app/NativeEntry.h"
 #include "engine/render/DrawNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
@@ -109,6 +110,10 @@ TEST(DriverTest, TheGameStartsOffScreenAndDraws) {
         for (int x = 0; x < shot.getWidth(); x += 16) lit += (shot.pixelAt(x, y) & 0xffffff) != 0;
     EXPECT_GT(lit, 0) << "the first screen is all black";
     driver.saveScreenshot("first-scene");
+
+    EXPECT_EQ(pintavo_frame(), 0);
+    engine::Director::getInstance()->requestQuit();
+    EXPECT_EQ(pintavo_frame(), 1);
 }
 
 TEST(DriverTest, LocalServiceListensOnItsPort) {

@@ -173,6 +173,7 @@ void Director::reset() {
     eventDispatcher->removeAllEventListeners();
     drainAutoreleasePool();
     animating = true;
+    quitRequested = false;
     totalFrames = 0;
     contentScale = 1;
     designSize = {640, 1136};

@@ -83,6 +83,10 @@ class Director {
     // before kEventRendererRecreated is sent.
     void enterForeground(bool contextLost);
 
+    // Asks the host to end the run after this frame (the quit prompt's yes).
+    void requestQuit() { quitRequested = true; }
+    bool isQuitRequested() const { return quitRequested; }
+
     // Drops the scene, every callback, action and listener, and the view (for tests and shut-down).
     void reset();
 
@@ -102,6 +106,7 @@ class Director {
     Color4F clearColor{0, 0, 0, 1};
     double animationInterval = kFrameInterval;
     bool animating = true;
+    bool quitRequested = false;
     uint64_t totalFrames = 0;
 };
 

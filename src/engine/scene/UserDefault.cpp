@@ -83,21 +83,25 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 void UserDefault::setBoolForKey(const std::string& key, bool value) {
     load();
     values[key] = value;
+    flush();
 }
 
 void UserDefault::setIntegerForKey(const std::string& key, int value) {
     load();
     values[key] = value;
+    flush();
 }
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
     load();
     values[key] = value;
+    flush();
 }
 
 void UserDefault::deleteValueForKey(const std::string& key) {
     load();
     values.erase(key);
+    flush();
 }
 
 bool UserDefault::flush() {

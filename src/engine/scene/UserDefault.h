@@ -1,7 +1,7 @@
 #pragma once
 // Small named values kept between runs (booleans, integers, texts), stored as one JSON file in the
-// writable folder and written on flush(). A missing or broken file starts empty; a folder that cannot
-// be written is reported once with its path, and the values stay in memory.
+// writable folder and written whole after every change. A missing or broken file starts empty; a folder
+// that cannot be written is reported with its path, and the values stay in memory.
 #include <map>
 #include <string>
 #include <variant>
