@@ -27,8 +27,6 @@ constexpr std::uint16_t kLineMarker = 0xFF02;
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr std::uintmax_t kMaxIndexBytes = 4u * regiondata::kMaxSide * regiondata::kMaxSide + 12u;
 constexpr std::size_t kDrawBinExtra = 12;
-constexpr int kPreviewSizes[] = {640, 480, 150};
-constexpr int kLargePreview = 640;
 
 // One lookup buffer serves every view: views are rebuilt one after the other.
 LookupTable& sharedLookup() {
@@ -313,32 +311,21 @@ void CanvasImageView::onForeground() {
 bool CanvasImageView::saveImageToFile(const std::string& path, int width, int height) {
     const bool wasLinear = linearMode;
     engine::RenderTexture* drawn = renderToTarget();
+    const bool saved = drawn && DrawManager::saveImageToFile(drawn, path, width, height);
     if (!wasLinear) {
         target.reset();
         targetSprite.reset();
     }
-    if (!drawn) return false;
-    engine::Image image = drawn->newImage();
-    if (image.isEmpty()) return false;
-    // Flatten the premultiplied pixels onto white: the files carry no alpha.
-    std::uint8_t* pixels = image.data();
-    for (std::size_t i = 0; i < std::size_t(image.getWidth()) * std::size_t(image.getHeight()); ++i) {
-        std::uint8_t* pixel = pixels + i * 4;
-        const int uncovered = 255 - pixel[3];
-        for (int c = 0; c < 3; ++c) pixel[c] = std::uint8_t(std::min(255, pixel[c] + uncovered));
-        pixel[3] = 255;
-    }
-    if (image.getWidth() != width || image.getHeight() != height) image = image.resized(width, height);
-    std::string failure;
-    return image.saveToFile(path, &failure);
+    return saved;
 }
 
 bool CanvasImageView::savePreviews(const std::string& folder, bool allAt640) {
-    bool saved = true;
-    for (int size : kPreviewSizes) {
-        const std::string name = "SavedImage_" + std::to_string(size) + "x" + std::to_string(size) + ".jpg";
-        const int side = allAt640 ? kLargePreview : size;
-        saved = saveImageToFile(folder + name, side, side) && saved;
+    const bool wasLinear = linearMode;
+    engine::RenderTexture* drawn = renderToTarget();
+    const bool saved = drawn && DrawManager::savePreviews(drawn, folder, allAt640);
+    if (!wasLinear) {
+        target.reset();
+        targetSprite.reset();
     }
     return saved;
 }

@@ -5,6 +5,9 @@
 
 namespace {
 constexpr const char* kVertexShader = "res/Shaders/canvas.vsh";
+// Names under which the engine's program cache keeps them, so that a lost
+// context abandons and rebuilds them with its own programs.
+constexpr const char* kCacheNames[CanvasShaders::kProgramCount] = {"CanvasMask", "CanvasInterface", "Canvas"};
 // Fragment shaders by program number.
 constexpr const char* kFragmentShaders[CanvasShaders::kProgramCount] = {
     "res/Shaders/mask.fsh", "res/Shaders/canvas_ui.fsh", "res/Shaders/canvas.fsh"};
@@ -23,7 +26,11 @@ bool CanvasShaders::initCustomShaders(std::string* error) {
             if (!programs[i]->rebuild(&failure)) allBuilt = false;
         } else {
             programs[i] = engine::GLProgram::createWithFiles(kVertexShader, kFragmentShaders[i], &failure);
-            if (!programs[i]) allBuilt = false;
+            if (programs[i]) {
+                engine::GLProgramCache::getInstance()->addProgram(programs[i].get(), kCacheNames[i]);
+            } else {
+                allBuilt = false;
+            }
         }
         if (!failure.empty()) {
             engine::log("canvas shader {}: {}", kFragmentShaders[i], failure);

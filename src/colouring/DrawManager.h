@@ -19,6 +19,9 @@
 #include "records/WorkRecords.h"
 
 class CanvasImageView;
+namespace engine {
+class RenderTexture;
+}
 
 class DrawManager {
   public:
@@ -76,6 +79,15 @@ class DrawManager {
     // Renders the work's image (and with `exports` the upload previews) from the
     // screen's canvas view, then writes the work files. True only when all was written.
     bool saveAll(bool exports);
+    // Writes what a render target holds, flattened onto white and resized to
+    // width x height, under a name in the writable folder (a leading writable
+    // folder in the name is taken off first).
+    static bool saveImageToFile(engine::RenderTexture* target, const std::string& fileName, int width,
+                                int height);
+    // The three upload previews "SavedImage_640x640.jpg", "_480x480" and
+    // "_150x150" in the folder, or all three at 640 pixels.
+    static bool savePreviews(engine::RenderTexture* target, const std::string& folder, bool allAt640);
+
     // Copies the plain work of a picture to the names of the current activity.
     bool CopyCurrentCanVasAndActionsToJoinActivity(const std::string& pictureId);
 

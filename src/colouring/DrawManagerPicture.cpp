@@ -11,12 +11,16 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/ZipArchive.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "util/Files.h"
 
 namespace {
 
 constexpr const char* kArchiveFolder = "drawdata/";
+constexpr int kPreviewSizes[] = {640, 480, 150};
+constexpr int kLargePreview = 640;
 // No member of a region archive is allowed to inflate beyond this.
 constexpr std::uintmax_t kMaxMemberBytes = 4u * regiondata::kMaxSide * regiondata::kMaxSide + 12u;
 
@@ -200,4 +204,35 @@ DrawActionList DrawManager::getActionFromNetAction(const DrawActionList_net& act
 
 void DrawManager::addAction(const DrawActionInfo_net& action, int stepNumber) {
     canvasEngine.history().push_back(stepFromNet(action, stepNumber));
+}
+
+bool DrawManager::saveImageToFile(engine::RenderTexture* target, const std::string& fileName, int width,
+                                  int height) {
+    if (!target || width <= 0 || height <= 0) return false;
+    engine::Image image = target->newImage();
+    if (image.isEmpty()) return false;
+    // The pixels are premultiplied: laying them on white leaves an image without alpha.
+    std::uint8_t* pixels = image.data();
+    for (std::size_t i = 0; i < std::size_t(image.getWidth()) * std::size_t(image.getHeight()); ++i) {
+        std::uint8_t* pixel = pixels + i * 4;
+        const int uncovered = 255 - pixel[3];
+        for (int c = 0; c < 3; ++c) pixel[c] = std::uint8_t(std::min(255, pixel[c] + uncovered));
+        pixel[3] = 255;
+    }
+    if (image.getWidth() != width || image.getHeight() != height) image = image.resized(width, height);
+    // A relative name lives in the writable folder; a full path is taken as it stands.
+    const std::string path =
+        !fileName.empty() && fileName.front() == '/' ? fileName : engine::writablePath() + fileName;
+    std::string failure;
+    return image.saveToFile(path, &failure);
+}
+
+bool DrawManager::savePreviews(engine::RenderTexture* target, const std::string& folder, bool allAt640) {
+    bool saved = true;
+    for (int size : kPreviewSizes) {
+        const std::string name = "SavedImage_" + std::to_string(size) + "x" + std::to_string(size) + ".jpg";
+        const int side = allAt640 ? kLargePreview : size;
+        saved = saveImageToFile(target, folder + name, side, side) && saved;
+    }
+    return saved;
 }

@@ -13,10 +13,13 @@
 #include "colouring/CanvasShaders.h"
 #include "colouring/DrawManager.h"
 #include "colouring/LookupTable.h"
+#include "colouring/RegionData.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/Director.h"
 #include "support/OffscreenEngine.h"
+#include "support/ZipFixture.h"
 
 namespace {
 
@@ -216,6 +219,36 @@ TEST_F(CanvasRender, PreviewsAreWrittenAtTheirSizes) {
     std::string error;
     ASSERT_TRUE(small.loadFromFile(folder + "SavedImage_150x150.jpg", &error));
     EXPECT_EQ(small.getWidth(), 640);
+}
+
+TEST_F(CanvasRender, AViewComesBackAfterTheContextIsLost) {
+    // A view bound to a picture whose archive is stored reloads its index image.
+    PixelImage index(kSide, kSide);
+    index.pixels = indexImage();
+    const auto draw = regiondata::writeDrawBin(index);
+    std::filesystem::create_directories(offscreen.writableFolder() / "drawdata");
+    ASSERT_TRUE(testing_support::writeZipArchive(offscreen.writableFolder() / "drawdata" / "7.zip",
+                                                 {{"Draw.bin", std::string(draw.begin(), draw.end())}}));
+    CanvasImageView* bound = CanvasImageView::createFromPic("7", kSide, kSide);
+    ASSERT_NE(bound, nullptr);
+    view->disableCanvas();
+    view = bound;
+    view->setAnchorPoint({0, 0});
+    view->enableCanvas();
+    CanvasMap canvas;
+    canvas[1] = code(101);
+    canvas[2] = code(102);
+    view->setCanvas(canvas);
+    const engine::Image before = render();
+    EXPECT_EQ(before.pixelAt(1, 1), 0xFF0000FFu);
+
+    engine::Director::getInstance()->enterForeground(true);
+    DrawManager::getInstance().initLayerForeground();
+    const engine::Image after = render();
+    for (int row = 0; row < kSide; ++row) {
+        for (int x = 0; x < kSide; ++x)
+            EXPECT_EQ(after.pixelAt(x, row), before.pixelAt(x, row)) << x << "," << row;
+    }
 }
 
 TEST(CanvasResize, LineMarkersNeverWinOverARegion) {
