@@ -5,6 +5,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -145,7 +146,12 @@ class Session : public std::enable_shared_from_this<Session> {
             if (error) return self->close();
             std::string text = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
-            self->onMessage(text);
+            try {
+                self->onMessage(text);
+            } catch (const std::exception& failure) {
+                // A failed message is dropped; the connection and the other players go on.
+                std::fprintf(stderr, "websocket message failed: %s\n", failure.what());
+            }
             self->read();
         });
     }
@@ -240,9 +246,13 @@ void WebSocketEndpoint::State::pushNews() {
         current = sessions;
     }
     if (current.empty()) return;
-    service.withDatabase([&](Database& db) {
-        for (const auto& session : current) session->pushChanges(db);
-    });
+    try {
+        service.withDatabase([&](Database& db) {
+            for (const auto& session : current) session->pushChanges(db);
+        });
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "websocket pushes failed: %s\n", failure.what());
+    }
 }
 
 WebSocketEndpoint::WebSocketEndpoint(Service& service) : state(std::make_shared<State>(service)) {}

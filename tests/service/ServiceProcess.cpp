@@ -85,13 +85,16 @@ const std::filesystem::path& ServiceProcess::seededTemplate() {
     return folder;
 }
 
-ServiceProcess::ServiceProcess(const std::filesystem::path& dataFolder) {
+ServiceProcess::ServiceProcess(const std::filesystem::path& dataFolder,
+                               const std::vector<std::string>& extra) {
     if (!std::filesystem::exists(dataFolder / "service.db")) {
         std::filesystem::create_directories(dataFolder);
         std::filesystem::copy(seededTemplate(), dataFolder, std::filesystem::copy_options::recursive);
     }
     std::vector<std::string> lines;
-    pid = launch({serviceBinary(), "--port", "0", "--data", dataFolder.string()}, &lines);
+    std::vector<std::string> arguments = {serviceBinary(), "--port", "0", "--data", dataFolder.string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    pid = launch(arguments, &lines);
     if (lines.size() < 2 || std::sscanf(lines[0].c_str(), "listening on %d", &httpPort) != 1 ||
         std::sscanf(lines[1].c_str(), "websocket on %d", &socketPort) != 1) {
         stop();

@@ -14,7 +14,8 @@
 class ServiceProcess {
   public:
     // Starts the program over `dataFolder` (seeded from the shared template when empty).
-    explicit ServiceProcess(const std::filesystem::path& dataFolder);
+    explicit ServiceProcess(const std::filesystem::path& dataFolder,
+                            const std::vector<std::string>& extra = {});
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "ServiceProcess.h"
@@ -300,6 +301,76 @@ TEST_F(ServiceTest, PagesEscapeWhatUsersWrote) {
     auto [shareStatus, share] = service->raw("GET", "/share/share.php?u=1&p=\"><script>x</script>&l=3", "");
     EXPECT_EQ(shareStatus, 200);
     EXPECT_EQ(share.find("<script>"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServiceTest, AnActivityTakesEntriesAndJudgementsThenSettlesOnce) {
+    auto [token, userId] = service->newPlayer("CC00330001");
+    rapidjson::Document list = service->post("UpdateActivityList.php", "start=0&count=10", token);
+    ASSERT_EQ(codeOf(list), 200);
+    int playing = 0;
+    for (const auto& activity : list["activityList"].GetArray()) {
+        if (std::string(activity["competition_name"].GetString()) == "Ocean Week")
+            playing = activity["competitionid"].GetInt();
+    }
+    ASSERT_NE(playing, 0);
+    std::string id = std::to_string(playing);
+
+    // Judging pays once per entry.
+    rapidjson::Document judged = service->post("GetJudgeWork.php", "competitionid=" + id, token);
+    ASSERT_EQ(codeOf(judged), 200);
+    std::string entry = std::to_string(judged["workid"].GetInt());
+    rapidjson::Document like = service->post("JudgeLike.php", "workid=" + entry + "&liketype=1", token);
+    ASSERT_EQ(codeOf(like), 200);
+    EXPECT_GT(like["reward_diamond"].GetInt(), 0);
+    EXPECT_EQ(codeOf(service->post("JudgeLike.php", "workid=" + entry + "&liketype=1", token)), 4035);
+
+    ASSERT_EQ(codeOf(service->upload("UpLoadWork.php",
+                                     {{"file", "tmp.png", "DRAWCOLO"},
+                                      {"file0", "preview_0.jpg", tinyPng(1)},
+                                      {"file2", "preview_2.jpg", tinyPng(2)}},
+                                     {{"competitionid", id}, {"mdesc", "entry"}, {"picid", "104"}}, token)),
+              200);
+    rapidjson::Document mine =
+        service->post("ActivityWorkList.php", "id=" + id + "&start=0&count=10&list_type=0", token);
+    ASSERT_TRUE(mine.HasMember("myWork"));
+    EXPECT_EQ(mine["myWork"]["workInfo"]["ownerid"].GetInt(), userId);
+
+    // A month later the activity has been judged and settled: one award, paid once.
+    service.reset();
+    long long later =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count() +
+        30 * 86400;
+    service =
+        std::make_unique<ServiceProcess>(folder, std::vector<std::string>{"--now", std::to_string(later)});
+    EXPECT_EQ(
+        codeOf(service->upload("UpLoadWork.php",
+                               {{"file", "tmp.png", "DRAWCOLO"},
+                                {"file0", "preview_0.jpg", tinyPng(1)},
+                                {"file2", "preview_2.jpg", tinyPng(2)}},
+                               {{"competitionid", id}, {"mdesc", "too late"}, {"picid", "104"}}, token)),
+        4030);
+    ASSERT_EQ(codeOf(service->post("UpdateActivityList.php", "start=0&count=10", token)), 200);
+    rapidjson::Document notes = service->post("GetSystemNotify.php", "bNeedAll=0", token);
+    int award = 0;
+    for (const auto& note : notes["list"].GetArray()) {
+        if (note["competitionid"].GetInt() == playing) award = note["notifyid"].GetInt();
+    }
+    ASSERT_NE(award, 0) << "the settlement told the entrant";
+    EXPECT_EQ(service->post("GetSystemNotify.php", "bNeedAll=0", token)["list"].Size(), 0u)
+        << "notices come once";
+    rapidjson::Document fetched = service->post("FetchAward.php", "note_id=" + std::to_string(award), token);
+    ASSERT_EQ(codeOf(fetched), 200);
+    EXPECT_GT(fetched["award_diamond"].GetInt(), 0);
+    EXPECT_EQ(codeOf(service->post("FetchAward.php", "note_id=" + std::to_string(award), token)), 4035);
+    rapidjson::Document ladder =
+        service->post("userladderlog.php", "userid=" + std::to_string(userId) + "&count=10", token);
+    ASSERT_EQ(ladder["logs"].Size(), 1u);
+    EXPECT_EQ(ladder["logs"][0]["competitionid"].GetInt(), playing);
 }
 
 }  // namespace
