@@ -58,7 +58,7 @@ TEST_F(LayoutLoaderTest, HookReplacesNodesAndCallbacksReachTheScreen) {
         hooked.push_back(spec.name);
         if (spec.kind != "ImageView") return created;
         auto* replacement = MarkedImageView::create();
-        applyLayoutProperties(*replacement, spec, "ProbeLayer");
+        replacement->copyFrom(*created);
         return replacement;
     });
     loader.onClick([&](Widget& sender, const std::string& callback) {
@@ -72,7 +72,10 @@ TEST_F(LayoutLoaderTest, HookReplacesNodesAndCallbacksReachTheScreen) {
     EXPECT_EQ(hooked, (std::vector<std::string>{"Image_icon", "Button_send", "Text_hint", "Panel_card",
                                                 "Panel_root"}))
         << "children are hooked before their parent";
-    EXPECT_NE(ui.root->find<MarkedImageView>("Image_icon"), nullptr);
+    auto* icon = ui.root->find<MarkedImageView>("Image_icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->getContentSize().width, 40)
+        << "the replacement took the frame rule and was laid out";
     auto* send = ui.root->find<Button>("Button_send");
     ASSERT_NE(send, nullptr);
     EXPECT_EQ(send->getTitleText(), "Send");

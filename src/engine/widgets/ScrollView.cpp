@@ -303,7 +303,7 @@ bool ScrollView::handleMoved(Vec2 point, Vec2 previous) {
         previous = {gesture.startX(), gesture.startY()};
     }
     if (!scrollingEnabled) return true;
-    const Vec2 delta = point - previous;
+    const Vec2 delta = filterDragDelta(point - previous);
     const double time = now();
     if (direction == ScrollDirection::Vertical || direction == ScrollDirection::Both)
         emit(vertical.dragBy(delta.y, time), true);

@@ -108,8 +108,10 @@ class ScrollView : public Layout {
     void onTouchTaken() override;
     // Called when a drag, inertia or animated scroll moved the content.
     virtual void onScrolled() {}
-    // Called when a finger lifts after dragging; a page view snaps here.
+    // Called when a finger lifts after dragging; starts the inertia. A page view snaps here instead.
     virtual void onDragReleased();
+    // Each move of a drag passes through here first; a list that resists the finger scales it.
+    virtual Vec2 filterDragDelta(Vec2 delta) { return delta; }
     // Whether a drag along this kind of gesture belongs to this view.
     bool takesGesture(TouchGesture::Kind kind) const;
     void updateLimits();

@@ -173,6 +173,12 @@ Widget* Widget::clone() const {
     return copy;
 }
 
+void Widget::copyFrom(const Widget& source, bool withChildren) {
+    copyProperties(source);
+    copySpecialProperties(source);
+    if (withChildren) copyClonedWidgetChildren(source);
+}
+
 void Widget::copyProperties(const Widget& source) {
     setName(source.getName());
     setTag(source.getTag());

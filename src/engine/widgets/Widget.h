@@ -85,6 +85,9 @@ class Widget : public Node {
     // --- clone and search ---------------------------------------------------------
     // A deep copy: names, tags, marks, callbacks, listeners, looks and children.
     Widget* clone() const;
+    // Takes another widget's properties, callbacks, listeners and looks (as far as this class shares
+    // them) and, when asked, copies of its children: how a replacement takes a loaded widget's place.
+    void copyFrom(const Widget& source, bool withChildren = true);
     // The first widget of that name, depth-first, this one included.
     Widget* findWidget(const std::string& name) const;
     // The same, for code that needs the widget: a miss is reported as a missing lookup, which
