@@ -1,10 +1,10 @@
 #include "colouring/PackManager.h"
 
 #include "colouring/ImageFile.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <map>
 
@@ -306,8 +306,7 @@ void PackManager::finish(const std::vector<int>& labels, const PixelImage& group
 
 bool PackManager::saveGroupBin(const std::string& path, const regiondata::Groups& groups) const {
     const auto bytes = regiondata::writeGroupBin(regions, groups);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
+    return engine::replaceFile(path,
+                               std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+        .ok();
 }

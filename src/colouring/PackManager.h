@@ -8,6 +8,8 @@
 #include "colouring/RegionData.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,29 @@ class PackManager {
     // low 24 bits of the working image only. y counts from the bottom row.
     void floodFillScanLineWithStack(int x, int y, std::uint32_t newColor, std::uint32_t oldColor);
 
+    // Developer repairs after a picture's line art changed: renumber "Fix/canvas/SavedCanvas_<id>.bin"
+    // or "Fix/Group/Group_<id>.bin", made for the index image in "Fix/Packed_old.zip", to the picture
+    // prepared now, and write "SavedCanvas_<id>.bin" or "Group/Group_<id>.bin" in the writable folder.
+    // A region follows the new region that covers most of its old pixels. False when nothing was
+    // prepared, an input is missing or the result cannot be written.
+    bool fixCanvasFromOldImage(const std::string& pictureId);
+    bool fixGroupFromOldImage(const std::string& pictureId);
+
+    // Photo preparation: the photo resized to 640 x 640 is saved as "imageResize.png"; the area of
+    // similar colour around its top-left corner is cleared and the result saved as "imageIndexed.png",
+    // both in the writable folder.
+    bool processPhoto(const std::string& path);
+    static std::optional<PixelImage> getResizeImage(const std::string& path, int width, int height);
+    static PixelImage ResizeImage(const PixelImage& image, int width, int height);
+    // Clears (alpha 0) the 4-connected area around (x, row) whose colours compare equal to the seed's.
+    void floodFillScanLineWithStackForPhoto(PixelImage& image, int x, int row) const;
+    // True when the channel differences of two colours sum to less than the colour distance.
+    bool compareColor(std::uint32_t first, std::uint32_t second) const;
+    // The colour's hue in one of 14 steps, at full saturation and value.
+    static std::uint32_t getColorWithH(std::uint32_t color);
+    // The grey of the colour's luma, rounded down to a tenth of full brightness.
+    static std::uint32_t getColorY(std::uint32_t color);
+
     // Working-image accessors, y counted from the bottom; outside the image they do nothing or give 0.
     void setColor(int x, int y, std::uint32_t color);
     std::uint32_t getColor(int x, int y) const;
@@ -58,6 +83,7 @@ class PackManager {
     bool numberRegions(std::vector<int>& labels);
     void absorbTinyRegionsAndLines(std::vector<int>& labels) const;
     void finish(const std::vector<int>& labels, const PixelImage& groupImage);
+    std::optional<std::map<int, int>> regionsFromOldImage(const std::string& pictureId) const;
 
     std::string picture;
     PixelImage working;
@@ -66,4 +92,5 @@ class PackManager {
     regiondata::Groups groupTable;
     std::vector<regiondata::RegionUsage> usageTable;
     int regions = 0;
+    int colorDistance = 15;
 };
