@@ -57,7 +57,9 @@ class DrawManager {
 
     const WorkDetaile* downloadedWork = nullptr;
     ActivityData currentActivity;
-    bool online = false;
+    // Online-room drawing: the work is the room's, not loaded from files.
+    void setOnline(bool on) { canvasEngine.setOnline(on); }
+    bool isOnline() const { return canvasEngine.isOnline(); }
 
     // Opens a work under the given file names: forgets the previous picture and
     // loads history, canvas (unless skipped) and placement from the files.
@@ -87,6 +89,10 @@ class DrawManager {
     // The three upload previews "SavedImage_640x640.jpg", "_480x480" and
     // "_150x150" in the folder, or all three at 640 pixels.
     static bool savePreviews(engine::RenderTexture* target, const std::string& folder, bool allAt640);
+
+    // Saves the screen's canvas view as the work's image, then runs the callback
+    // (only after a successful write).
+    bool saveImage(const std::function<void()>& done);
 
     // Copies the plain work of a picture to the names of the current activity.
     bool CopyCurrentCanVasAndActionsToJoinActivity(const std::string& pictureId);

@@ -158,7 +158,7 @@ bool DrawManager::initPicture(const std::string& pictureId, bool skipCanvas,
             workPaths.info.clear();
         }
         loadBGInfo();
-    } else if (!online) {
+    } else if (!canvasEngine.isOnline()) {
         loadAction();
         if (!skipCanvas) loadCanvas();
         loadBGInfo();
@@ -179,6 +179,15 @@ bool DrawManager::saveAll(bool exports) {
     }
     const bool filesSaved = saveWorkFiles();
     return imagesSaved && filesSaved;
+}
+
+bool DrawManager::saveImage(const std::function<void()>& done) {
+    if (readOnly || !screenView || workPaths.image.empty()) return false;
+    const int side = WorkPaths::imageSizeFor(picture);
+    if (!screenView->saveImageToFile(workPaths.image, side, side)) return false;
+    engine::TextureCache::getInstance()->removeTextureForKey(workPaths.image);
+    if (done) done();
+    return true;
 }
 
 bool DrawManager::CopyCurrentCanVasAndActionsToJoinActivity(const std::string& pictureId) {

@@ -14,6 +14,7 @@
 #include "colouring/DrawManager.h"
 #include "colouring/LookupTable.h"
 #include "colouring/RegionData.h"
+#include "colouring/WorkPaths.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
@@ -249,6 +250,30 @@ TEST_F(CanvasRender, AViewComesBackAfterTheContextIsLost) {
         for (int x = 0; x < kSide; ++x)
             EXPECT_EQ(after.pixelAt(x, row), before.pixelAt(x, row)) << x << "," << row;
     }
+}
+
+TEST_F(CanvasRender, SavingTheWorkRendersItsImageAndPreviews) {
+    DrawManager& manager = DrawManager::getInstance();
+    manager.setReadOnly(false);
+    manager.openWork("12", WorkPaths::plain(engine::writablePath(), "12"), false);
+    manager.engine().canvas()[1] = code(101);
+    view->setCanvas(manager.engine().canvas());
+    manager.setScreenCanvasView(view);
+    ASSERT_TRUE(manager.saveAll(true));
+    engine::Image saved;
+    std::string error;
+    ASSERT_TRUE(saved.loadFromFile(manager.paths().image, &error)) << error;
+    EXPECT_EQ(saved.getWidth(), 320);
+    EXPECT_EQ(saved.pixelAt(20, 20), 0xFF0000FFu);
+    EXPECT_EQ(saved.pixelAt(300, 300), 0xFFFFFFFFu);  // uncoloured region 3 on white
+    ASSERT_TRUE(saved.loadFromFile(engine::writablePath() + "SavedImage_480x480.jpg", &error)) << error;
+    EXPECT_EQ(saved.getWidth(), 480);
+    EXPECT_TRUE(std::filesystem::exists(manager.paths().canvas));
+    bool called = false;
+    EXPECT_TRUE(manager.saveImage([&] { called = true; }));
+    EXPECT_TRUE(called);
+    manager.setScreenCanvasView(nullptr);
+    manager.openWork("", {}, false);
 }
 
 TEST(CanvasResize, LineMarkersNeverWinOverARegion) {
