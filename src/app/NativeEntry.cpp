@@ -141,6 +141,7 @@ int pintavo_start(const PintavoStartOptions* options) {
     state.running = true;
     if (!state.application->applicationDidFinishLaunching()) {
         engine::logError("the game did not finish its start-up");
+        pintavo_stop();
         return 1;
     }
     return 0;
