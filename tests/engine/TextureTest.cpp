@@ -178,8 +178,13 @@ TEST(TransitionTest, CrossFadeBlendsThenReleasesTheOldScene) {
     cover->setAnchorPoint({0, 0});
     cover->setScale(2000);
     newScene->addChild(cover);
+    int heard = 0;
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        engine::EventListenerCustom::create("ping", [&](engine::EventCustom*) { ++heard; }), cover);
     director->replaceScene(engine::TransitionCrossFade::create(1.0f, newScene));
     driver.step(31);
+    director->getEventDispatcher()->dispatchCustomEvent("ping");
+    EXPECT_EQ(heard, 1);  // the incoming scene hears events while it fades in
     const uint32_t halfway = driver.pixelAt({320, 500}) & 0xff;
     EXPECT_GT(halfway, 90u);
     EXPECT_LT(halfway, 170u);

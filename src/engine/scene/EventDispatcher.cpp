@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 
 namespace engine {
 namespace {
@@ -145,8 +146,14 @@ void EventDispatcher::sweep() {
 std::vector<RefPtr<EventListener>> EventDispatcher::ordered(EventListener::Type type, int claimedTouchId) {
     std::unordered_map<const Node*, int> drawNumbers;
     int next = 0;
-    if (Scene* scene = Director::getInstance()->getRunningScene())
+    if (Scene* scene = Director::getInstance()->getRunningScene()) {
         numberInDrawOrder(scene, drawNumbers, next);
+        // During a cross-fade both scenes are entered and hear their events.
+        if (auto* fade = dynamic_cast<TransitionCrossFade*>(scene)) {
+            if (fade->getOutScene()) numberInDrawOrder(fade->getOutScene(), drawNumbers, next);
+            numberInDrawOrder(fade->getInScene(), drawNumbers, next);
+        }
+    }
 
     struct Candidate {
         RefPtr<EventListener> listener;
