@@ -113,6 +113,16 @@ std::string invitationPage(Database& db, long long userId) {
                     std::to_string(userId) + " when you join.</p></div>");
 }
 
+std::string inviteFriendsPage(Database& db, long long userId) {
+    long long friends = db.scalar("SELECT COUNT(*) FROM friends WHERE userid = ?", 0, userId);
+    return page(
+        "Invite friends",
+        "<div id=\"appmask\"></div><h1>Invite friends</h1><div class=\"card\"><p>Colouring is better "
+        "together. Send your friends your invitation and colour side by side.</p><p>Friends so far: " +
+            std::to_string(friends) +
+            "</p><a href=\"bvlvdr://showinvitesharelayer\">Send an invitation</a></div>");
+}
+
 std::string ladderRulesPage() {
     return page(
         "Ladder rules",

@@ -16,5 +16,7 @@ std::string albumPage(Database& db, long long albumId);
 std::string sharePage(Database& db, long long userId, const std::string& picture, long long level);
 std::string invitationPage(Database& db, long long userId);
 std::string ladderRulesPage();
+// The page from which a player invites friends: its button opens the game's invitation share panel.
+std::string inviteFriendsPage(Database& db, long long userId);
 
 }  // namespace service

@@ -184,6 +184,13 @@ int Service::bind() {
             html(response, [&](Database& db) { return invitationPage(db, user); });
         });
     }
+    http->Get("/Invite/2_4/invite.php", [=](const httplib::Request& request, httplib::Response& response) {
+        html(response, [&](Database& db) { return inviteFriendsPage(db, number(request, "bvu")); });
+    });
+    // The invitation's copy text is the service root with the inviter's id.
+    http->Get("/", [=](const httplib::Request& request, httplib::Response& response) {
+        html(response, [&](Database& db) { return invitationPage(db, number(request, "id")); });
+    });
     http->Get("/helper/ladder.html", [=](const httplib::Request&, httplib::Response& response) {
         html(response, [](Database&) { return ladderRulesPage(); });
     });

@@ -294,6 +294,12 @@ TEST_F(ServiceTest, PagesEscapeWhatUsersWrote) {
     auto [status, page] = service->raw("GET", "/Invite/invite2_4.php?id=" + std::to_string(userId), "");
     EXPECT_EQ(status, 200);
     EXPECT_NE(page.find("Ann &amp; Bo invites you"), std::string::npos);
+    EXPECT_EQ(service->raw("GET", "/?id=" + std::to_string(userId), "").second, page)
+        << "the copied invitation";
+    auto [inviteStatus, invite] =
+        service->raw("GET", "/Invite/2_4/invite.php?bvu=" + std::to_string(userId), "");
+    EXPECT_EQ(inviteStatus, 200);
+    EXPECT_NE(invite.find("bvlvdr://showinvitesharelayer"), std::string::npos);
     auto [albumStatus, album] =
         service->raw("GET", "/painting/painting.php?albumid=1&bvu=" + std::to_string(userId), "");
     EXPECT_EQ(albumStatus, 200);
@@ -371,6 +377,82 @@ TEST_F(ServiceTest, AnActivityTakesEntriesAndJudgementsThenSettlesOnce) {
         service->post("userladderlog.php", "userid=" + std::to_string(userId) + "&count=10", token);
     ASSERT_EQ(ladder["logs"].Size(), 1u);
     EXPECT_EQ(ladder["logs"][0]["competitionid"].GetInt(), playing);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServiceTest, AGiftMovesFromTheBagAndMakesTheBiggestGiverTheNamingHolder) {
+    auto [ownerToken, ownerId] = service->newPlayer("DD00440001");
+    auto [giverToken, giverId] = service->newPlayer("DD00440002");
+    ASSERT_EQ(codeOf(submitWork(ownerToken, "for gifts")), 200);
+    std::string work = std::to_string(newestWork(ownerToken));
+
+    EXPECT_EQ(codeOf(service->post("giftsystem/SendGift.php",
+                                   "workid=" + work + "&giftid=3&count=1&comment=x", giverToken)),
+              4034)
+        << "an empty bag gives nothing";
+    ASSERT_EQ(codeOf(service->post("giftsystem/BuyGift.php", "giftid=3&count=2", giverToken)), 200);
+    EXPECT_EQ(codeOf(service->post("giftsystem/SendGift.php",
+                                   "workid=" + work + "&giftid=3&count=1&comment=x", ownerToken)),
+              4030)
+        << "nobody gives to their own work";
+    rapidjson::Document sent =
+        service->post("giftsystem/SendGift.php",
+                      "workid=" + work + "&giftid=3&count=2&comment=For you %26 yours", giverToken);
+    ASSERT_EQ(codeOf(sent), 200);
+    EXPECT_EQ(sent["num"].GetInt(), giverId) << "the answer names the naming holder";
+    EXPECT_EQ(service->post("giftsystem/GetMyGiftBag.php", "", giverToken)["gift03"].GetInt(), 0);
+
+    rapidjson::Document detail = service->post("GetWorkDetaile.php", "workid=" + work, giverToken);
+    EXPECT_EQ(detail["gift_count"].GetInt(), 2);
+    EXPECT_EQ(detail["alreadygift"].GetInt(), 1);
+    EXPECT_EQ(detail["namingid"].GetInt(), giverId);
+    EXPECT_EQ(
+        codeOf(service->post("UpdateNameingContent.php", "workid=" + work + "&content=Sunny", giverToken)),
+        200);
+    EXPECT_STREQ(
+        service->post("GetWorkDetaile.php", "workid=" + work, ownerToken)["namingcontent"].GetString(),
+        "Sunny");
+
+    // The gift shows among the work's comments as a gift entry, and on the owner's received totals.
+    rapidjson::Document comments =
+        service->post("GetComments.php", "workid=" + work + "&page=0&start=0&once_counts=10", ownerToken);
+    ASSERT_EQ(comments["list"].Size(), 1u);
+    EXPECT_EQ(comments["list"][0]["type"].GetInt(), 1);
+    EXPECT_STREQ(comments["list"][0]["extra_info"].GetString(), "3|2");
+    EXPECT_STREQ(comments["list"][0]["content"].GetString(), "For you & yours");
+    rapidjson::Document totals =
+        service->post("giftsystem/GetMyGiftAll.php", "userid=" + std::to_string(ownerId), ownerToken);
+    EXPECT_EQ(totals["gift03"].GetInt(), 2);
+    rapidjson::Document board = service->post("giftsystem/GetWorkGiftLeaderboard.php",
+                                              "workid=" + work + "&start=0&count=10", giverToken);
+    ASSERT_EQ(board["list"].Size(), 1u);
+    EXPECT_EQ(board["mydata"]["rank"].GetInt(), 1);
+}
+
+TEST_F(ServiceTest, FriendApplicationsAndTheirEventsAreHandedOutOnce) {
+    auto [aliceToken, aliceId] = service->newPlayer("EE00550001");
+    auto [bobToken, bobId] = service->newPlayer("EE00550002");
+    ASSERT_EQ(
+        codeOf(service->post("ApplyFriend.php", "be_apply_userid=" + std::to_string(bobId), aliceToken)),
+        200);
+    EXPECT_EQ(service->post("GetNewApplyFriendCount.php", "", bobToken)["num"].GetInt(), 1);
+    rapidjson::Document applications = service->post("GetApplyFriendList.php", "", bobToken);
+    ASSERT_EQ(applications["list"].Size(), 1u);
+    std::string applyId = std::to_string(applications["list"][0]["applyid"].GetInt());
+    EXPECT_EQ(service->post("GetNewApplyFriendCount.php", "", bobToken)["num"].GetInt(), 0) << "seen";
+
+    EXPECT_EQ(codeOf(service->post("AcceptFriend.php", "applyid=" + applyId, aliceToken)), 4004)
+        << "only the one applied to answers";
+    ASSERT_EQ(codeOf(service->post("AcceptFriend.php", "applyid=" + applyId, bobToken)), 200);
+    EXPECT_EQ(service->post("GetMyFriendsList.php", "", aliceToken)["list"].Size(), 1u);
+    rapidjson::Document events = service->post("GetApplyFriendList.php", "", aliceToken);
+    ASSERT_EQ(events["list2"].Size(), 1u);
+    EXPECT_EQ(events["list2"][0]["minoruserid"].GetInt(), bobId);
+    EXPECT_EQ(service->post("GetApplyFriendList.php", "", aliceToken)["list2"].Size(), 0u)
+        << "each event once";
 }
 
 }  // namespace
