@@ -167,5 +167,28 @@ TEST_F(ListViewTest, DirectionSwitchedWhileTheFingerIsDown) {
     stage.touchUp({200, 200});
 }
 
+TEST_F(ListViewTest, NestedStripScrollsSidewaysWhileTheOuterListScrollsUpAndDown) {
+    auto* strip = ListView::create();
+    strip->setDirection(ScrollDirection::Horizontal);
+    strip->setContentSize({640, 200});
+    for (int index = 0; index < 10; ++index) {
+        auto* cell = Button::create();
+        cell->setContentSize({200, 200});
+        strip->pushBackCustomItem(cell);
+    }
+    list->insertCustomItem(strip, 0);  // the first row: 700 to 900 on screen
+    stage.step();
+    const float outerTop = top();
+
+    stage.drag({400, 800}, {200, 800}, 10);  // sideways on the strip
+    stage.step(60);
+    EXPECT_LT(strip->getInnerContainerPosition().x, -100);
+    EXPECT_FLOAT_EQ(top(), outerTop) << "the outer list kept still";
+
+    stage.drag({400, 750}, {400, 1100}, 20);  // up the screen, starting on the strip
+    EXPECT_GT(top(), outerTop + 300) << "the outer list took the vertical drag";
+    EXPECT_TRUE(clicked.empty());
+}
+
 }  // namespace
 }  // namespace engine::ui
