@@ -22,7 +22,9 @@ INCLUDE = re.compile(r'#\s*include\s*"([a-z_]+)/')
 
 
 def layer_of(path: pathlib.Path, src: pathlib.Path) -> str:
-    return path.relative_to(src).parts[0]
+    parts = path.relative_to(src).parts
+    # A manager's own screens (data/screens, net/screens, ...) stand with the screens.
+    return "screens" if "screens" in parts[:-1] else parts[0]
 
 
 def main() -> int:
@@ -40,8 +42,13 @@ def main() -> int:
         text = path.read_text(encoding="utf-8", errors="replace")
         for number, line in enumerate(text.splitlines(), 1):
             match = INCLUDE.search(line)
-            if match and match.group(1) in LAYERS and LAYERS[match.group(1)] > own_rank:
-                problems.append(f"{path}:{number}: '{own}' may not include '{match.group(1)}'")
+            if match:
+                target = match.group(1)
+                included = line.split('"')[1] if '"' in line else ""
+                if "/screens/" in included:
+                    target = "screens"
+                if target in LAYERS and LAYERS[target] > own_rank:
+                    problems.append(f"{path}:{number}: '{own}' may not include '{target}'")
             if path.suffix == ".h" and own != "engine" and HIDDEN.search(line) and "colouring" not in path.parts:
                 problems.append(f"{path}:{number}: platform headers stay in .cpp files")
     for problem in problems:

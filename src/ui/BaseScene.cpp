@@ -1,0 +1,66 @@
+#include "ui/BaseScene.h"
+
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+#include "ui/BaseLayer.h"
+#include "ui/RuntimeLayer.h"
+
+BaseScene* g_BaseScene = nullptr;
+int BaseScene::s_nClickBusy = 0;
+
+bool BaseScene::init() {
+    if (!Scene::init()) return false;
+    setContentSize(engine::Director::getInstance()->getVisibleSize());
+    return true;
+}
+
+void BaseScene::onEnter() {
+    Scene::onEnter();
+    if (enterHook) enterHook();
+    scheduleUpdate();
+}
+
+void BaseScene::update(float /*delta*/) {
+    if (s_nClickBusy > 0) --s_nClickBusy;
+}
+
+int BaseScene::setClickBusy(int frames) {
+    s_nClickBusy = std::max(s_nClickBusy, frames);
+    return frames;
+}
+
+bool BaseScene::getClickBusy() {
+    if (s_nClickBusy > 0) return true;
+    if (!g_BaseScene) return false;
+    const auto& children = g_BaseScene->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* layer = dynamic_cast<BaseLayer*>(it->get());
+        if (!layer) continue;
+        if (layer->getMoveState() > 0 || layer->holdsClicksWhileShown()) {
+            s_nClickBusy = kBusyFramesOnClick;
+            return true;
+        }
+    }
+    return false;
+}
+
+void BaseScene::appendRuntimeLayer(RuntimeLayer* layer) {
+    runtimeLayers.push_back(layer);
+}
+
+void BaseScene::removeRuntimeLayer(RuntimeLayer* layer) {
+    auto it = std::find(runtimeLayers.begin(), runtimeLayers.end(), layer);
+    if (it != runtimeLayers.end()) runtimeLayers.erase(it);
+}
+
+RuntimeLayer* BaseScene::getTopLayer() const {
+    return runtimeLayers.empty() ? nullptr : runtimeLayers.back();
+}
+
+std::vector<RuntimeLayer*> BaseScene::getLayersInStack(const std::string& name) const {
+    for (RuntimeLayer* layer : runtimeLayers) {
+        if (layer->getLayerName() == name) return {layer};
+    }
+    return {};
+}
