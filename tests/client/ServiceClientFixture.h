@@ -23,6 +23,7 @@ struct SeenRequest {
     std::string path;
     std::string body;
     httplib::Headers headers;
+    std::string target;  // the path with its query, as sent
 };
 
 struct Answer {
@@ -66,7 +67,7 @@ class ServiceClientTest : public ::testing::Test {
             Answer answer;
             {
                 std::lock_guard lock(mutex);
-                seen.push_back({request.method, request.path, body, request.headers});
+                seen.push_back({request.method, request.path, body, request.headers, request.target});
                 auto found = answers.find(request.path);
                 if (found != answers.end()) answer = found->second;
             }

@@ -3,6 +3,7 @@
 
 std::vector<std::span<const RequestRow>> requestFamilies() {
     return {
-        accountRequestRows(),
+        accountRequestRows(), workRequestRows(),     giftRequestRows(),   activityRequestRows(),
+        profileRequestRows(), transferRequestRows(), socialRequestRows(), adminRequestRows(),
     };
 }
