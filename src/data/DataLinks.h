@@ -18,6 +18,8 @@ struct DataLinks {
     Callback openPersonalPage;
     // A notice box (mode 0) with a content and a title.
     std::function<void(const std::string& content, const std::string& title)> showNotice;
+    // The loading overlay's text, its text panel shown or not, for the next time it shows.
+    std::function<void(const std::string& text, bool showPanel)> setLoadingText;
     // The reward pop-up: kind 1 with a reward, 0 without.
     std::function<void(int kind, const std::string& text, int reward, float seconds)> showReward;
 };

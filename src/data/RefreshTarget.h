@@ -18,6 +18,7 @@ enum class RefreshKind {
     CompetitionWork,
     SampleAndCover,
     Main,
+    Catalogue,
 };
 
 class RefreshTarget {
@@ -54,6 +55,8 @@ class RefreshTarget {
     virtual void initNews() {}
     // The own gold changed.
     virtual void updateGold() {}
+    // Fills the screen again from the local data (the catalogue after downloads).
+    virtual void refreshFromLocalData() {}
 };
 
 // Keeps a screen registered with the hub while it lives.
