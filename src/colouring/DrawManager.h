@@ -90,6 +90,12 @@ class DrawManager {
     // "_150x150" in the folder, or all three at 640 pixels.
     static bool savePreviews(engine::RenderTexture* target, const std::string& folder, bool allAt640);
 
+    // Colours the open picture from a photo file and invents its history; false
+    // (nothing changed) when the photo cannot be loaded.
+    bool drawFromPhoto(const std::string& photoPath);
+    // The level 0 to 10 of the current canvas.
+    int calculatePicLevel();
+
     // Saves the screen's canvas view as the work's image, then runs the callback
     // (only after a successful write).
     bool saveImage(const std::function<void()>& done);

@@ -4,6 +4,7 @@
 
 #include "colouring/CanvasHistory.h"
 #include "colouring/CanvasImageView.h"
+#include "colouring/ColouringGenerator.h"
 #include "colouring/DrawManager.h"
 #include "colouring/RegionData.h"
 #include "colouring/WorkFiles.h"
@@ -244,4 +245,16 @@ bool DrawManager::savePreviews(engine::RenderTexture* target, const std::string&
         saved = saveImageToFile(target, folder + name, side, side) && saved;
     }
     return saved;
+}
+
+bool DrawManager::drawFromPhoto(const std::string& photoPath) {
+    engine::Image photo;
+    std::string failure;
+    if (!photo.loadFromFile(photoPath, &failure)) return false;
+    ColouringGenerator generator(canvasEngine);
+    return generator.drawFromPhoto(photo.data(), photo.getWidth(), photo.getHeight(), 4);
+}
+
+int DrawManager::calculatePicLevel() {
+    return ColouringGenerator(canvasEngine).calculatePicLevel();
 }

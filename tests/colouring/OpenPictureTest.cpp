@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "colouring/CanvasPalette.h"
 #include "colouring/ColourFixtures.h"
 #include "colouring/DrawManager.h"
 #include "colouring/RegionData.h"
@@ -10,6 +11,7 @@
 #include "engine/io/Base64.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Image.h"
 #include "support/OffscreenEngine.h"
 #include "support/ZipFixture.h"
 #include "util/Files.h"
@@ -171,6 +173,27 @@ TEST_F(OpenPicture, RoomActionsAndActivityCopies) {
     EXPECT_EQ(*readWholeFile((folder / "SavedActivityAction_3_5.bin").string()), "DRAWACTI");
     EXPECT_TRUE(fs::exists(folder / "SavedActivityImage_3_5.png"));  // a missing source copies as empty
     manager.currentActivity = {};
+}
+
+TEST_F(OpenPicture, ColoursFromAPhotoFileOrLeavesTheWorkAlone) {
+    writeArchive("5", drawBin(4, 2));
+    ASSERT_TRUE(manager.initPicture("5", false, "", false));
+    CanvasPalette::shared().clear();
+    CanvasPalette::shared().set(101, {200, 0, 0}, {200, 0, 0});
+    CanvasPalette::shared().set(102, {0, 0, 200}, {0, 0, 200});
+    EXPECT_FALSE(manager.drawFromPhoto((folder / "missing.png").string()));
+    EXPECT_TRUE(manager.engine().canvas().empty());
+    engine::Image photo(2, 1);
+    const std::uint8_t pixels[] = {200, 0, 0, 255, 0, 0, 200, 255};
+    std::copy(std::begin(pixels), std::end(pixels), photo.data());
+    std::string error;
+    ASSERT_TRUE(photo.saveToFile((folder / "photo.png").string(), &error)) << error;
+    ASSERT_TRUE(manager.drawFromPhoto((folder / "photo.png").string()));
+    EXPECT_EQ(manager.engine().canvas().at(1).color, 101);
+    EXPECT_EQ(manager.engine().canvas().at(2).color, 102);
+    EXPECT_FALSE(manager.engine().history().empty());
+    EXPECT_EQ(manager.calculatePicLevel(), 0);  // two of three regions, two codes: 0.67 + 0.2 is below 1
+    CanvasPalette::shared().clear();
 }
 
 }  // namespace
