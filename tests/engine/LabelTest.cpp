@@ -82,4 +82,14 @@ TEST_F(LabelTest, MissingFontFallsBackToTheDefaultFace) {
     EXPECT_GT(label->getContentSize().width, 0);
 }
 
+TEST_F(LabelTest, TextTallerThanATextureIsCutNotLost) {
+    std::string text;
+    for (int line = 0; line < 300; ++line) text += "line\n";
+    Label* label = Label::create(text, 28);
+    EXPECT_EQ(label->getLineCount(), 301);
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_LE(label->getTexture()->getPixelsHigh(), engine::Image::kMaxSide);
+    EXPECT_GT(label->getContentSize().height, engine::Image::kMaxSide);
+}
+
 }  // namespace

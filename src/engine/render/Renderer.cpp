@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "engine/base/Log.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLView.h"
 #include "engine/render/Texture2D.h"
@@ -58,6 +59,12 @@ void Renderer::drawTriangles(const Vertex* source, int vertexCount, const uint16
                              int indexCount, const glm::mat4& transform, const TextureSet& textures,
                              GLProgram* program, BlendMode blend) {
     if (vertexCount <= 0 || indexCount <= 0 || !program) return;
+    if (static_cast<size_t>(vertexCount) > kMaxBatchVertices) {
+        // Sixteen-bit indices cannot reach further; such a shape is a fault of its maker.
+        logError("a shape of {} vertices is more than one draw can take ({}); it is not drawn", vertexCount,
+                 kMaxBatchVertices);
+        return;
+    }
     if (program != batchProgram || textures != batchTextures || blend != batchBlend ||
         vertices.size() + static_cast<size_t>(vertexCount) > kMaxBatchVertices)
         flush();

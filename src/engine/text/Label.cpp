@@ -249,11 +249,17 @@ void Label::refresh() {
         lines.push_back(encodeUtf8(line));
         lineWidths.push_back(pixelWidths.back() / scale);
     }
-    const int surfaceHeight = lineSkip * static_cast<int>(laidOut.size());
+    int surfaceHeight = lineSkip * static_cast<int>(laidOut.size());
     textSize = {widest / scale, surfaceHeight / scale};
     setContentSize({dimensions.width > 0 ? dimensions.width : textSize.width,
                     dimensions.height > 0 ? dimensions.height : textSize.height});
     if (widest <= 0 || surfaceHeight <= 0) return;
+    if (widest > Image::kMaxSide || surfaceHeight > Image::kMaxSide) {
+        // A texture cannot be larger; the text is cut rather than lost.
+        logError("a text of {}x{} pixels is cut to {} pixels a side", widest, surfaceHeight, Image::kMaxSide);
+        widest = std::min(widest, Image::kMaxSide);
+        surfaceHeight = std::min(surfaceHeight, Image::kMaxSide);
+    }
 
     SDL_Surface* canvas =
         SDL_CreateRGBSurfaceWithFormat(0, widest, surfaceHeight, 32, SDL_PIXELFORMAT_RGBA32);
