@@ -14,6 +14,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/BaseScene.h"
 #include "ui/RuntimeLayer.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/ThemeColours.h"
 
 BaseLayer* g_BaseLayer = nullptr;
@@ -480,3 +481,9 @@ void BaseLayer::cleanListView(engine::ui::ListView* list, Widget* model) {
         onRowHidden(item.get());
     }
 }
+
+namespace {
+// A plain instance that no screen uses; kept because other code may test for it.
+const ScreenRegistration registration(RegistryStep::First, 21, "g_BaseLayer",
+                                      [] { return g_BaseLayer = BaseLayer::create(); });
+}  // namespace

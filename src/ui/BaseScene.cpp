@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "ui/BaseLayer.h"
 #include "ui/RuntimeLayer.h"
+#include "ui/ScreenRegistry.h"
 
 BaseScene* g_BaseScene = nullptr;
 int BaseScene::s_nClickBusy = 0;
@@ -64,3 +65,8 @@ std::vector<RuntimeLayer*> BaseScene::getLayersInStack(const std::string& name) 
     }
     return {};
 }
+
+namespace {
+const ScreenRegistration registration(RegistryStep::First, 20, "g_BaseScene",
+                                      [] { return g_BaseScene = BaseScene::create(); });
+}  // namespace
