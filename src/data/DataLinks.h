@@ -8,8 +8,11 @@
 struct DataLinks {
     using Callback = std::function<void()>;
 
-    // Requests with their success and failure continuations.
-    std::function<void(int amount, Callback onSuccess, Callback onFailure)> sendSyncExp;
+    // Requests with their success and failure continuations; by default the
+    // service client's. The answer of an experience sync reaches
+    // UserStatManager::localExpSyncServerExpSuccessCallback through the
+    // client before `onSuccess` runs.
+    std::function<void(int amount, bool withOverlay, Callback onSuccess, Callback onFailure)> sendSyncExp;
     std::function<void(const std::string& serverData, Callback onSuccess, Callback onFailure)>
         sendCollectActions;
     // The launch cover enters the game.
@@ -25,3 +28,5 @@ struct DataLinks {
 };
 
 DataLinks& dataLinks();
+// Back to the service client's requests and no screens.
+void resetDataLinks();

@@ -539,6 +539,7 @@ void DataManager::UpDataAndSyncExpWhenLogin(bool openPersonalPage) {
     };
     const auto synced = [this, openPersonalPage] {
         AssetManager& assets = *AssetManager::getInstance();
+        // The answer already took the offset sent off the local offset.
         DownLoginUserStatData();
         assets.syncWorkFramInfo();
         assets.syncGiftTypeDetail();

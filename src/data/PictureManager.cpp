@@ -112,7 +112,7 @@ void PictureManager::skipPicture() {
     if (chosen == m_queue.end()) chosen = m_queue.begin();
     m_current = std::move(*chosen);
     m_queue.erase(chosen);
-    ProtocolManager::getInstance()->sendDownload("SendPicture", m_current.address);
+    ProtocolManager::getInstance()->SendPicture(m_current.address);
 }
 
 void PictureManager::update(float) {
@@ -196,7 +196,7 @@ void PictureManager::doDownload() {
             continue;
         }
         if (dataLinks().setLoadingText) dataLinks().setLoadingText(text, showProgress);
-        ProtocolManager::getInstance()->sendDownload("SendDrawData", record.d_url);
+        ProtocolManager::getInstance()->SendDrawData(record.d_url);
         const std::string updatetime = record.updatetime;
         HTTPManager::getInstance()->setHttpCallback(
             [this, picid, updatetime] { drawDataAnswered(picid, updatetime, true); },
@@ -220,12 +220,12 @@ void PictureManager::drawDataAnswered(const std::string& picid, const std::strin
 
 void PictureManager::doWorkDownload() {
     const std::string first = workAddress;
-    ProtocolManager::getInstance()->sendDownload("SendDrawData", first);
+    ProtocolManager::getInstance()->SendDrawData(first);
     HTTPManager::getInstance()->setHttpCallback(
         [this, first] {
             std::string second = first;
             string_replace(second, ".jpg", ".bin");
-            ProtocolManager::getInstance()->sendDownload("SendDrawData", second);
+            ProtocolManager::getInstance()->SendDrawData(second);
             HTTPManager::getInstance()->setHttpCallback(
                 [this] {
                     std::function<void()> completion = std::move(m_completion);

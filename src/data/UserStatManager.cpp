@@ -447,9 +447,8 @@ void UserStatManager::sendSync(int amount) {
     if (!dataLinks().sendSyncExp) return;
     m_inFlight.push_back(amount);
     m_inFlightTotal += amount;
-    dataLinks().sendSyncExp(
-        amount, [this] { localExpSyncServerExpSuccessCallback(); },
-        [this] { localExpSyncServerExpFailureCallback(); });
+    // The service client hands the answer to localExpSyncServerExpSuccessCallback itself.
+    dataLinks().sendSyncExp(amount, false, nullptr, [this] { localExpSyncServerExpFailureCallback(); });
 }
 
 void UserStatManager::syncOfflineExperience(std::function<void()> then, std::function<void()> otherwise) {
@@ -457,19 +456,10 @@ void UserStatManager::syncOfflineExperience(std::function<void()> then, std::fun
     const int amount = stat_data.user_local_offset_exp - m_inFlightTotal;
     m_inFlight.push_back(amount);
     m_inFlightTotal += amount;
-    dataLinks().sendSyncExp(
-        amount,
-        [this, then] {
-            const int sent = m_inFlight.empty() ? 0 : m_inFlight.front();
-            if (!m_inFlight.empty()) m_inFlight.pop_front();
-            m_inFlightTotal -= sent;
-            stat_data.user_local_offset_exp -= sent;
-            if (then) then();
-        },
-        [this, otherwise] {
-            localExpSyncServerExpFailureCallback();
-            if (otherwise) otherwise();
-        });
+    dataLinks().sendSyncExp(amount, true, std::move(then), [this, otherwise] {
+        localExpSyncServerExpFailureCallback();
+        if (otherwise) otherwise();
+    });
 }
 
 void UserStatManager::localExpSyncServerExpFailureCallback() {

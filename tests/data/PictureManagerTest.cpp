@@ -45,7 +45,7 @@ class Pictures : public DataFixture {
         dataLinks().showNotice = [this](const std::string&, const std::string&) { ++notices; };
     }
     void TearDown() override {
-        dataLinks() = DataLinks();
+        resetDataLinks();
         server.stop();
         DataFixture::TearDown();
     }

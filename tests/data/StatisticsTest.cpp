@@ -15,13 +15,19 @@ class Statistics : public DataFixture {
     void SetUp() override {
         DataFixture::SetUp();
         setAchievementSink([this](int id, float fraction) { reported.emplace_back(id, fraction); });
-        dataLinks().sendSyncExp = [this](int amount, DataLinks::Callback ok, DataLinks::Callback fail) {
-            sent.push_back({amount, std::move(ok), std::move(fail)});
+        // As the service client does: the answer reaches the statistics, then the caller.
+        dataLinks().sendSyncExp = [this](int amount, bool, DataLinks::Callback ok, DataLinks::Callback fail) {
+            sent.push_back({amount,
+                            [ok] {
+                                UserStatManager::getInstance()->localExpSyncServerExpSuccessCallback();
+                                if (ok) ok();
+                            },
+                            std::move(fail)});
         };
         stats.LoadUserStatInfo();
     }
     void TearDown() override {
-        dataLinks() = DataLinks();
+        resetDataLinks();
         setAchievementSink(nullptr);
         DataFixture::TearDown();
     }
