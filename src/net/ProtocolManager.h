@@ -14,6 +14,7 @@
 
 #include "net/FormFields.h"
 #include "net/HTTPManager.h"
+#include "net/RequestTable.h"
 #include "records/LoginRecords.h"
 #include "records/RoomRecords.h"
 #include "records/UserRecords.h"
@@ -310,6 +311,19 @@ class ProtocolManager : public HTTPManagerDelegate {
     bool RepCancelLaunchCover(const rapidjson::Document& document);
     bool RepSetUsersWorktAsSample(const rapidjson::Document& document);
     bool RepCancelSample(const rapidjson::Document& document);
+
+    // --- websocket messages ----------------------------------------------
+    void SendWhoAmI();
+    void SendAutoGetProgressStart(int roomId, int currentStep);
+    void SendAutoGetProgressStop();
+    bool RepWhoAmI(const rapidjson::Document& document);
+    bool RepAutoGetProgressStart(const rapidjson::Document& document);
+    bool RepAutoGetProgressStop(const rapidjson::Document& document);
+    bool RepAutoGetNewInviteCount(const rapidjson::Document& document);
+    bool RepAutoGetRoomNewPlayerInfo(const rapidjson::Document& document);
+    bool RepAutoGetNewApplyFriendCount(const rapidjson::Document& document);
+    bool RepUpdateGameIsPublic(const rapidjson::Document& document);
+    bool RepGetGameNews(const rapidjson::Document& document);
 
     // --- the frame the request families build on -------------------------
     // Sends a Query or FormBody request of the catalogue with its parameters.

@@ -3,29 +3,6 @@
 #include "engine/java/JavaSignature.h"
 
 namespace engine::java {
-namespace {
-
-bool resultFits(JavaType type, const JavaValue& value) {
-    switch (type) {
-        case JavaType::Void:
-            return true;  // whatever a void handler returns is dropped
-        case JavaType::Boolean:
-            return std::holds_alternative<bool>(value);
-        case JavaType::Int:
-            return std::holds_alternative<int>(value);
-        case JavaType::Float:
-            return std::holds_alternative<float>(value);
-        case JavaType::Double:
-            return std::holds_alternative<double>(value);
-        case JavaType::String:
-            return std::holds_alternative<std::string>(value);
-        case JavaType::StringArray:
-            return std::holds_alternative<std::vector<std::string>>(value);
-    }
-    return false;
-}
-
-}  // namespace
 
 bool DesktopBridge::registerHandler(const std::string& classPath, const std::string& method,
                                     const std::string& signature, Handler handler) {
@@ -49,7 +26,7 @@ std::optional<JavaValue> DesktopBridge::callStatic(const std::string& classPath,
     JavaValue result = handler(arguments);
     JavaType expected = parseJavaSignature(signature)->result;
     if (expected == JavaType::Void) return JavaValue{};
-    if (!resultFits(expected, result)) return std::nullopt;
+    if (!valueFits(expected, result)) return std::nullopt;
     return result;
 }
 

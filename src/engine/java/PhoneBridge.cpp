@@ -27,7 +27,17 @@ T resultAs(const std::optional<JavaValue>& value, T empty) {
     return empty;
 }
 
-bool fits(JavaType type, const JavaValue& value) {
+}  // namespace
+
+PhoneBridge& phoneBridge() {
+    return *slot();
+}
+
+void setPhoneBridge(std::unique_ptr<PhoneBridge> bridge) {
+    slot() = bridge ? std::move(bridge) : std::make_unique<UnconnectedBridge>();
+}
+
+bool valueFits(JavaType type, const JavaValue& value) {
     switch (type) {
         case JavaType::Boolean:
             return std::holds_alternative<bool>(value);
@@ -47,21 +57,11 @@ bool fits(JavaType type, const JavaValue& value) {
     return false;
 }
 
-}  // namespace
-
-PhoneBridge& phoneBridge() {
-    return *slot();
-}
-
-void setPhoneBridge(std::unique_ptr<PhoneBridge> bridge) {
-    slot() = bridge ? std::move(bridge) : std::make_unique<UnconnectedBridge>();
-}
-
 bool argumentsFit(const std::string& signature, const std::vector<JavaValue>& arguments) {
     auto parsed = parseJavaSignature(signature);
     if (!parsed || parsed->arguments.size() != arguments.size()) return false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (!fits(parsed->arguments[i], arguments[i])) return false;
+        if (!valueFits(parsed->arguments[i], arguments[i])) return false;
     }
     return true;
 }

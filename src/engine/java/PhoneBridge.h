@@ -41,6 +41,9 @@ std::string callStaticString(const std::string& classPath, const std::string& me
 void callStaticVoid(const std::string& classPath, const std::string& method, const std::string& signature,
                     const std::vector<JavaValue>& arguments = {});
 
+enum class JavaType;
+// Whether a value is of the type (no value is of type Void).
+bool valueFits(JavaType type, const JavaValue& value);
 // Whether the values fit the argument types of the signature.
 bool argumentsFit(const std::string& signature, const std::vector<JavaValue>& arguments);
 
