@@ -2,97 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
-#include <mutex>
-#include <thread>
-
 #include "data/DataManager.h"
 #include "net/ProtocolManager.h"
 #include "net/RoomPushState.h"
 #include "net/SocketShell.h"
 #include "support/MainQueuePump.h"
-
-namespace beast = boost::beast;
-namespace asio = boost::asio;
-using tcp = asio::ip::tcp;
+#include "support/ScriptedWebSocketServer.h"
 
 namespace {
 
-constexpr const char* kCloseNow = "close";
-
-// A websocket service that answers each client message with scripted pushes;
-// the push "close" closes the connection from the service's side.
-class PushServer {
-  public:
-    using Script = std::function<std::vector<std::string>(const std::string& received)>;
-
-    explicit PushServer(Script replies)
-        : script(std::move(replies)), acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
-        port = acceptor.local_endpoint().port();
-        thread = std::thread([this] { serve(); });
-    }
-    ~PushServer() {
-        stopping = true;
-        asio::io_context waker;
-        tcp::socket knock(waker);
-        beast::error_code ignored;
-        knock.connect(acceptor.local_endpoint(), ignored);
-        thread.join();
-    }
-    std::string url() const { return "ws://127.0.0.1:" + std::to_string(port) + "/"; }
-    std::vector<std::string> received() {
-        std::lock_guard lock(mutex);
-        return messages;
-    }
-    int connections() const { return accepted; }
-
-  private:
-    void serve() {
-        while (true) {
-            beast::error_code error;
-            tcp::socket socket(io);
-            acceptor.accept(socket, error);
-            if (error || stopping) return;
-            ++accepted;
-            beast::websocket::stream<tcp::socket> stream(std::move(socket));
-            stream.accept(error);
-            bool open = !error;
-            while (open) {
-                beast::flat_buffer buffer;
-                stream.read(buffer, error);
-                if (error) break;
-                std::string text = beast::buffers_to_string(buffer.data());
-                {
-                    std::lock_guard lock(mutex);
-                    messages.push_back(text);
-                }
-                for (const std::string& push : script(text)) {
-                    if (push == kCloseNow) {
-                        stream.close(beast::websocket::close_code::normal, error);
-                        while (!error) stream.read(buffer, error);
-                        open = false;
-                        break;
-                    }
-                    stream.text(true);
-                    stream.write(asio::buffer(push), error);
-                }
-            }
-        }
-    }
-
-    Script script;
-    int port = 0;
-    std::atomic<bool> stopping{false};
-    std::atomic<int> accepted{0};
-    std::mutex mutex;
-    std::vector<std::string> messages;
-    asio::io_context io;
-    tcp::acceptor acceptor;
-    std::thread thread;
-};
+using PushServer = testing_support::ScriptedWebSocketServer;
 
 class RecordingSocketShell : public SocketShell {
   public:

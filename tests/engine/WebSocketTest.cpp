@@ -2,72 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
-#include <thread>
-
 #include "support/MainQueuePump.h"
+#include "support/ScriptedWebSocketServer.h"
 
-namespace beast = boost::beast;
-namespace asio = boost::asio;
-using tcp = asio::ip::tcp;
 using engine::net::WebSocket;
 
 namespace {
 
-// Accepts one connection at a time: echoes text frames, and closes from its
-// side on "bye".
-class EchoServer {
+// Echoes text frames, and closes from its side on "bye".
+class EchoServer : public testing_support::ScriptedWebSocketServer {
   public:
-    EchoServer() : acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
-        port = acceptor.local_endpoint().port();
-        thread = std::thread([this] { serve(); });
-    }
-    ~EchoServer() {
-        // A blocking accept does not notice a close from another thread: wake it.
-        stopping = true;
-        asio::io_context waker;
-        tcp::socket knock(waker);
-        beast::error_code ignored;
-        knock.connect(acceptor.local_endpoint(), ignored);
-        thread.join();
-    }
-    std::string url() const { return "ws://127.0.0.1:" + std::to_string(port) + "/ws"; }
-
-    int port = 0;
-
-  private:
-    void serve() {
-        while (true) {
-            beast::error_code error;
-            tcp::socket socket(io);
-            acceptor.accept(socket, error);
-            if (error || stopping) return;
-            beast::websocket::stream<tcp::socket> stream(std::move(socket));
-            stream.accept(error);
-            while (!error) {
-                beast::flat_buffer buffer;
-                stream.read(buffer, error);
-                if (error) break;
-                std::string text = beast::buffers_to_string(buffer.data());
-                if (text == "bye") {
-                    stream.close(beast::websocket::close_code::normal, error);
-                    // Read until the close is answered.
-                    while (!error) stream.read(buffer, error);
-                    break;
-                }
-                stream.text(true);
-                stream.write(asio::buffer(text), error);
-            }
-        }
-    }
-
-    std::atomic<bool> stopping{false};
-    asio::io_context io;
-    tcp::acceptor acceptor;
-    std::thread thread;
+    EchoServer()
+        : ScriptedWebSocketServer([](const std::string& text) {
+              return std::vector<std::string>{text == "bye" ? testing_support::kCloseNow : text};
+          }) {}
+    std::string url() const { return ScriptedWebSocketServer::url("/ws"); }
 };
 
 // Records what happened; deletes its socket inside the close callback.
