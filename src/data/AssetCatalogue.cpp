@@ -220,8 +220,51 @@ void AssetManager::initCitys() {
     }
 }
 
-std::string AssetManager::getPackPath(const std::string&) const {
+std::string AssetManager::packFolder() {
     return engine::writablePath() + "dlc/";
+}
+
+PictureInfoData AssetManager::getPicture(const std::string& name) const {
+    for (const auto& [catalogue, pictures] : picturesByCatalogue) {
+        for (const PictureInfoData& picture : pictures) {
+            if (picture.name == name) return picture;
+        }
+    }
+    return PictureInfoData();
+}
+
+std::string AssetManager::getPictureNameById(const std::string& name) const {
+    return getPicture(name).title;
+}
+
+Color3B AssetManager::getCatelogColorByIndex(int index) {
+    static constexpr Color3B kColours[] = {
+        {253, 197, 68},  {164, 210, 101}, {94, 210, 246},  {244, 173, 96},  {245, 174, 194}, {103, 183, 163},
+        {255, 173, 133}, {149, 85, 155},  {255, 133, 133}, {102, 225, 133}, {98, 121, 192},  {255, 136, 192},
+        {118, 153, 117}, {253, 197, 68},  {164, 210, 101}, {176, 128, 180},
+    };
+    constexpr int kCount = static_cast<int>(std::size(kColours));
+    // A negative index counts from the end, so that every index names a colour.
+    return kColours[((index % kCount) + kCount) % kCount];
+}
+
+int AssetManager::getAchievementCurScore() const {
+    int sum = 0;
+    for (const AchievementData& saved : SaveManager::getInstance()->setting.achieventList) {
+        if (saved.progress >= 100) sum += saved.score;
+    }
+    return sum;
+}
+
+int AssetManager::getAchievementTotalScore() const {
+    int sum = 0;
+    for (const AchievementInfo& row : m_achievements) {
+        if (!row.isVisible) sum += row.score;
+    }
+    for (const AchievementData& saved : SaveManager::getInstance()->setting.achieventList) {
+        if (saved.isVisible && saved.progress >= 100) sum += saved.score;
+    }
+    return sum;
 }
 
 void AssetManager::loadLuckTables() {

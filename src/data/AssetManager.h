@@ -74,7 +74,18 @@ class AssetManager {
     void initIndexUsageForPic(const std::string&) {}
     // The asset-update storage folder followed by a picture's pack name; the
     // picture table is never loaded, so the folder alone.
-    std::string getPackPath(const std::string& name) const;
+    std::string getPackPath(const std::string& name) const {
+        return packFolder() + getPicture(name).packName;
+    }
+    static std::string packFolder();
+
+    // --- the developer picture table and small lookups ---
+    std::map<int, std::vector<PictureInfoData>> picturesByCatalogue;
+    PictureInfoData getPicture(const std::string& name) const;
+    std::string getPictureNameById(const std::string& name) const;
+    static Color3B getCatelogColorByIndex(int index);
+    int getAchievementTotalScore() const;
+    int getAchievementCurScore() const;
 
     const std::vector<TodayLuckPic>& luckPictures() const { return m_luckPictures; }
     const std::map<int, PaletteData>& paletteByCode() const { return m_palette; }

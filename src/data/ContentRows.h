@@ -94,3 +94,23 @@ struct IndexData {
     int x = 0;
     int y = 0;  // counted from the bottom of the index image
 };
+
+// A row of the developer picture table; the running game never loads that
+// table, so lookups give the default record.
+struct PictureInfoData {
+    std::string name;  // the picture id
+    std::string title;
+    std::string catalogueName;
+    std::string text16;
+    std::string text20;
+    int catalogueId = 0;
+    int number7 = 0;
+    int number9 = 0;
+    int number10 = 0;
+    int unused = 0;
+    bool flag8 = false;
+    bool unusedFlags[4] = {false, false, false, false};
+    bool flag15 = false;
+    std::string packName;
+    float scale = 1.0f;
+};

@@ -217,3 +217,30 @@ TEST_F(Catalogue, NinetyFivePercentOfTheLargeRegionsMakeAWorkComplete) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Catalogue, ThePictureTableIsNeverLoadedSoLookupsGiveDefaults) {
+    const PictureInfoData picture = assets.getPicture("3");
+    EXPECT_TRUE(picture.title.empty());
+    EXPECT_FLOAT_EQ(picture.scale, 1.0f);
+    EXPECT_EQ(assets.getPackPath("3"), AssetManager::packFolder());
+    EXPECT_EQ(AssetManager::getCatelogColorByIndex(17), (Color3B{164, 210, 101}));
+    EXPECT_EQ(AssetManager::getCatelogColorByIndex(-1), (Color3B{176, 128, 180}));
+}
+
+TEST_F(Catalogue, AchievementScoresCountFinishedOnes) {
+    AchievementData done;
+    done.progress = 100;
+    done.score = 7;
+    done.isVisible = true;
+    AchievementData halfway = done;
+    halfway.progress = 50;
+    SaveManager::getInstance()->setting.achieventList = {done, halfway};
+    EXPECT_EQ(assets.getAchievementCurScore(), 7);
+    int hidden = 0;
+    for (const auto& row : assets.achievements()) hidden += row.isVisible ? 0 : row.score;
+    EXPECT_EQ(assets.getAchievementTotalScore(), hidden + 7);
+}
+
+}  // namespace
