@@ -68,8 +68,19 @@ def tulips():
 
 
 def daisies():
+    import random
     p = Picture("flower_daisies")
     p.shape(rect(-5, -5, 860, 860), "ground")
+    # A bed of leaves under the flowers, the same on every run; each leaf lies over the last.
+    rng = random.Random(303)
+    for row in range(9):
+        for col in range(9):
+            x = 30 + col * 100 + (50 if row % 2 else 0) + rng.uniform(-15, 15)
+            y = 30 + row * 100 + rng.uniform(-15, 15)
+            a = rng.uniform(0, 2 * math.pi)
+            base, tip = (x, y), (x + 95 * math.cos(a), y + 95 * math.sin(a))
+            p.shape(leaf(base, tip, 34, 8), f"bed-{(row + col) % 2}", FINE, cover=True)
+            p.stroke(leaf_vein(base, tip, 8), FINE)
     spots = [(170, 190, 95, 14), (470, 150, 70, 12), (700, 250, 105, 16), (330, 420, 120, 18),
              (620, 520, 80, 12), (160, 600, 85, 13), (420, 680, 70, 11), (720, 740, 60, 10), (90, 800, 45, 9),
              (560, 360, 40, 8), (250, 770, 40, 8)]
