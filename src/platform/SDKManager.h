@@ -1,11 +1,68 @@
 #pragma once
 // The game's side of the phone bridge: the calls that the service client, the
-// sharing code and the screens make towards the phone.
+// sharing code and the screens make towards the phone, and the answers the
+// phone sends back (through JNI natives on a phone, through the desktop
+// program's handlers on the desktop). Every call goes by class, method and
+// signature through engine::java; a missing method gives the empty result.
+#include <functional>
 #include <string>
 
 class SDKManager {
   public:
+    static SDKManager* getInstance();
+
     // The picture-format version and the platform word sent with every request.
     static std::string getVersion() { return "2.4"; }
     static std::string getPlatform() { return "PALTFORM_ANROID"; }
+
+    // --- calls towards the phone ---
+    void browserWebPageWithUrl(const std::string& url);
+    void saveToAlbum(const std::string& path);
+    void Log(const std::string& text);
+    void LogError(const std::string& text);
+    void exitOrNot();
+    // Type 1 starts the WeChat login; every other type the QQ login.
+    void sendSocialauth(int type);
+    bool iphoneQQInstalled();
+    bool isWXAppInstalled();
+    void callDatePicker(int year, int month, int day, std::function<void(int, int, int)> callback);
+    void callCityPicker(const std::string& province, const std::string& city,
+                        std::function<void(const std::string&, const std::string&)> callback);
+    void openPhoto();
+    void openCamera();
+    void CopytoClipboard(const std::string& text);
+    // 1 Wi-Fi, 0 another network, 6 when the phone's side cannot say.
+    int GetNetStatus();
+    double getSizeInThePath(const std::string& path);
+    void deleteFileInThePathDaysAgo(const std::string& path, double days);
+
+    // --- answers from the phone ---
+    void setUserCallback(std::function<void()> success, std::function<void()> failure);
+    void onDatePicked(int year, int month, int day);
+    void onCityPicked(const std::string& province, const std::string& city);
+    // The external login's result; the avatar download and the stored name
+    // are left to the login-result hook the account screens install.
+    void onLoginResult(bool ok, const std::string& platform, const std::string& openid,
+                       const std::string& name, const std::string& avatarUrl);
+    std::function<void(const std::string& name, const std::string& avatarUrl)> loginResultHook;
+
+    std::string GetQQOpenid() const { return qqOpenid; }
+    std::string GetWXOpenid() const { return wxOpenid; }
+    std::string GetWBOpenid() const { return wbOpenid; }
+
+    // --- fixed results on this platform ---
+    std::string GetDevicetoken() const { return {}; }
+    int GetSystemLanguage() const { return 0; }
+    int GetNoticfyStatus() const { return 0; }
+    bool isGameCenterAvailable() const { return false; }
+
+  private:
+    SDKManager() = default;
+    std::function<void()> userSuccess;
+    std::function<void()> userFailure;
+    std::function<void(int, int, int)> dateCallback;
+    std::function<void(const std::string&, const std::string&)> cityCallback;
+    std::string qqOpenid;
+    std::string wxOpenid;
+    std::string wbOpenid;
 };
