@@ -46,6 +46,10 @@ Answer registerAccount(Call& call) {
     call.db.prepare("UPDATE users SET nickname = ? WHERE id = ?")
         .with("Painter " + std::to_string(userId), userId)
         .run();
+    // The administrator is named by a setting; the account may be registered after the service starts.
+    call.db.prepare("UPDATE users SET is_admin = (account = ?) WHERE id = ?")
+        .with(call.service.settings().adminAccount, userId)
+        .run();
     call.db.prepare("INSERT INTO notifications (userid, title, content, time) VALUES (?, ?, ?, ?)")
         .with(userId, "Welcome to Pintavo", "Colour a picture, share it and see what others made.", call.now)
         .run();

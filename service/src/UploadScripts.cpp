@@ -106,6 +106,14 @@ Answer uploadSample(Call& call) {
         return Answer::error(code::kUploadRefused, "no sample file");
     if (!numericText(picid)) return Answer::error(code::kBadRequest, "bad picture id");
     std::string url = call.service.files().store("samples", "s" + picid, ".bin", canvas);
+    // The game shows a sample through the big preview beside its file; an uploaded sample brings
+    // none, so the picture's own big image stands there.
+    Statement picture = call.db.prepare("SELECT b_url FROM pictures WHERE picid = ?");
+    picture.with(picid);
+    std::string preview =
+        picture.step() ? call.service.files().read(picture.text(0)).value_or(std::string()) : "";
+    std::string name = url.substr(url.rfind('/') + 1);
+    call.service.files().storeNamed("samples", name.substr(0, name.size() - 4) + "_big.jpg", preview);
     call.db
         .prepare(
             "INSERT INTO samples (picid, sample_type, author, canvasfile, ownerid, updatetime) VALUES (?, ?, "

@@ -456,3 +456,33 @@ TEST_F(ServiceTest, FriendApplicationsAndTheirEventsAreHandedOutOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServiceTest, TheAdministratorNamedByTheSettingUsesTheAdministratorsScripts) {
+    service.reset();
+    service = std::make_unique<ServiceProcess>(folder, std::vector<std::string>{"--admin", "FF00660001"});
+    auto [adminToken, adminId] = service->newPlayer("FF00660001");
+    auto [playerToken, playerId] = service->newPlayer("FF00660002");
+    ASSERT_EQ(codeOf(submitWork(playerToken, "score me")), 200);
+    std::string work = std::to_string(newestWork(playerToken));
+    EXPECT_EQ(codeOf(service->post("AddGMScore.php", "workid=" + work + "&gmscore=88", playerToken)), 4030);
+    ASSERT_EQ(codeOf(service->post("AddGMScore.php", "workid=" + work + "&gmscore=88", adminToken)), 200);
+    EXPECT_EQ(service->post("GetWorkDetaile.php", "workid=" + work, playerToken)["gmscore"].GetInt(), 88);
+
+    // An uploaded sample is found with its big preview beside its file.
+    ASSERT_EQ(
+        codeOf(service->upload("UploadSample.php", {{"file", "tmp.png", "DRAWCOLO-sample"}},
+                               {{"author", "Team"}, {"picid", "101"}, {"sampletype", "1"}}, adminToken)),
+        200);
+    rapidjson::Document samples = service->post("GetSamples.php", "picid=101", playerToken);
+    std::string file;
+    for (const auto& sample : samples["list"].GetArray()) {
+        if (std::string(sample["author"].GetString()) == "Team") file = sample["canvasfile"].GetString();
+    }
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(service->raw("GET", "/" + file, "").second, "DRAWCOLO-sample");
+    EXPECT_EQ(service->raw("GET", "/" + file.substr(0, file.size() - 4) + "_big.jpg", "").first, 200);
+}
+
+}  // namespace
