@@ -1,4 +1,8 @@
 // The local service: answers the game's requests from a seeded SQLite database.
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -6,15 +10,21 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "Service.h"
 
 namespace {
 
-service::Service* running = nullptr;
-
-void onSignal(int) {
-    if (running) running->stop();
+// A stop signal can arrive before the server has started listening, when a stop request would be
+// lost. The signal is taken by one thread, which keeps asking the server to stop until it has.
+void stopOnSignal(service::Service& server, const sigset_t& signals, const std::atomic<bool>& finished) {
+    int signal = 0;
+    sigwait(&signals, &signal);
+    while (!finished) {
+        server.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 void printHelp() {
@@ -54,6 +64,13 @@ bool readNumber(const char* text, long long& value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every thread the service starts inherits the blocked stop signals; one thread waits for them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
     service::Settings settings;
     bool seedOnly = false;
     for (int index = 1; index < argc; ++index) {
@@ -110,11 +127,13 @@ int main(int argc, char** argv) {
         }
         std::printf("listening on %d\nwebsocket on %d\n", port, server.websocketPort());
         std::fflush(stdout);
-        running = &server;
-        std::signal(SIGINT, onSignal);
-        std::signal(SIGTERM, onSignal);
+        std::atomic<bool> finished{false};
+        std::thread waiter(stopOnSignal, std::ref(server), std::cref(stopSignals), std::cref(finished));
         server.run();
-        running = nullptr;
+        finished = true;
+        // Wakes a waiter that saw no signal; one that did leaves its loop on its own.
+        pthread_kill(waiter.native_handle(), SIGTERM);
+        waiter.join();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "pintavo-service: %s\n", failure.what());
         return 1;
