@@ -11,6 +11,7 @@
 #include "engine/layout/LayoutTexts.h"
 #include "engine/scene/Director.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ShellTransport.h"
 #include "util/MessageTable.h"
 
 namespace {
@@ -43,6 +44,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     SaveManager::getInstance()->init();
     DrawManager::getInstance().initBrushes();
     initGloablLayers_step1();
+    installShellTransport();
 
     director->runWithScene(LoadingScene::create());
     return true;

@@ -72,6 +72,8 @@ class PictureManager : public engine::Node {
 
     const PictureDownloadTask& currentTask() const { return m_current; }
     const std::vector<PictureDownloadTask>& queue() const { return m_queue; }
+    // Drops the pending downloads; the running one still answers.
+    void clearPendingDownloads() { m_queue.clear(); }
 
   private:
     PictureManager() = default;

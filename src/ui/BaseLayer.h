@@ -128,6 +128,8 @@ class BaseLayer : public engine::ui::Layout {
     int getMoveState() const { return static_cast<int>(moveState); }
     MoveState moveStateOf() const { return moveState; }
     bool isClosed() const { return closed; }
+    // Puts the screen back where it rests, as a slide that was cut short would not.
+    void restoreRestingPosition() { setPosition(savedPosition); }
 
     // --- widgets by conventional name -----------------------------------------------------
     // Depth-first, first match, in `root` or in the UI root; null when missing.

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListener.h"
+#include "ui/BackKey.h"
 #include "ui/BaseLayer.h"
 #include "ui/RuntimeLayer.h"
 #include "ui/ScreenRegistry.h"
@@ -13,6 +16,11 @@ int BaseScene::s_nClickBusy = 0;
 bool BaseScene::init() {
     if (!Scene::init()) return false;
     setContentSize(engine::Director::getInstance()->getVisibleSize());
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [](engine::KeyCode key, engine::Event*) {
+        if (key == engine::KeyCode::Back) handleBackKey();
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     return true;
 }
 

@@ -192,3 +192,40 @@ TEST_F(ShellTest, DelayRunWaitsItsTimeOnTheFrameClock) {
     driver.step(2);
     EXPECT_TRUE(ran);
 }
+
+namespace {
+
+class ClosableLayer : public BaseLayer {
+  public:
+    static ClosableLayer* create() { return engine::create<ClosableLayer>(); }
+    std::string getLayerName() const override { return "SampleLayer"; }
+    bool isBackClickable() const override { return true; }
+};
+
+}  // namespace
+
+TEST_F(ShellTest, BackKeyClosesTheTopScreenAtItsRestingPlaceAndSkipsOthers) {
+    engine::RefPtr<ClosableLayer> lower(ClosableLayer::create());
+    engine::RefPtr<ProbeLayer> top(ProbeLayer::create("top", false));
+    int oks = 0;
+    lower->setCallback([&] { ++oks; }, nullptr);
+    scene->addChild(lower.get());
+    settle();
+    lower->moveIn();
+    driver.step(6);
+    ASSERT_NE(lower->getPositionX(), 0.0f) << "still sliding";
+    driver.pressKey(engine::KeyCode::Back);
+    driver.step(12);
+    EXPECT_EQ(lower->getParent(), nullptr);
+    EXPECT_EQ(lower->getPositionX(), 0.0f) << "the slide's x is not kept";
+    EXPECT_EQ(oks, 0) << "the back key runs no callback";
+
+    // A screen on top that the back key may not close keeps it and the one below open.
+    scene->addChild(lower.get());
+    scene->addChild(top.get());
+    settle();
+    driver.pressKey(engine::KeyCode::Back);
+    driver.step(12);
+    EXPECT_EQ(top->getParent(), scene.get());
+    EXPECT_EQ(lower->getParent(), scene.get());
+}

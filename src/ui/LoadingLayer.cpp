@@ -1,0 +1,83 @@
+#include "ui/LoadingLayer.h"
+
+#include "data/PictureManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Composition.h"
+#include "engine/widgets/Text.h"
+#include "ui/BaseScene.h"
+#include "ui/ScreenRegistry.h"
+#include "util/MessageTable.h"
+
+LoadingLayer* g_LoadingLayer = nullptr;
+
+namespace {
+constexpr int kLoadingMessage = 1005;
+constexpr float kSpinnerTurnSeconds = 20.0f;
+constexpr float kSpinnerTurnDegrees = -3600.0f;
+}  // namespace
+
+void LoadingLayer::initLogicData() {
+    showAtOnce = 0;
+}
+
+void LoadingLayer::initUIData() {
+    BaseLayer::initUIData();
+    titleText = refTo<engine::ui::Text>("Text_1");
+    loadingImage = refTo<Widget>("ImageView_loading");
+    spinner = refTo<Widget>("Image_loadpic");
+    downloadPanel = refTo<Widget>("Panel_download");
+    detailText = refTo<engine::ui::Text>("Text_2");
+    cancelButton = refTo<Widget>("Button_cancel");
+    setLoadingText(getMessage(kLoadingMessage));
+    setLocalZOrder(kLoadingDrawOrder);
+}
+
+void LoadingLayer::initFromLocalData() {
+    if (loadingImage) loadingImage->setVisible(false);
+    if (detailText) detailText->setVisible(false);
+    if (cancelButton) cancelButton->setVisible(false);
+    if (downloadPanel) downloadPanel->setVisible(true);
+}
+
+void LoadingLayer::onEnter() {
+    BaseLayer::onEnter();
+    if (Widget* root = getUIRoot()) {
+        root->stopAllActions();
+        if (showAtOnce) {
+            root->setOpacity(255);
+        } else {
+            root->setOpacity(0);
+            root->runAction(engine::Sequence::create(
+                {engine::DelayTime::create(kFadeInDelay), engine::FadeIn::create(kFadeInSeconds)}));
+        }
+    }
+    if (spinner) {
+        spinner->stopAllActions();
+        spinner->runAction(engine::RotateBy::create(kSpinnerTurnSeconds, kSpinnerTurnDegrees));
+    }
+    showAtOnce = 0;
+}
+
+void LoadingLayer::onExit() {
+    BaseLayer::onExit();
+    if (spinner) spinner->stopAllActions();
+}
+
+void LoadingLayer::setLoadingText(const std::string& text) {
+    if (downloadPanel) setTextHelper(findAs<engine::ui::Text>("Text_loadtext", downloadPanel.get()), text);
+}
+
+void LoadingLayer::showCancelButton() {
+    if (cancelButton) cancelButton->setVisible(true);
+}
+
+void LoadingLayer::onButtonClick(Widget* button) {
+    // The overlay stays until the running download answers.
+    if (button->getCallbackName() == "onCancelDownload")
+        PictureManager::getInstance()->clearPendingDownloads();
+}
+
+namespace {
+const ScreenRegistration registration(RegistryStep::First, 9, "g_LoadingLayer",
+                                      [] { return g_LoadingLayer = LoadingLayer::create(); });
+}  // namespace

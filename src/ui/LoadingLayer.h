@@ -1,0 +1,35 @@
+#pragma once
+// The loading overlay: shown over everything while service requests or picture downloads are
+// pending. It blocks taps at once but fades in only after a second, so a quick load never shows;
+// picture downloads show it at once with a cancel button.
+#include "ui/BaseLayer.h"
+
+class LoadingLayer : public BaseLayer {
+  public:
+    static LoadingLayer* create() { return engine::create<LoadingLayer>(); }
+
+    std::string getLayerName() const override { return "LoadingLayer"; }
+    void initLogicData() override;
+    void initUIData() override;
+    void initFromLocalData() override;
+    void onEnter() override;
+    void onExit() override;
+    void onButtonClick(Widget* button) override;
+    bool holdsClicksWhileShown() const override { return getParent() != nullptr; }
+    bool takesClicksWhenBusy() const override { return true; }
+
+    void setLoadingText(const std::string& text);
+    void showCancelButton();
+
+    // The next appearance is at full opacity at once.
+    int showAtOnce = 0;
+
+    static constexpr float kFadeInDelay = 1.0f;
+    static constexpr float kFadeInSeconds = 0.5f;
+
+  private:
+    UiRef<engine::ui::Text> titleText, detailText;
+    UiRef<Widget> loadingImage, spinner, downloadPanel, cancelButton;
+};
+
+extern LoadingLayer* g_LoadingLayer;

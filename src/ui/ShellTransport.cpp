@@ -1,0 +1,55 @@
+#include "ui/ShellTransport.h"
+
+#include "data/PictureManager.h"
+#include "net/HTTPManager.h"
+#include "net/ProtocolManager.h"
+#include "ui/BaseScene.h"
+#include "ui/LoadingLayer.h"
+
+namespace {
+constexpr const char* kOnlineColouringName = "DrawLayer_ol";
+}
+
+void ShellTransport::showLoadingOverlay(const std::string& text) {
+    if (!g_LoadingLayer || !g_BaseScene || g_LoadingLayer->getParent()) return;
+    g_LoadingLayer->setLoadingText(text);
+    g_BaseScene->addChild(g_LoadingLayer, kLoadingDrawOrder);
+}
+
+void ShellTransport::hideLoadingOverlay() {
+    if (g_LoadingLayer && g_LoadingLayer->getParent()) g_LoadingLayer->removeFromParent();
+}
+
+bool ShellTransport::isOnlineColouringOpen() const {
+    if (!g_BaseScene) return false;
+    for (const auto& child : g_BaseScene->getChildren()) {
+        if (child->getName() == kOnlineColouringName) return true;
+    }
+    return false;
+}
+
+void ShellTransport::pictureDownloadFailed() {
+    PictureManager::getInstance()->pictureDownloadFailed();
+}
+
+void ShellTransport::pictureDownloadDropped() {
+    PictureManager::getInstance()->pictureDownloadDropped();
+}
+
+void ShellTransport::workDetailPrefetchFailed() {
+    // No screen prefetches work details yet, so there is no queue to move on.
+}
+
+bool ShellTransport::isSocketConnected() const {
+    // The room's websocket client is not part of the game yet: it is never connected.
+    return false;
+}
+
+void ShellTransport::closeSocket() {
+    ProtocolManager::getInstance()->SendCloseWebSocket();
+}
+
+void installShellTransport() {
+    static ShellTransport shell;
+    HTTPManager::getInstance()->setShell(&shell);
+}
