@@ -225,7 +225,12 @@ void CanvasImageView::applyPlacementUniforms() {
 void CanvasImageView::drawCanvas(engine::Renderer& renderer, const glm::mat4& transform) {
     setExtraTexture(1, lookup.get());
     setExtraTexture(2, CanvasShaders::shared().brushAtlas());
-    setExtraTexture(3, background.get());
+    if (!background && !noPhoto) {
+        // Without a photo, hollow regions must show nothing rather than whatever texture is bound.
+        const std::uint32_t clearPixel = 0;
+        noPhoto = engine::Texture2D::createFromPixels(&clearPixel, 1, 1, engine::TextureOptions{});
+    }
+    setExtraTexture(3, background ? background.get() : noPhoto.get());
     renderer.addCommand([this] {
         scissorWasOn = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
         glDisable(GL_SCISSOR_TEST);
@@ -291,6 +296,7 @@ void CanvasImageView::draw(engine::Renderer& renderer, const glm::mat4& transfor
 
 void CanvasImageView::onForeground() {
     const CanvasMap kept = shownCanvas;
+    noPhoto.reset();
     if (ownTexture && !pictureId.empty()) {
         const int width = textureWidth;
         const int height = textureHeight;

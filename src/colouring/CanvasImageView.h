@@ -103,6 +103,7 @@ class CanvasImageView : public engine::Sprite {
     engine::RefPtr<engine::Texture2D> ownTexture;
     engine::RefPtr<engine::Texture2D> lookup;
     engine::RefPtr<engine::Texture2D> background;
+    engine::RefPtr<engine::Texture2D> noPhoto;  // one clear texel, bound while there is no photo
     engine::RefPtr<engine::RenderTexture> target;
     engine::RefPtr<engine::Sprite> targetSprite;
     BackgroundPlacement placement;
