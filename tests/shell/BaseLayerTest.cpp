@@ -8,6 +8,7 @@
 #include "ui/BaseLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/RuntimeLayer.h"
+#include "ui/ScreenRequest.h"
 
 namespace {
 
@@ -228,4 +229,54 @@ TEST_F(ShellTest, BackKeyClosesTheTopScreenAtItsRestingPlaceAndSkipsOthers) {
     driver.step(12);
     EXPECT_EQ(top->getParent(), scene.get());
     EXPECT_EQ(lower->getParent(), scene.get());
+}
+
+TEST_F(ShellTest, RequestCallbacksRunOnlyForTheOpeningAndTheThingThatSentThem) {
+    engine::RefPtr<ProbeLayer> screen(ProbeLayer::create("page", false));
+    scene->addChild(screen.get());
+    settle();
+    int shown = 0;
+    int workShown = 7;
+    HTTPCallback open = ScreenRequest::guard(*screen, [&] { ++shown; }, nullptr, {});
+    HTTPCallback sameWork =
+        ScreenRequest::guard(*screen, [&] { ++shown; }, nullptr,
+                             {.stillShowing = [&, sent = workShown] { return workShown == sent; }});
+    open.success();
+    EXPECT_EQ(shown, 1);
+    workShown = 8;
+    sameWork.success();
+    EXPECT_EQ(shown, 1) << "the screen moved on to another work";
+
+    HTTPCallback dropped = ScreenRequest::guard(
+        *screen, [&] { ++shown; }, [&] { ++shown; }, {});
+    screen->removeFromParent();
+    dropped.success();
+    dropped.failure();
+    EXPECT_EQ(shown, 1) << "a closed screen's callbacks are skipped";
+    scene->addChild(screen.get());
+    settle();
+    dropped.success();
+    EXPECT_EQ(shown, 1) << "a later opening does not revive an earlier request";
+}
+
+TEST_F(ShellTest, AKeptMenuOutlivesItsCloseAndItsWidgetsReadAsGone) {
+    auto* menu = ProbeLayer::create("menu", false);
+    scene->addChild(menu);
+    settle();
+    UiRef<Widget> root(menu, menu->getUIRoot());
+    ASSERT_TRUE(root);
+    const unsigned before = menu->getReferenceCount();
+    bool ran = false, widgetGone = false;
+    HTTPCallback kept = ScreenRequest::guard(*menu,
+                                             [&] {
+                                                 ran = true;
+                                                 widgetGone = !root;
+                                             },
+                                             nullptr, {.keepAlive = true});
+    EXPECT_EQ(menu->getReferenceCount(), before + 1);
+    menu->removeFromParent();
+    driver.step(2);
+    kept.success();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(widgetGone);
 }
