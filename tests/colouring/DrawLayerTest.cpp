@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "colouring/CanvasImageView.h"
 #include "colouring/DrawManager.h"
@@ -10,6 +11,7 @@
 #include "colouring/screens/DrawLayer.h"
 #include "colouring/screens/PalatteLayer.h"
 #include "data/AssetManager.h"
+#include "data/SaveManager.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ZoomScrollView.h"
 #include "support/GameDriver.h"
@@ -25,7 +27,8 @@ constexpr int kSettleFrames = 40;
 constexpr int kProbeReach = 6;
 
 // A picture pixel (origin bottom-left) deep inside a region, searched outwards from the centre.
-bool findInnerPixel(engine::Vec2& found) {
+bool findInnerPixel(
+    engine::Vec2& found, const std::function<bool(int)>& wanted = [](int) { return true; }) {
     CanvasEngine& engine = DrawManager::getInstance().engine();
     const int side = engine.width();
     const auto& pixels = engine.indexImage();
@@ -37,7 +40,7 @@ bool findInnerPixel(engine::Vec2& found) {
         const int x = side / 2 + radius;
         const int y = side / 2;
         const int region = engine.getIndex(x, y);
-        if (region < 0) continue;
+        if (region < 0 || !wanted(region)) continue;
         bool inside = true;
         for (int dy = -kProbeReach; dy <= kProbeReach && inside; ++dy)
             for (int dx = -kProbeReach; dx <= kProbeReach && inside; ++dx)
@@ -152,6 +155,31 @@ TEST_F(DrawLayerJourney, TapFillsUndoClearsAndLeavingKeepsTheColour) {
     open();
     EXPECT_EQ(DrawManager::getInstance().engine().canvas()[region].color, code);
     expectNear(rgbOf(driver.pixelAt(screenOf(pixel))), wanted);
+}
+
+TEST_F(DrawLayerJourney, AGroupTapFillsTheGroupOverTheFollowingFrames) {
+    open();
+    SaveManager::getInstance()->setting.groupmode = 1;
+    CanvasEngine& engine = DrawManager::getInstance().engine();
+    engine::Vec2 pixel;
+    ASSERT_TRUE(
+        findInnerPixel(pixel, [&](int region) { return engine.getGroupIndexes(region).size() >= 2; }));
+    const int region = engine.getIndex(int(pixel.x), int(pixel.y));
+    const std::set<int> members = engine.getGroupIndexes(region);
+    driver.tapAt(screenOf(pixel));
+    SaveManager::getInstance()->setting.groupmode = 0;
+    EXPECT_FALSE(engine.fillQueue().empty()) << "the group plays over the following frames";
+    driver.step(int(members.size()) + 2);
+    EXPECT_TRUE(engine.fillQueue().empty());
+    // The view redraws its picture a few frames after the last step lands.
+    driver.step(5);
+    const int colour = g_DrawLayer->currentColor().color;
+    for (int member : members) EXPECT_EQ(engine.canvas()[member].color, colour) << member;
+    expectNear(rgbOf(driver.pixelAt(screenOf(pixel))),
+               AssetManager::getInstance()->getPaletteDataByIndex(colour).color1);
+    ASSERT_TRUE(g_DrawLayer->undo());
+    for (int member : members)
+        EXPECT_NE(engine.canvas()[member].color, colour) << "one undo takes the group back";
 }
 
 TEST_F(DrawLayerJourney, TitlesTurnPagesAndZoomStopsAtEight) {

@@ -6,6 +6,7 @@
 #include "colouring/CanvasPalette.h"
 #include "colouring/DrawManager.h"
 #include "colouring/screens/PalatteLayer.h"
+#include "data/SaveManager.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListener.h"
 #include "engine/widgets/ZoomScrollView.h"
@@ -235,6 +236,8 @@ void DrawLayer::onCanvasTap(Widget* /*sender*/) {
 
     if (engine.checkHistoryLimit() == HistoryLimit::Compacted) return;
     DrawActionList steps;
-    engine.drawOnPixel(pixel.x, pixel.y, current, DrawMode::Single, steps);
+    // A group tap records the whole group at once and lets the fill queue show it region by region.
+    const bool group = SaveManager::getInstance()->setting.groupmode == 1;
+    engine.drawOnPixel(pixel.x, pixel.y, current, group ? DrawMode::Group : DrawMode::Single, steps);
     updateCanvas();
 }
