@@ -8,6 +8,7 @@ names the source file.
 """
 import argparse
 import pathlib
+import shutil
 import sys
 
 from brushes import copy_shaders, write_brush_atlas
@@ -34,6 +35,14 @@ def build(source, out):
     render_images(images, out / "UI")
     copy_shaders(source / "shaders", out / "Shaders")
     write_brush_atlas(data / "Brushes" / "Brush_All.png")
+    copy_particles(source / "particles", out / "Particle")
+
+
+def copy_particles(folder, out):
+    """Copies the particle effects as they stand; the engine reads them from res/Particle/."""
+    out.mkdir(parents=True, exist_ok=True)
+    for path in sorted(folder.glob("*.json")):
+        shutil.copyfile(path, out / path.name)
 
 
 def main() -> int:
