@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "colouring/CanvasImageView.h"
+#include "colouring/CanvasShaders.h"
 #include "colouring/DrawManager.h"
 #include "colouring/RegionData.h"
 #include "colouring/screens/DrawLayer.h"
@@ -74,6 +75,8 @@ class DrawLayerJourney : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(driver.startGame()) << driver.error();
+        // Each test starts a new GL context; the shared canvas programs of the last one are gone.
+        CanvasShaders::shared().onContextLost();
         ASSERT_TRUE(driver.stepUntil([] { return g_DrawLayer && g_PalatteLayer; }, 200));
         const fs::path archive =
             fs::path(PINTAVO_BUILD_DIR) / "res" / "drawdata" / (std::string(kPicture) + ".zip");
