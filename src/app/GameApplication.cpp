@@ -6,15 +6,26 @@
 #include "app/NativeEntry.h"
 #include "colouring/DrawManager.h"
 #include "data/AssetManager.h"
+#include "data/DataManager.h"
 #include "data/SaveManager.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutTexts.h"
 #include "engine/scene/Director.h"
+#include "engine/system/Settings.h"
+#include "net/screens/CoverLayer.h"
+#include "ui/BaseScene.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ShellTransport.h"
 #include "util/MessageTable.h"
 
 namespace {
+
+// A root the host gave, ending in "/" so that script names join it.
+std::string hostRoot(const char* key, const std::string& fallback) {
+    std::string root = engine::Settings::getInstance()->get(key, fallback);
+    if (!root.empty() && root.back() != '/') root += '/';
+    return root;
+}
 
 // The game installs itself as the application the native entry points start.
 const bool installed = [] {
@@ -42,9 +53,21 @@ bool GameApplication::applicationDidFinishLaunching() {
         return getMessage(id);
     });
     SaveManager::getInstance()->init();
+    // The host's service addresses win over the built-in ones.
+    DataManager* hub = DataManager::getInstance();
+    hub->baseServerAddress = hostRoot(engine::Settings::kServer, hub->baseServerAddress);
+    hub->baseWSAddress = hostRoot(engine::Settings::kWebsocket, hub->baseWSAddress);
     DrawManager::getInstance().initBrushes();
     initGloablLayers_step1();
     installShellTransport();
+    // The base scene shows the launch cover whenever it enters.
+    if (g_BaseScene) {
+        g_BaseScene->setEnterHook([] {
+            if (!g_CoverLayer) return;
+            g_CoverLayer->attachUnlessAttached(kCoverDrawOrder);
+            g_CoverLayer->fadeIn();
+        });
+    }
 
     director->runWithScene(LoadingScene::create());
     return true;

@@ -111,7 +111,7 @@ GameDriver::GameDriver(int frameWidth, int frameHeight) : width(frameWidth), hei
 GameDriver::~GameDriver() {
     if (gameStarted) pintavo_stop();
     engineOnly.reset();
-    if (gameStarted) {
+    if (gameStarted && ownsFolder) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
@@ -133,8 +133,14 @@ bool GameDriver::startGame(const LocalService& service) {
     return startGame(service.url(), service.websocketUrl());
 }
 
+bool GameDriver::startGame(const LocalService& service, const std::filesystem::path& dataFolder) {
+    folder = dataFolder;
+    ownsFolder = false;
+    return startGame(service.url(), service.websocketUrl());
+}
+
 bool GameDriver::startGame(const std::string& serverUrl, const std::string& websocketUrl) {
-    folder = makeTemporaryFolder("pintavo-game");
+    if (ownsFolder) folder = makeTemporaryFolder("pintavo-game");
     const char* resources = std::getenv("PINTAVO_RES_DIR");
     const std::string resourceDir = resources ? resources : PINTAVO_BUILD_DIR "/res";
     std::string settings = "{";

@@ -38,6 +38,8 @@ class GameDriver {
     // service addresses (empty: none).
     bool startGame(const std::string& serverUrl = "", const std::string& websocketUrl = "");
     bool startGame(const LocalService& service);
+    // The same over a data folder of the caller's, which outlives the game (a later start reuses it).
+    bool startGame(const LocalService& service, const std::filesystem::path& dataFolder);
     bool ready() const { return started; }
     const std::string& error() const { return failure; }
     const std::filesystem::path& dataFolder() const { return folder; }
@@ -92,6 +94,7 @@ class GameDriver {
     bool gameStarted = false;
     std::optional<OffscreenEngine> engineOnly;
     std::filesystem::path folder;
+    bool ownsFolder = true;
     std::string failure;
 };
 

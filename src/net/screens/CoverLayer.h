@@ -1,0 +1,65 @@
+#pragma once
+// The launch cover: the first screen on the base scene. It shows the launch work the service picks
+// and a tip, fetches the launch notice, and on the start tap runs the automatic login (a device
+// account registered on first use, the login, the login data, the level and experience sync) before
+// it gives way to the game, online or offline.
+#include <ctime>
+#include <string>
+
+#include "ui/BaseLayer.h"
+
+class CoverLayer : public BaseLayer {
+  public:
+    static CoverLayer* create() { return engine::create<CoverLayer>(); }
+
+    std::string getLayerName() const override { return "CoverLayer"; }
+    bool isBackClickable() const override { return false; }
+    void initUIData() override;
+    void initFromLocalData() override;
+    void onButtonClick(Widget* button) override;
+
+    // Requests the launch cover, fades the panel in and shows what the hub holds.
+    void fadeIn();
+    // Hides the start button, fades out and leaves the scene.
+    void fadeOut();
+    // Puts the cover back on the base scene so that the user can log in anew.
+    void reset();
+
+    void onRegister();
+    void onLogin();
+    void onLoginSucceed();
+    void onEnterGame();
+    void delayTimeCallback();
+
+    // The device-account and instant-messaging passwords: settings, read from
+    // PINTAVO_DEVICE_PASSWORD and PINTAVO_IM_PASSWORD when they are set.
+    static std::string deviceAccountPassword();
+    static std::string imPassword();
+    // The device account name for a writable folder and a local time.
+    static std::string deviceAccountName(const std::string& writableFolder, std::time_t when);
+    // The tip for a start count; above the last numbered tip, a random one.
+    static int tipMessageFor(int startCount);
+
+    // The notice line under the start button, for tests and for the failure path.
+    std::string statusText() const;
+
+  private:
+    void showLaunchNotice();
+    void startTapped();
+    // The failure box of the cover: a text with an OK that runs `onOk`.
+    void showFailure(const std::string& text, LayerCallback onOk);
+    void showStatus(const std::string& text, bool withOk);
+    // Where the game goes once logged in or offline.
+    void showNextScreen(bool online);
+
+    UiRef<engine::ui::Layout> mainPanel;
+    UiRef<Widget> nameText;
+    UiRef<Widget> debugPanel;
+    UiRef<Widget> startButton;
+    UiRef<Widget> statusPanel;
+    UiRef<Widget> statusOkButton;
+    LayerCallback statusOk;
+    std::string status;
+};
+
+extern CoverLayer* g_CoverLayer;

@@ -1,0 +1,126 @@
+// The launch cover against the real local service: the first start registers a device account and
+// logs in, a later start over the same data folder logs in with the stored account, and a service
+// that is down shows its failure while the start button stays usable.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/DataManager.h"
+#include "data/SaveManager.h"
+#include "data/UserStatManager.h"
+#include "net/NetMessages.h"
+#include "net/screens/CoverLayer.h"
+#include "support/GameDriver.h"
+#include "support/OffscreenEngine.h"
+#include "util/MessageTable.h"
+
+namespace {
+
+using testing_support::GameDriver;
+using testing_support::LocalService;
+
+constexpr int kSplashFrames = 600;
+constexpr int kAnswerFrames = 1200;
+
+bool coverReady(GameDriver& driver) {
+    return driver.stepUntil(
+        [&] {
+            auto* panel = driver.find("Panel_main");
+            return g_CoverLayer && g_CoverLayer->getParent() && panel && panel->getOpacity() == 255 &&
+                   driver.isShown("Button_start");
+        },
+        kSplashFrames);
+}
+
+TEST(CoverJourneyTest, FirstStartRegistersAndLaterStartsReuseTheAccount) {
+    LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    const auto folder = testing_support::makeTemporaryFolder("pintavo-cover");
+    std::string account;
+    {
+        GameDriver driver;
+        ASSERT_TRUE(driver.startGame(service, folder)) << driver.error();
+        ASSERT_TRUE(coverReady(driver)) << "the cover did not appear after the splash";
+        driver.saveScreenshot("cover-first-start");
+        ASSERT_TRUE(driver.tap("Button_start"));
+        DataManager* hub = DataManager::getInstance();
+        ASSERT_TRUE(driver.stepUntil([&] { return !g_CoverLayer->statusText().empty(); }, kAnswerFrames))
+            << "token " << !hub->accessToken.empty() << ", user " << hub->userid << ", last error "
+            << hub->lastErrorCode << " " << hub->lastErrorText;
+        driver.saveScreenshot("cover-signed-in");
+        EXPECT_FALSE(hub->accessToken.empty()) << g_CoverLayer->statusText();
+        EXPECT_GT(hub->userid, 0);
+        account = SaveManager::getInstance()->setting.UserAccount;
+        EXPECT_EQ(account.size(), 40u);
+        EXPECT_EQ(account, hub->account);
+        EXPECT_NE(g_CoverLayer->statusText().find(std::to_string(hub->userid)), std::string::npos)
+            << g_CoverLayer->statusText();
+        EXPECT_FALSE(driver.isShown("Button_start"));
+    }
+    // What the first run left in memory must not carry the second: it reads the data folder.
+    DataManager::getInstance()->accessToken.clear();
+    SaveManager::getInstance()->setting.UserAccount.clear();
+    {
+        GameDriver driver;
+        ASSERT_TRUE(driver.startGame(service, folder)) << driver.error();
+        ASSERT_TRUE(coverReady(driver));
+        EXPECT_EQ(SaveManager::getInstance()->setting.UserAccount, account) << "the account was not kept";
+        ASSERT_TRUE(driver.tap("Button_start"));
+        ASSERT_TRUE(driver.stepUntil([&] { return !DataManager::getInstance()->accessToken.empty(); },
+                                     kAnswerFrames));
+        // The service refuses a second registration of an account, and a fresh one would be another
+        // name: a token for the stored account means that it logged in without registering.
+        EXPECT_EQ(DataManager::getInstance()->account, account);
+        EXPECT_TRUE(g_CoverLayer->statusText().empty() ||
+                    g_CoverLayer->statusText().find("#") != std::string::npos)
+            << g_CoverLayer->statusText();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+TEST(CoverJourneyTest, AServiceThatIsDownShowsTheFailureAndKeepsTheStartButton) {
+    // A fresh device: no account from an earlier run in this process.
+    SaveManager::getInstance()->setting.UserAccount.clear();
+    DataManager::getInstance()->accessToken.clear();
+    GameDriver driver;
+    // Nothing listens on this port.
+    const int port = testing_support::freeLoopbackPort();
+    ASSERT_TRUE(driver.startGame("http://127.0.0.1:" + std::to_string(port) + "/")) << driver.error();
+    ASSERT_TRUE(coverReady(driver));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int startsBefore = UserStatManager::getInstance()->stat_data.startcount;
+        ASSERT_TRUE(driver.tap("Button_start"));
+        ASSERT_TRUE(driver.stepUntil(
+            [&] { return UserStatManager::getInstance()->stat_data.startcount == startsBefore + 1; }, 10))
+            << "attempt " << attempt << ": the tap was not taken";
+        ASSERT_TRUE(driver.stepUntil([&] { return !g_CoverLayer->statusText().empty(); }, kAnswerFrames));
+        EXPECT_EQ(g_CoverLayer->statusText(), getMessage(msg::RegisterUnreachable));
+        EXPECT_FALSE(getMessage(msg::RegisterUnreachable).empty());
+        EXPECT_TRUE(driver.isShown("Text_status"));
+        ASSERT_TRUE(driver.stepUntil([&] { return driver.find("Panel_main")->getOpacity() == 255; }, 60));
+        if (attempt == 0) driver.saveScreenshot("cover-service-down");
+    }
+    EXPECT_TRUE(DataManager::getInstance()->accessToken.empty());
+    EXPECT_TRUE(SaveManager::getInstance()->setting.UserAccount.empty());
+}
+
+TEST(CoverJourneyTest, TipsAndAccountNamesFollowTheirRules) {
+    EXPECT_EQ(CoverLayer::tipMessageFor(0), 20002);
+    EXPECT_EQ(CoverLayer::tipMessageFor(21), 20023);
+    for (int count : {22, 40, 1000}) {
+        const int tip = CoverLayer::tipMessageFor(count);
+        EXPECT_GE(tip, 20003);
+        EXPECT_LE(tip, 20024);
+    }
+    // Same folder, same minute: the same name; a minute later another.
+    const std::time_t when = 1'700'000'000;
+    const std::string name = CoverLayer::deviceAccountName("/data/app/", when);
+    EXPECT_EQ(name.size(), 40u);
+    EXPECT_EQ(name.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    EXPECT_EQ(name, CoverLayer::deviceAccountName("/data/app/", when - (when % 60) + 59));
+    EXPECT_NE(name, CoverLayer::deviceAccountName("/data/app/", when + 60));
+    EXPECT_NE(name, CoverLayer::deviceAccountName("/data/other/", when));
+}
+
+}  // namespace
