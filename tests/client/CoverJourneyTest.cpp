@@ -12,6 +12,7 @@
 #include "net/screens/CoverLayer.h"
 #include "support/GameDriver.h"
 #include "support/OffscreenEngine.h"
+#include "ui/BaseScene.h"
 #include "util/MessageTable.h"
 
 namespace {
@@ -89,6 +90,8 @@ TEST(CoverJourneyTest, AServiceThatIsDownShowsTheFailureAndKeepsTheStartButton) 
     ASSERT_TRUE(driver.startGame("http://127.0.0.1:" + std::to_string(port) + "/")) << driver.error();
     ASSERT_TRUE(coverReady(driver));
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // The loading overlay holds taps for a few frames after it goes.
+        ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, 60));
         const int startsBefore = UserStatManager::getInstance()->stat_data.startcount;
         ASSERT_TRUE(driver.tap("Button_start"));
         ASSERT_TRUE(driver.stepUntil(

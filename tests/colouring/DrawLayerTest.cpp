@@ -15,6 +15,7 @@
 #include "data/SaveManager.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ZoomScrollView.h"
+#include "net/screens/CoverLayer.h"
 #include "support/GameDriver.h"
 
 namespace {
@@ -88,6 +89,8 @@ class DrawLayerJourney : public ::testing::Test {
     }
 
     void open() {
+        // The launch cover lies above every screen until the game is entered; these taps go below it.
+        if (g_CoverLayer) g_CoverLayer->removeFromParent();
         ASSERT_TRUE(g_DrawLayer->openPicture(kPicture));
         driver.step(kSettleFrames);
         ASSERT_NE(g_DrawLayer->getParent(), nullptr);
