@@ -2,11 +2,13 @@
 // catalogue, pick a class, see its pictures, open a sub-catalogue and tap a picture.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "colouring/screens/DrawLayer.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/screens/CatalogListLayer.h"
@@ -115,6 +117,20 @@ TEST_F(CatalogueScreens, PickAClassSeeItsPicturesAndOpenOne) {
     EXPECT_TRUE(shownPictures(*g_CatalogListLayer).empty());
     EXPECT_EQ(driver.textOf("Text_nodata").value_or(""), "Pictures you colour will wait for you here.");
     driver.saveScreenshot("CatalogListLayer_recent");
+}
+
+TEST_F(CatalogueScreens, ATappedPictureOpensInTheColouringScreen) {
+    setPictureOpener(nullptr);
+    ASSERT_NE(g_DrawLayer, nullptr);
+    const std::filesystem::path archive = engine::resourcePath("drawdata/102.zip");
+    std::filesystem::create_directories(driver.dataFolder() / "drawdata");
+    std::filesystem::copy_file(archive, driver.dataFolder() / "drawdata" / archive.filename());
+    g_CatalogListLayer->attachUnlessAttached();
+    driver.step(kSettleFrames);
+    tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_picidetail", 102));
+    driver.step(kSettleFrames);
+    EXPECT_EQ(g_DrawLayer->imageName(), "102");
+    EXPECT_NE(g_DrawLayer->getParent(), nullptr);
 }
 
 TEST_F(CatalogueScreens, OpeningTwiceAddsTheScreenOnce) {

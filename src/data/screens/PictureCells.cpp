@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "colouring/screens/DrawLayer.h"
 #include "data/PictureManager.h"
 #include "engine/io/Paths.h"
 #include "engine/widgets/ImageView.h"
@@ -12,8 +13,13 @@ namespace {
 
 constexpr char kWhiteGround[] = "res/UI/BT_white.png";
 
+// The colouring screen opens the picture unless something else took its place.
+void openInColouringScreen(const std::string& picid) {
+    if (g_DrawLayer) g_DrawLayer->openPicture(picid);
+}
+
 PictureOpener& pictureOpener() {
-    static PictureOpener opener;
+    static PictureOpener opener = openInColouringScreen;
     return opener;
 }
 
@@ -93,7 +99,7 @@ void refreshThumbnail(const std::vector<CatalogPoints>& thumbnails, const std::s
 }
 
 void setPictureOpener(PictureOpener opener) {
-    pictureOpener() = std::move(opener);
+    pictureOpener() = opener ? std::move(opener) : PictureOpener(openInColouringScreen);
 }
 
 void openPictureFromList(const std::string& picid) {

@@ -39,8 +39,8 @@ void fillPictureCell(const BaseLayer& layer, Widget* cell, const PictureServerDa
 // Shows the saved work of a picture in its cell once the colouring screen closed.
 void refreshThumbnail(const std::vector<CatalogPoints>& thumbnails, const std::string& picid);
 
-// Opens a picture from a list. The colouring screen installs its opening here; until then a
-// tap on a picture has nowhere to go and does nothing.
+// Opens a picture from a list: in the colouring screen, unless an opener was set in its place
+// (an empty one puts the colouring screen back).
 using PictureOpener = std::function<void(const std::string& picid)>;
 void setPictureOpener(PictureOpener opener);
 void openPictureFromList(const std::string& picid);
