@@ -1,0 +1,197 @@
+#include "ui/MainLayer.h"
+
+#include "data/DataManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Composition.h"
+#include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/PageView.h"
+#include "engine/widgets/Text.h"
+#include "net/HTTPManager.h"
+#include "net/ProtocolManager.h"
+#include "ui/ScreenRegistry.h"
+
+MainLayer* g_MainLayer = nullptr;
+
+namespace {
+
+// The page shown after a switch is refreshed a moment later, once the page view has settled.
+constexpr float kPageRefreshDelay = 0.1f;
+constexpr float kBounceGrow = 1.3f, kBounceGrowSeconds = 0.12f;
+constexpr float kBounceShrink = 0.9f, kBounceShrinkSeconds = 0.08f;
+constexpr float kBounceRestSeconds = 0.05f;
+// Tab buttons in layout order; the middle one opens the catalogue.
+constexpr int kCatalogueTab = 2;
+
+std::array<BaseLayer*, kMainPageCount> pageScreens{};
+BaseLayer* catalogueScreen = nullptr;
+
+// The tab of each page, by index into the five buttons.
+constexpr std::array<int, kMainPageCount> kTabOfPage = {0, 1, 3, 4};
+
+// The selected tab in the accent colour, the others in the secondary one, missing pages greyed.
+constexpr engine::Color3B kSelectedTab{233, 149, 41};
+constexpr engine::Color3B kOtherTab{98, 98, 98};
+constexpr engine::Color3B kMissingTab{189, 186, 179};
+
+const ScreenRegistration registration(RegistryStep::Second, 2, "g_MainLayer",
+                                      [] { return g_MainLayer = MainLayer::create(); });
+
+}  // namespace
+
+void MainLayer::setPageScreen(MainPage which, BaseLayer* screen) {
+    pageScreens[static_cast<std::size_t>(which)] = screen;
+}
+
+BaseLayer* MainLayer::pageScreen(MainPage which) {
+    return pageScreens[static_cast<std::size_t>(which)];
+}
+
+void MainLayer::setCatalogueScreen(BaseLayer* screen) {
+    catalogueScreen = screen;
+}
+
+void MainLayer::addChild(engine::Node* child) {
+    // Other screens hand themselves here to be refilled; the main screen never adopts them.
+    auto* screen = dynamic_cast<BaseLayer*>(child);
+    if (screen && child != getUIRoot() && screen != this) {
+        if (screen->getUIRoot()) screen->initFromLocalData();
+        return;
+    }
+    BaseLayer::addChild(child);
+}
+
+void MainLayer::initLogicData() {
+    page = 0;
+}
+
+void MainLayer::initUIData() {
+    BaseLayer::initUIData();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        tabs[i] = refTo<engine::ui::Button>("Button_" + std::to_string(i + 1));
+    }
+    container = refTo<engine::ui::Layout>("Panel_container");
+    pageView = refTo<engine::ui::PageView>("PageView_main");
+    // Tabs of pages whose screens do not exist look disabled and do nothing.
+    for (int index = 0; index < kMainPageCount; ++index) {
+        auto* tab = tabOf(index);
+        if (tab) tab->setEnabled(pageScreens[static_cast<std::size_t>(index)] != nullptr);
+    }
+    announced = false;
+}
+
+engine::ui::Button* MainLayer::tabOf(int pageIndex) const {
+    if (pageIndex < 0 || pageIndex >= kMainPageCount) return nullptr;
+    return tabs[static_cast<std::size_t>(kTabOfPage[static_cast<std::size_t>(pageIndex)])].get();
+}
+
+void MainLayer::addAllPages() {
+    auto* view = pageView.get();
+    if (!view || view->getPageCount() > 0) return;
+    for (BaseLayer* screen : pageScreens) {
+        if (screen) {
+            view->addPage(screen);
+        } else {
+            // An empty page keeps the page numbers of the pages after it.
+            view->addPage(engine::create<engine::ui::Layout>());
+        }
+    }
+}
+
+void MainLayer::initFromLocalData() {
+    addAllPages();
+    setMode(page);
+    initNews();
+}
+
+void MainLayer::setMode(int newPage) {
+    page = newPage;
+    if (page < 0 || page >= kMainPageCount) return;
+    for (auto& tab : tabs) {
+        if (tab) tab->setBright(true);
+    }
+    if (auto* tab = tabOf(page)) tab->setBright(false);
+    paintTabs();
+    if (auto* view = pageView.get()) view->setCurrentPageIndex(page);
+    delayRun(kPageRefreshDelay, [this] { onPageChanged(); });
+}
+
+void MainLayer::paintTabs() {
+    for (int index = 0; index < kMainPageCount; ++index) {
+        const bool exists = pageScreens[static_cast<std::size_t>(index)] != nullptr;
+        const engine::Color3B colour = !exists ? kMissingTab : index == page ? kSelectedTab : kOtherTab;
+        const std::string number = std::to_string(kTabOfPage[static_cast<std::size_t>(index)] + 1);
+        if (auto* icon = findInUI("Image_tab" + number)) icon->setColor(colour);
+        if (auto* text = findAs<engine::ui::Text>("Text_tab" + number)) {
+            text->setTextColor(engine::Color4B{colour.r, colour.g, colour.b, 255});
+        }
+    }
+}
+
+void MainLayer::onPageChanged() {
+    auto* shown = dynamic_cast<MainPageScreen*>(pageScreens[static_cast<std::size_t>(page)]);
+    if (shown) shown->atMainLayerRefresh();
+    if (!announced && getUIRoot()) {
+        announced = true;
+        engine::log("main screen shown");
+    }
+}
+
+void MainLayer::initNews() {
+    const auto* hub = DataManager::getInstance();
+    auto showPoint = [this](const std::string& name, bool shown) {
+        if (auto* point = findInUI(name)) point->setVisible(shown);
+    };
+    showPoint("Image_rp_find", hub->newMyFollowWork > 0);
+    showPoint("Image_rp_mes",
+              hub->newCommentMe > 0 || hub->newSystemNotify > 0 || hub->unreadPrivateMessages > 0);
+}
+
+void MainLayer::selectTab(Widget* tab) {
+    int target = -1;
+    for (int index = 0; index < kMainPageCount; ++index) {
+        if (tabOf(index) == tab) target = index;
+    }
+    if (target < 0 || !pageScreens[static_cast<std::size_t>(target)]) return;
+    if (!tab->isBright()) return;  // the shown tab
+    if (page == static_cast<int>(MainPage::Find) && target != page) {
+        if (auto* feed = dynamic_cast<MainPageScreen*>(pageScreens[0])) feed->saveScrollPosition();
+    }
+    page = target;
+    ProtocolManager::getInstance()->SendGetNewsList();
+    HTTPManager::getInstance()->setHttpCallback(whileOpen([this] { initNews(); }),
+                                                whileOpen([this] { initNews(); }), false);
+    initFromLocalData();
+}
+
+void MainLayer::openCatalogue() {
+    if (page == static_cast<int>(MainPage::Find)) {
+        if (auto* feed = dynamic_cast<MainPageScreen*>(pageScreens[0])) feed->saveScrollPosition();
+    }
+    if (!catalogueScreen || catalogueScreen->getParent()) return;
+    auto* button = tabs[kCatalogueTab].get();
+    if (!button) return;
+    button->setBright(false);
+    button->stopAllActions();
+    button->runAction(engine::Sequence::create({engine::ScaleTo::create(kBounceGrowSeconds, kBounceGrow),
+                                                engine::ScaleTo::create(kBounceShrinkSeconds, kBounceShrink),
+                                                engine::ScaleTo::create(kBounceRestSeconds, 1.0f),
+                                                engine::CallFunc::create(whileOpen([this] {
+                                                    if (auto* middle = tabs[kCatalogueTab].get())
+                                                        middle->setBright(true);
+                                                    if (catalogueScreen)
+                                                        catalogueScreen->attachUnlessAttached();
+                                                }))}));
+}
+
+void MainLayer::onButtonClick(Widget* button) {
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+    const std::string& name = button->getCallbackName();
+    if (name == "onCatelog") {
+        openCatalogue();
+    } else if (name == "onFind" || name == "onActivity" || name == "onMessage" || name == "onMore") {
+        selectTab(button);
+    }
+}
