@@ -25,15 +25,21 @@ void useService(const testing_support::LocalService& service) {
     hub->accessToken.clear();
 }
 
+// Starts the game past its splash, speaking to the service.
+bool startWith(testing_support::GameDriver& driver, const testing_support::LocalService& service) {
+    if (!driver.startGame(service)) return false;
+    driver.step(kStartFrames);
+    useService(service);
+    return true;
+}
+
 }  // namespace
 
 TEST(FindLayer, MainScreenShowsDemoWorksAndPullingUpLoadsTheNextPage) {
     testing_support::LocalService service;
     PINTAVO_REQUIRE_SERVICE(service);
     testing_support::GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service)) << driver.error();
-    driver.step(kStartFrames);
-    useService(service);
+    ASSERT_TRUE(startWith(driver, service)) << driver.error();
     ASSERT_NE(g_MainLayer, nullptr);
     ASSERT_NE(g_FindLayer, nullptr);
     EXPECT_EQ(MainLayer::pageScreen(MainPage::Find), g_FindLayer);
@@ -84,12 +90,11 @@ TEST(FindLayer, LatestTabLoadsItsOwnList) {
     testing_support::LocalService service;
     PINTAVO_REQUIRE_SERVICE(service);
     testing_support::GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service)) << driver.error();
-    driver.step(kStartFrames);
-    useService(service);
+    ASSERT_TRUE(startWith(driver, service)) << driver.error();
     g_MainLayer->attachUnlessAttached();
     ASSERT_TRUE(driver.stepUntil([] { return g_FindLayer->rowCount() > 0; }, kAnswerFrames));
 
+    driver.step(60);  // the loading overlay of the first page holds taps until it hides
     ASSERT_TRUE(driver.tap("Button_latestwork"));
     ASSERT_TRUE(driver.stepUntil([] { return !DataManager::getInstance()->feedLists.sortType2.empty(); },
                                  kAnswerFrames));
