@@ -68,11 +68,35 @@ fail_if_ended() {
     exit 1
 }
 
+# The visible game window, or nothing when xdotool is missing or the window has not appeared.
+game_window() {
+    command -v xdotool >/dev/null || return 0
+    xdotool search --onlyvisible --name Pintavo 2>/dev/null | head -1 || true
+}
+
+# Taps the launch cover's start button, which sits centred 120 points above the bottom edge of the
+# 640-point-wide design, as a player would once the cover has faded in.
+tap_start() {
+    local window
+    window="$(game_window)"
+    [ -n "$window" ] || return 0
+    local WIDTH=0 HEIGHT=0
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    [ "$WIDTH" -gt 0 ] || return 0
+    local x=$((WIDTH / 2)) y=$((HEIGHT - 120 * WIDTH / 640))
+    xdotool mousemove --window "$window" "$x" "$y" click 1 || true
+}
+
 "$build/pintavo-desktop" --data-dir "$work/data" "${server_args[@]}" >"$log" 2>&1 &
 desktop_pid=$!
 deadline=$((SECONDS + timeout_seconds))
+next_tap=$((SECONDS + 5))
 while ! grep -q "$marker" "$log"; do
     fail_if_ended "before \"$marker\""
+    if [ "$marker" = "main screen shown" ] && [ "$SECONDS" -ge "$next_tap" ] && grep -q "first scene shown" "$log"; then
+        tap_start
+        next_tap=$((SECONDS + 3))
+    fi
     if [ "$SECONDS" -ge "$deadline" ]; then
         echo "smoke: no \"$marker\" within $timeout_seconds s" >&2
         cat "$log" >&2

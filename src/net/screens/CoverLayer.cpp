@@ -1,5 +1,7 @@
 #include "net/screens/CoverLayer.h"
 
+#include "data/screens/CatalogListLayer.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -279,9 +281,20 @@ void CoverLayer::onEnterGame() {
     showNextScreen(false);
 }
 
+// The screen the game continues on offline: the catalogue of the pictures the game carries.
+static BaseLayer* nextScreenAfterStart(bool online) {
+    return online ? nullptr : g_CatalogListLayer;
+}
+
 void CoverLayer::showNextScreen(bool online) {
-    // The main screen and the catalogue are not part of the game yet: the cover stays and says
-    // where the user stands, with the start button back for another try when offline.
+    if (BaseLayer* next = nextScreenAfterStart(online)) {
+        next->attachUnlessAttached();
+        next->moveIn();
+        fadeOut();
+        return;
+    }
+    // Without a screen to go on to, the cover stays and says where the user stands, with the
+    // start button back for another try when offline.
     if (mainPanel) {
         mainPanel->stopAllActions();
         mainPanel->setOpacity(kOpaque);
