@@ -3,6 +3,8 @@
 // that is down shows its failure while the start button stays usable.
 #include <gtest/gtest.h>
 
+#include "ui/MainLayer.h"
+
 #include <string>
 
 #include "data/DataManager.h"
@@ -45,18 +47,17 @@ TEST(CoverJourneyTest, FirstStartRegistersAndLaterStartsReuseTheAccount) {
         driver.saveScreenshot("cover-first-start");
         ASSERT_TRUE(driver.tap("Button_start"));
         DataManager* hub = DataManager::getInstance();
-        ASSERT_TRUE(driver.stepUntil([&] { return !g_CoverLayer->statusText().empty(); }, kAnswerFrames))
+        // Signed in, the cover fades out over the main screen.
+        ASSERT_TRUE(driver.stepUntil([&] { return g_CoverLayer->getParent() == nullptr; }, kAnswerFrames))
             << "token " << !hub->accessToken.empty() << ", user " << hub->userid << ", last error "
             << hub->lastErrorCode << " " << hub->lastErrorText;
-        driver.saveScreenshot("cover-signed-in");
+        ASSERT_NE(g_MainLayer, nullptr);
+        EXPECT_NE(g_MainLayer->getParent(), nullptr);
         EXPECT_FALSE(hub->accessToken.empty()) << g_CoverLayer->statusText();
         EXPECT_GT(hub->userid, 0);
         account = SaveManager::getInstance()->setting.UserAccount;
         EXPECT_EQ(account.size(), 40u);
         EXPECT_EQ(account, hub->account);
-        EXPECT_NE(g_CoverLayer->statusText().find(std::to_string(hub->userid)), std::string::npos)
-            << g_CoverLayer->statusText();
-        EXPECT_FALSE(driver.isShown("Button_start"));
     }
     // What the first run left in memory must not carry the second: it reads the data folder.
     DataManager::getInstance()->accessToken.clear();
@@ -72,9 +73,7 @@ TEST(CoverJourneyTest, FirstStartRegistersAndLaterStartsReuseTheAccount) {
         // The service refuses a second registration of an account, and a fresh one would be another
         // name: a token for the stored account means that it logged in without registering.
         EXPECT_EQ(DataManager::getInstance()->account, account);
-        EXPECT_TRUE(g_CoverLayer->statusText().empty() ||
-                    g_CoverLayer->statusText().find("#") != std::string::npos)
-            << g_CoverLayer->statusText();
+        EXPECT_TRUE(driver.stepUntil([&] { return g_CoverLayer->getParent() == nullptr; }, kAnswerFrames));
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

@@ -11,6 +11,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
+#include "ui/MainLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ThemeColours.h"
 #include "util/MessageTable.h"
@@ -29,8 +30,12 @@ constexpr int kPlainColour = 16;
 constexpr float kRiseDistance = 1200.0f;
 constexpr char kArtistDescription[] = "artist";
 
-const ScreenRegistration registration(RegistryStep::First, 11, "g_CatalogListLayer",
-                                      [] { return g_CatalogListLayer = CatalogListLayer::create(); });
+// The main screen's middle button opens the catalogue.
+const ScreenRegistration registration(RegistryStep::First, 11, "g_CatalogListLayer", [] {
+    g_CatalogListLayer = CatalogListLayer::create();
+    MainLayer::setCatalogueScreen(g_CatalogListLayer);
+    return g_CatalogListLayer;
+});
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "net/screens/CoverLayer.h"
 
 #include "data/screens/CatalogListLayer.h"
+#include "ui/MainLayer.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -281,15 +282,16 @@ void CoverLayer::onEnterGame() {
     showNextScreen(false);
 }
 
-// The screen the game continues on offline: the catalogue of the pictures the game carries.
+// The screen the game continues on: the main screen once logged in, the catalogue of the pictures
+// the game carries when offline.
 static BaseLayer* nextScreenAfterStart(bool online) {
-    return online ? nullptr : g_CatalogListLayer;
+    return online ? static_cast<BaseLayer*>(g_MainLayer) : static_cast<BaseLayer*>(g_CatalogListLayer);
 }
 
 void CoverLayer::showNextScreen(bool online) {
     if (BaseLayer* next = nextScreenAfterStart(online)) {
         next->attachUnlessAttached();
-        next->moveIn();
+        if (!online) next->moveIn();
         fadeOut();
         return;
     }
