@@ -58,7 +58,10 @@ void CommentDetailLayer::initForWorkDetail() {
     if (!getUIRoot()) return;
     DataManager* hub = DataManager::getInstance();
     const WorkDetaile& work = hub->workMap[workId];
-    setTextHelper("Text_title", getMessage(kTitleMessage));
+    // The catalogue names pictures in both languages; the page reads English first.
+    const PictureServerData catalogue = AssetManager::getInstance()->getPictureData(work.picid);
+    const std::string& pictureName = catalogue.en_name.empty() ? catalogue.zh_name : catalogue.en_name;
+    setTextHelper("Text_title", pictureName.empty() ? getMessage(kTitleMessage) : pictureName);
     if (auto* picture = findAs<engine::ui::ImageView>("Image_pic")) {
         const std::string& address = work.preview_big.empty() ? work.preview : work.preview_big;
         if (!address.empty()) PictureManager::getInstance()->addPicture(picture, address, false);
