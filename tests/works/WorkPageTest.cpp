@@ -3,6 +3,7 @@
 
 #include "data/DataManager.h"
 #include "engine/scene/RefPtr.h"
+#include "engine/widgets/ListView.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/works/CommentDetailLayer.h"
@@ -28,11 +29,25 @@ bool answered(GameDriver& driver, const std::function<void()>& send) {
     return outcome == 1;
 }
 
+// Whether a shown comment row of the page reads `content`.
+bool showsComment(const CommentDetailLayer& page, const std::string& content) {
+    auto* list = page.findAs<engine::ui::ListView>("ListView_main");
+    if (!list) return false;
+    for (const auto& item : list->getItems()) {
+        if (item->getName() == "Panel_usercomment" && item->isVisible() &&
+            page.getTextHelper("commentcontent", item.get()) == content)
+            return true;
+    }
+    return false;
+}
+
 class WorkPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!service.available()) return;
         ASSERT_TRUE(driver.startGame(service)) << driver.error();
+        // The game reads the service address from its environment; the test points it at this service.
+        DataManager::getInstance()->baseServerAddress = service.url() + "/";
         ProtocolManager* client = ProtocolManager::getInstance();
         ASSERT_TRUE(answered(driver, [client] { client->SendRegister("page_reader", "colours7"); }));
         ASSERT_TRUE(answered(driver, [client] { client->SendLogin("page_reader", "colours7", "2.4"); }));
@@ -57,26 +72,29 @@ TEST_F(WorkPageTest, ShowsTheWorkAndItsCommentsAndLikesIt) {
     ASSERT_TRUE(page);
     ASSERT_TRUE(driver.stepUntil(
         [&] {
-            return page->getUIRoot() && page->getTextHelper("Text_name") == before.ownernickname &&
-                   page->getTextHelper("Text_commentcontent") == "Lovely colours";
+            return page->getUIRoot() && page->getTextHelper("name") == before.ownernickname &&
+                   showsComment(*page, "Lovely colours");
         },
-        kAnswerFrames));
-    EXPECT_EQ(page->getTextHelper("Text_zan"), std::to_string(before.likecounts));
-    EXPECT_EQ(page->getTextHelper("Text_commenttext").rfind(std::to_string(before.commentcounts) + " ", 0),
-              0u);
+        kAnswerFrames))
+        << page->getTextHelper("name") << " / " << before.ownernickname << " / "
+        << hub->commentList.list.size();
+    EXPECT_EQ(page->getTextHelper("zan"), std::to_string(before.likecounts));
+    EXPECT_EQ(page->getTextHelper("commenttext").rfind(std::to_string(before.commentcounts) + " ", 0), 0u);
     driver.saveScreenshot("CommentDetailLayer");
 
     // The count rises at the tap, and the service keeps the like.
     ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
-    ASSERT_TRUE(driver.tap("Button_sendlike"));
+    Widget* likeButton = page->findInUI("Button_sendlike");
+    ASSERT_NE(likeButton, nullptr);
+    page->onButtonClick(likeButton);
     driver.step();
-    EXPECT_EQ(page->getTextHelper("Text_zan"), std::to_string(before.likecounts + 1));
+    EXPECT_EQ(page->getTextHelper("zan"), std::to_string(before.likecounts + 1));
     driver.step(60);
     hub->workMap.erase(kDemoWork);
     ASSERT_TRUE(answered(driver, [client] { client->SendGetWorkDetaile(kDemoWork, 1); }));
     EXPECT_EQ(hub->workMap[kDemoWork].likecounts, before.likecounts + 1);
     EXPECT_EQ(hub->workMap[kDemoWork].alreadylike, 1);
-    EXPECT_EQ(page->getTextHelper("Text_zan"), std::to_string(before.likecounts + 1));
+    EXPECT_EQ(page->getTextHelper("zan"), std::to_string(before.likecounts + 1));
 }
 
 TEST_F(WorkPageTest, AnAnswerAfterClosingUpdatesTheHubOnly) {

@@ -42,7 +42,7 @@ void CommentDetailLayer::initLogicData() {
 }
 
 void CommentDetailLayer::initUIData() {
-    setTextHelper("Text_title", getMessage(kTitleMessage));
+    setTextHelper("title", getMessage(kTitleMessage));
     if (auto* row = findInUI("Panel_usercomment")) row->setVisible(false);
 }
 
@@ -61,7 +61,7 @@ void CommentDetailLayer::initForWorkDetail() {
     // The catalogue names pictures in both languages; the page reads English first.
     const PictureServerData catalogue = AssetManager::getInstance()->getPictureData(work.picid);
     const std::string& pictureName = catalogue.en_name.empty() ? catalogue.zh_name : catalogue.en_name;
-    setTextHelper("Text_title", pictureName.empty() ? getMessage(kTitleMessage) : pictureName);
+    setTextHelper("title", pictureName.empty() ? getMessage(kTitleMessage) : pictureName);
     if (auto* picture = findAs<engine::ui::ImageView>("Image_pic")) {
         const std::string& address = work.preview_big.empty() ? work.preview : work.preview_big;
         if (!address.empty()) PictureManager::getInstance()->addPicture(picture, address, false);
@@ -69,19 +69,24 @@ void CommentDetailLayer::initForWorkDetail() {
     if (auto* avatar = findAs<engine::ui::ImageView>("Image_avar"); avatar && !work.owneravar.empty())
         PictureManager::getInstance()->addPicture(avatar, work.owneravar, false);
     if (auto* author = findInUI("Button_avar")) author->setTag(work.ownerid);
-    setTextHelper("Text_name", work.ownernickname);
-    setTextHelper("Text_comment", work.mdesc.empty() ? " " : work.mdesc, true);
-    setTextHelper("Text_date", work.uploadtime);
-    setTextHelper("Text_fansnum", getMessage(kFansMessage));
-    setTextHelper("Text_commenttext",
+    setTextHelper("name", work.ownernickname);
+    setTextHelper("comment", work.mdesc.empty() ? " " : work.mdesc, true);
+    setTextHelper("date", work.uploadtime);
+    setTextHelper("fansnum", getMessage(kFansMessage));
+    setTextHelper("commenttext",
                   std::to_string(work.commentcounts) + getMessage(kCommentsSuffixMessage));
     showLikeCount(work.likecounts, work.alreadylike != 0);
 }
 
 void CommentDetailLayer::showLikeCount(int count, bool liked) {
-    setTextHelper("Text_zan", std::to_string(count));
+    setTextHelper("zan", std::to_string(count));
     if (auto* icon = findAs<engine::ui::ImageView>("Image_like"))
-        icon->loadTexture(liked ? "icon_liked" : "icon_like");
+        icon->loadTexture(liked ? "res/UI/icon_liked.png" : "res/UI/icon_like.png");
+}
+
+void CommentDetailLayer::onEnter() {
+    RuntimeLayer::onEnter();
+    moveIn();
 }
 
 void CommentDetailLayer::onFadeIn() {
@@ -130,9 +135,9 @@ void CommentDetailLayer::showComments() {
         Widget* row = seekListView(list, rowCounter, model);
         if (!row) break;
         row->setVisible(true);
-        setTextHelper("Text_commentname", comment.commentatorname, false, row);
-        setTextHelper("Text_commenttime", comment.time, false, row);
-        setTextHelper("Text_commentcontent", comment.content, true, row);
+        setTextHelper("commentname", comment.commentatorname, false, row);
+        setTextHelper("commenttime", comment.time, false, row);
+        setTextHelper("commentcontent", comment.content, true, row);
         if (auto* avatar = findAs<engine::ui::ImageView>("Image_avar", row);
             avatar && !comment.commentatoravar.empty())
             PictureManager::getInstance()->addPicture(avatar, comment.commentatoravar, false);
@@ -140,7 +145,7 @@ void CommentDetailLayer::showComments() {
     }
     if (auto* empty = findInUI("Panel_mess")) {
         empty->setVisible(commentRows.empty());
-        setTextHelper("Text_nocomment", getMessage(kNoCommentMessage), false, empty);
+        setTextHelper("nocomment", getMessage(kNoCommentMessage), false, empty);
     }
 }
 

@@ -24,6 +24,7 @@ class CommentDetailLayer : public RuntimeLayer {
     void initUIData() override;
     void initFromLocalData() override;
     void refreshLayer() override;
+    void onEnter() override;
     void onFadeIn() override;
     void onButtonClick(Widget* button) override;
 
