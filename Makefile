@@ -4,7 +4,7 @@ PRESET ?= default
 JOBS ?= $(shell nproc)
 AREA ?=
 
-.PHONY: all setup configure build run test screens bench torture lint format format-check packages clean
+.PHONY: all configure build run test screens lint format format-check packages clean
 
 all: build
 
@@ -29,14 +29,6 @@ endif
 
 screens: build
 	tools/screens.sh $(BUILD)
-
-bench: build
-	tools/bench.sh $(BUILD)
-
-torture: packages
-	@test -f build-address/build.ninja || cmake --preset address -B build-address
-	cmake --build build-address -j $(JOBS)
-	cd build-address && ctest -j $(JOBS) --output-on-failure -L '^torture$$'
 
 lint: build
 	tools/lint.sh $(BUILD)
