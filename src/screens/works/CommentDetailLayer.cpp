@@ -73,8 +73,7 @@ void CommentDetailLayer::initForWorkDetail() {
     setTextHelper("comment", work.mdesc.empty() ? " " : work.mdesc, true);
     setTextHelper("date", work.uploadtime);
     setTextHelper("fansnum", getMessage(kFansMessage));
-    setTextHelper("commenttext",
-                  std::to_string(work.commentcounts) + getMessage(kCommentsSuffixMessage));
+    setTextHelper("commenttext", std::to_string(work.commentcounts) + getMessage(kCommentsSuffixMessage));
     showLikeCount(work.likecounts, work.alreadylike != 0);
 }
 
