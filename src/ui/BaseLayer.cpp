@@ -121,8 +121,8 @@ std::function<void()> BaseLayer::whileOpen(std::function<void()> callback) const
 
 void BaseLayer::loadUI() {
     engine::ui::LayoutLoader loader;
-    loader.onNode([this](Widget* created, const engine::ui::LayoutNodeSpec& spec) {
-        return nodeLoadedCallback(created, spec);
+    loader.onNode([this](Widget* created, const engine::ui::LayoutNodeSpec& declared) {
+        return nodeLoadedCallback(created, declared);
     });
     loader.onCallback([this](Widget& widget, const std::string& name, const std::string& type) {
         bindCallback(name, type, &widget);
@@ -151,7 +151,7 @@ void BaseLayer::unloadUI() {
     ++generation;
 }
 
-Widget* BaseLayer::nodeLoadedCallback(Widget* created, const engine::ui::LayoutNodeSpec& /*spec*/) {
+Widget* BaseLayer::nodeLoadedCallback(Widget* created, const engine::ui::LayoutNodeSpec& /*declared*/) {
     if (auto* text = dynamic_cast<engine::ui::Text*>(created)) {
         const engine::Color4B colour = text->getTextColor();
         for (const DesignerColour& entry : kDesignerColours) {

@@ -167,7 +167,7 @@ class BaseLayer : public engine::ui::Layout {
 
   protected:
     // Called for every node the loader makes; returns the node to keep in its place.
-    virtual Widget* nodeLoadedCallback(Widget* created, const engine::ui::LayoutNodeSpec& spec);
+    virtual Widget* nodeLoadedCallback(Widget* created, const engine::ui::LayoutNodeSpec& declared);
     // A list row is being hidden for reuse: screens withdraw its web pictures here.
     virtual void onRowHidden(Widget* /*row*/) {}
 

@@ -54,9 +54,9 @@ TEST_F(LayoutLoaderTest, HookReplacesNodesAndCallbacksReachTheScreen) {
     std::vector<std::string> hooked;
     std::vector<std::string> clicked;
     LayoutLoader loader;
-    loader.onNode([&](Widget* created, const LayoutNodeSpec& spec) -> Widget* {
-        hooked.push_back(spec.name);
-        if (spec.kind != "ImageView") return created;
+    loader.onNode([&](Widget* created, const LayoutNodeSpec& declared) -> Widget* {
+        hooked.push_back(declared.name);
+        if (declared.kind != "ImageView") return created;
         auto* replacement = MarkedImageView::create();
         replacement->copyFrom(*created);
         return replacement;

@@ -277,8 +277,8 @@ float TimelineTrack::valueAt(float time) const {
 }
 
 const TimelineSpec* LayoutDocument::timeline(std::string_view wanted) const {
-    for (const TimelineSpec& spec : timelines) {
-        if (spec.name == wanted) return &spec;
+    for (const TimelineSpec& declared : timelines) {
+        if (declared.name == wanted) return &declared;
     }
     return nullptr;
 }

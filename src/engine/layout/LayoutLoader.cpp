@@ -49,8 +49,8 @@ Color4B colourOf(const std::vector<double>& values, Color4B fallback) {
             values.size() > 3 ? byte(values[3]) : uint8_t{255}};
 }
 
-std::optional<Insets> insetsOf(const LayoutNodeSpec& spec, std::string_view key) {
-    const std::vector<double> values = spec.list(key);
+std::optional<Insets> insetsOf(const LayoutNodeSpec& declared, std::string_view key) {
+    const std::vector<double> values = declared.list(key);
     if (values.size() != 4) return std::nullopt;
     return Insets{static_cast<float>(values[0]), static_cast<float>(values[1]), static_cast<float>(values[2]),
                   static_cast<float>(values[3])};
@@ -76,112 +76,114 @@ ScrollDirection directionOf(const std::string& direction) {
     return ScrollDirection::Vertical;
 }
 
-void applyBackground(Layout& panel, const LayoutNodeSpec& spec) {
-    if (spec.has("background"))
-        panel.setBackgroundColor(colourOf(spec.list("background"), {255, 255, 255, 255}));
-    if (auto slice = insetsOf(spec, "slice")) panel.setBackgroundImageCapInsets(*slice);
-    if (spec.has("backgroundImage")) panel.setBackgroundImage(spec.text("backgroundImage"));
-    if (spec.has("clip")) panel.setClippingEnabled(spec.flag("clip"));
+void applyBackground(Layout& panel, const LayoutNodeSpec& declared) {
+    if (declared.has("background"))
+        panel.setBackgroundColor(colourOf(declared.list("background"), {255, 255, 255, 255}));
+    if (auto slice = insetsOf(declared, "slice")) panel.setBackgroundImageCapInsets(*slice);
+    if (declared.has("backgroundImage")) panel.setBackgroundImage(declared.text("backgroundImage"));
+    if (declared.has("clip")) panel.setClippingEnabled(declared.flag("clip"));
 }
 
-void applyKind(Widget& widget, const LayoutNodeSpec& spec, const std::string& layoutName) {
+void applyKind(Widget& widget, const LayoutNodeSpec& declared, const std::string& layoutName) {
     if (auto* box = dynamic_cast<EditBox*>(&widget)) {
-        box->setFontSize(static_cast<float>(spec.number("fontSize", 28)));
-        box->setFontColor(colourOf(spec.list("colour"), {51, 51, 51, 255}));
-        box->setPlaceholderFontColor(colourOf(spec.list("placeholderColour"), {98, 98, 98, 255}));
-        box->setTextHorizontalAlignment(horizontalOf(spec.text("align"), TextHAlignment::Left));
-        if (auto slice = insetsOf(spec, "slice")) box->setBackgroundCapInsets(*slice);
-        if (spec.has("backgroundImage")) box->setBackgroundImage(spec.text("backgroundImage"));
-        if (spec.has("maxLength")) box->setMaxLength(static_cast<int>(spec.number("maxLength")));
-        box->setInputMode(spec.text("inputMode") == "numeric" ? EditText::InputMode::Numeric
-                                                              : EditText::InputMode::Any);
-        box->setMultiline(spec.flag("multiline"));
-        box->setPlaceHolder(resolveLayoutText(spec.text("placeholder"), layoutName));
-        box->setText(resolveLayoutText(spec.text("text"), layoutName));
+        box->setFontSize(static_cast<float>(declared.number("fontSize", 28)));
+        box->setFontColor(colourOf(declared.list("colour"), {51, 51, 51, 255}));
+        box->setPlaceholderFontColor(colourOf(declared.list("placeholderColour"), {98, 98, 98, 255}));
+        box->setTextHorizontalAlignment(horizontalOf(declared.text("align"), TextHAlignment::Left));
+        if (auto slice = insetsOf(declared, "slice")) box->setBackgroundCapInsets(*slice);
+        if (declared.has("backgroundImage")) box->setBackgroundImage(declared.text("backgroundImage"));
+        if (declared.has("maxLength")) box->setMaxLength(static_cast<int>(declared.number("maxLength")));
+        box->setInputMode(declared.text("inputMode") == "numeric" ? EditText::InputMode::Numeric
+                                                                  : EditText::InputMode::Any);
+        box->setMultiline(declared.flag("multiline"));
+        box->setPlaceHolder(resolveLayoutText(declared.text("placeholder"), layoutName));
+        box->setText(resolveLayoutText(declared.text("text"), layoutName));
         return;
     }
     if (auto* slider = dynamic_cast<Slider*>(&widget)) {
-        slider->loadTextures(spec.text("trackImage"), spec.text("fillImage"), spec.text("thumbImage"));
-        slider->setRange(static_cast<float>(spec.number("minimum", 0)),
-                         static_cast<float>(spec.number("maximum", 100)));
-        slider->setValue(static_cast<float>(spec.number("value", 0)));
+        slider->loadTextures(declared.text("trackImage"), declared.text("fillImage"),
+                             declared.text("thumbImage"));
+        slider->setRange(static_cast<float>(declared.number("minimum", 0)),
+                         static_cast<float>(declared.number("maximum", 100)));
+        slider->setValue(static_cast<float>(declared.number("value", 0)));
         return;
     }
     if (auto* zoom = dynamic_cast<ZoomScrollView*>(&widget)) {
-        zoom->setZoomRange(static_cast<float>(spec.number("minZoom", 1)),
-                           static_cast<float>(spec.number("maxZoom", 3)));
+        zoom->setZoomRange(static_cast<float>(declared.number("minZoom", 1)),
+                           static_cast<float>(declared.number("maxZoom", 3)));
     }
     if (auto* web = dynamic_cast<WebView*>(&widget)) {
-        applyBackground(*web, spec);
-        if (spec.has("html")) web->loadHTMLString(spec.text("html"));
+        applyBackground(*web, declared);
+        if (declared.has("html")) web->loadHTMLString(declared.text("html"));
         return;
     }
     if (auto* pages = dynamic_cast<PageView*>(&widget)) {
-        applyBackground(*pages, spec);
+        applyBackground(*pages, declared);
         return;
     }
     if (auto* list = dynamic_cast<ListView*>(&widget)) {
-        list->setItemsMargin(static_cast<float>(spec.number("itemMargin", 0)));
-        const std::string gravity = spec.text("gravity", "fill");
+        list->setItemsMargin(static_cast<float>(declared.number("itemMargin", 0)));
+        const std::string gravity = declared.text("gravity", "fill");
         list->setGravity(gravity == "start"    ? ListGravity::Start
                          : gravity == "center" ? ListGravity::Center
                          : gravity == "end"    ? ListGravity::End
                                                : ListGravity::Fill);
     }
     if (auto* scroll = dynamic_cast<ScrollView*>(&widget)) {
-        applyBackground(*scroll, spec);
-        scroll->setDirection(directionOf(spec.text("direction", "vertical")));
-        if (spec.has("bounce")) scroll->setBounceEnabled(spec.flag("bounce"));
-        if (spec.has("innerWidth") || spec.has("innerHeight")) {
-            scroll->setInnerContainerSize({static_cast<float>(spec.number("innerWidth", 0)),
-                                           static_cast<float>(spec.number("innerHeight", 0))});
+        applyBackground(*scroll, declared);
+        scroll->setDirection(directionOf(declared.text("direction", "vertical")));
+        if (declared.has("bounce")) scroll->setBounceEnabled(declared.flag("bounce"));
+        if (declared.has("innerWidth") || declared.has("innerHeight")) {
+            scroll->setInnerContainerSize({static_cast<float>(declared.number("innerWidth", 0)),
+                                           static_cast<float>(declared.number("innerHeight", 0))});
         }
         return;
     }
     if (auto* panel = dynamic_cast<Layout*>(&widget)) {
-        applyBackground(*panel, spec);
-        const std::string arrange = spec.text("arrange", "none");
+        applyBackground(*panel, declared);
+        const std::string arrange = declared.text("arrange", "none");
         if (arrange != "none") {
-            panel->setSpacing(static_cast<float>(spec.number("spacing", 0)));
+            panel->setSpacing(static_cast<float>(declared.number("spacing", 0)));
             panel->setArrange(arrange == "vertical" ? Layout::Arrange::Vertical
                                                     : Layout::Arrange::Horizontal);
         }
         return;
     }
     if (auto* button = dynamic_cast<Button*>(&widget)) {
-        if (auto slice = insetsOf(spec, "slice")) button->setCapInsets(*slice);
-        button->loadTextures(spec.text("image"), spec.text("pressedImage"), spec.text("disabledImage"));
-        if (spec.has("title")) {
-            button->setTitleText(resolveLayoutText(spec.text("title"), layoutName));
-            button->setTitleFontSize(static_cast<float>(spec.number("fontSize", 28)));
-            button->setTitleColor(colourOf(spec.list("colour"), {51, 51, 51, 255}));
-            button->setTitleBold(spec.flag("bold"));
-            button->setTitleAlignment(horizontalOf(spec.text("align"), TextHAlignment::Center),
-                                      verticalOf(spec.text("valign"), TextVAlignment::Center));
+        if (auto slice = insetsOf(declared, "slice")) button->setCapInsets(*slice);
+        button->loadTextures(declared.text("image"), declared.text("pressedImage"),
+                             declared.text("disabledImage"));
+        if (declared.has("title")) {
+            button->setTitleText(resolveLayoutText(declared.text("title"), layoutName));
+            button->setTitleFontSize(static_cast<float>(declared.number("fontSize", 28)));
+            button->setTitleColor(colourOf(declared.list("colour"), {51, 51, 51, 255}));
+            button->setTitleBold(declared.flag("bold"));
+            button->setTitleAlignment(horizontalOf(declared.text("align"), TextHAlignment::Center),
+                                      verticalOf(declared.text("valign"), TextVAlignment::Center));
         }
-        if (spec.has("enabled")) button->setEnabled(spec.flag("enabled", true));
-        if (spec.has("bright")) button->setBright(spec.flag("bright", true));
+        if (declared.has("enabled")) button->setEnabled(declared.flag("enabled", true));
+        if (declared.has("bright")) button->setBright(declared.flag("bright", true));
         return;
     }
     if (auto* text = dynamic_cast<Text*>(&widget)) {
-        text->setFontSize(static_cast<float>(spec.number("fontSize", 28)));
-        text->setBold(spec.flag("bold"));
-        text->setTextColor(colourOf(spec.list("colour"), {51, 51, 51, 255}));
-        text->setTextHorizontalAlignment(horizontalOf(spec.text("align"), TextHAlignment::Left));
-        text->setTextVerticalAlignment(verticalOf(spec.text("valign"), TextVAlignment::Top));
+        text->setFontSize(static_cast<float>(declared.number("fontSize", 28)));
+        text->setBold(declared.flag("bold"));
+        text->setTextColor(colourOf(declared.list("colour"), {51, 51, 51, 255}));
+        text->setTextHorizontalAlignment(horizontalOf(declared.text("align"), TextHAlignment::Left));
+        text->setTextVerticalAlignment(verticalOf(declared.text("valign"), TextVAlignment::Top));
         // A text whose rule fixes its width wraps within it; otherwise it takes its text's size.
-        const FrameRule& rule = spec.frame;
+        const FrameRule& rule = declared.frame;
         if ((rule.left && rule.right) || rule.width.isSet()) text->ignoreContentAdaptWithSize(false);
-        text->setString(resolveLayoutText(spec.text("text"), layoutName));
+        text->setString(resolveLayoutText(declared.text("text"), layoutName));
         return;
     }
     if (auto* image = dynamic_cast<ImageView*>(&widget)) {
-        if (auto slice = insetsOf(spec, "slice")) image->setCapInsets(*slice);
-        if (spec.frame.width.isSet() || (spec.frame.left && spec.frame.right))
+        if (auto slice = insetsOf(declared, "slice")) image->setCapInsets(*slice);
+        if (declared.frame.width.isSet() || (declared.frame.left && declared.frame.right))
             image->ignoreContentAdaptWithSize(false);
-        if (spec.has("image")) image->loadTexture(spec.text("image"));
-        if (spec.has("colour")) {
-            const Color4B tint = colourOf(spec.list("colour"), {255, 255, 255, 255});
+        if (declared.has("image")) image->loadTexture(declared.text("image"));
+        if (declared.has("colour")) {
+            const Color4B tint = colourOf(declared.list("colour"), {255, 255, 255, 255});
             image->setColor({tint.r, tint.g, tint.b});
         }
         return;
@@ -190,27 +192,27 @@ void applyKind(Widget& widget, const LayoutNodeSpec& spec, const std::string& la
 
 }  // namespace
 
-void applyLayoutProperties(Widget& widget, const LayoutNodeSpec& spec, const std::string& layoutName) {
-    widget.setName(spec.name);
-    widget.setTag(spec.tag);
-    widget.setTextMark(spec.mark);
-    widget.setCallbackName(spec.callback);
-    widget.setCallbackType(spec.callbackType);
-    widget.setLocalZOrder(spec.zOrder);
-    widget.setVisible(spec.visible);
-    widget.setOpacity(static_cast<uint8_t>(spec.opacity));
-    if (spec.anchorX || spec.anchorY)
-        widget.setAnchorPoint({spec.anchorX.value_or(0), spec.anchorY.value_or(0)});
-    widget.setFrameRule(spec.frame);
-    if (spec.margin) widget.setLayoutMargin(*spec.margin);
-    applyKind(widget, spec, layoutName);
+void applyLayoutProperties(Widget& widget, const LayoutNodeSpec& declared, const std::string& layoutName) {
+    widget.setName(declared.name);
+    widget.setTag(declared.tag);
+    widget.setTextMark(declared.mark);
+    widget.setCallbackName(declared.callback);
+    widget.setCallbackType(declared.callbackType);
+    widget.setLocalZOrder(declared.zOrder);
+    widget.setVisible(declared.visible);
+    widget.setOpacity(static_cast<uint8_t>(declared.opacity));
+    if (declared.anchorX || declared.anchorY)
+        widget.setAnchorPoint({declared.anchorX.value_or(0), declared.anchorY.value_or(0)});
+    widget.setFrameRule(declared.frame);
+    if (declared.margin) widget.setLayoutMargin(*declared.margin);
+    applyKind(widget, declared, layoutName);
     // A widget with a callback takes touches, unless the layout says otherwise.
-    if (spec.touchEnabled) {
-        widget.setTouchEnabled(*spec.touchEnabled);
-    } else if (!spec.callback.empty()) {
+    if (declared.touchEnabled) {
+        widget.setTouchEnabled(*declared.touchEnabled);
+    } else if (!declared.callback.empty()) {
         widget.setTouchEnabled(true);
     }
-    if (spec.swallowTouches) widget.setSwallowTouches(*spec.swallowTouches);
+    if (declared.swallowTouches) widget.setSwallowTouches(*declared.swallowTouches);
 }
 
 void LayoutLoader::registerKind(const std::string& kind, Factory factory) {
@@ -232,21 +234,21 @@ LayoutLoader& LayoutLoader::onClick(ClickHandler handler) {
     return *this;
 }
 
-Widget* LayoutLoader::createWidget(const LayoutNodeSpec& spec, const std::string& layoutName) {
-    auto factory = factories().find(spec.kind);
+Widget* LayoutLoader::createWidget(const LayoutNodeSpec& declared, const std::string& layoutName) {
+    auto factory = factories().find(declared.kind);
     if (factory == factories().end()) {
-        logError("{}: unknown widget kind '{}' for '{}'", layoutName, spec.kind, spec.name);
+        logError("{}: unknown widget kind '{}' for '{}'", layoutName, declared.kind, declared.name);
         return nullptr;
     }
     Widget* widget = factory->second();
     if (!widget) return nullptr;
-    applyLayoutProperties(*widget, spec, layoutName);
-    for (const LayoutNodeSpec& childSpec : spec.children) {
+    applyLayoutProperties(*widget, declared, layoutName);
+    for (const LayoutNodeSpec& childSpec : declared.children) {
         if (Widget* child = createWidget(childSpec, layoutName))
             widget->addChild(child, child->getLocalZOrder());
     }
     if (nodeHook) {
-        if (Widget* replacement = nodeHook(widget, spec)) widget = replacement;
+        if (Widget* replacement = nodeHook(widget, declared)) widget = replacement;
     }
     if (!widget->getCallbackName().empty()) {
         if (callbackBinder) callbackBinder(*widget, widget->getCallbackName(), widget->getCallbackType());

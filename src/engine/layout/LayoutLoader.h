@@ -36,7 +36,7 @@ class LayoutLoader {
   public:
     // Called for every widget after its children were made; returns the widget to keep in its place
     // (the same one, or a replacement that took its properties and children).
-    using NodeHook = std::function<Widget*(Widget* created, const LayoutNodeSpec& spec)>;
+    using NodeHook = std::function<Widget*(Widget* created, const LayoutNodeSpec& declared)>;
     // Called for every widget that names a callback, with the name and its type ("Click", "Touch",
     // "Event"); the screen binds what it needs.
     using CallbackBinder =
@@ -55,7 +55,7 @@ class LayoutLoader {
     LoadedLayout build(std::shared_ptr<const LayoutDocument> document, Size size);
 
     // Makes one widget (with its children) from a part of a document, for rows made in code.
-    Widget* createWidget(const LayoutNodeSpec& spec, const std::string& layoutName);
+    Widget* createWidget(const LayoutNodeSpec& declared, const std::string& layoutName);
 
     // The kinds the loader knows; a kind may be replaced or added.
     static void registerKind(const std::string& kind, Factory factory);
@@ -67,6 +67,6 @@ class LayoutLoader {
 };
 
 // Applies the common and the kind's properties of a layout node to a widget.
-void applyLayoutProperties(Widget& widget, const LayoutNodeSpec& spec, const std::string& layoutName);
+void applyLayoutProperties(Widget& widget, const LayoutNodeSpec& declared, const std::string& layoutName);
 
 }  // namespace engine::ui

@@ -14,8 +14,8 @@ TimelineAction* TimelineAction::create(std::shared_ptr<const LayoutDocument> doc
     return action;
 }
 
-TimelineAction::TimelineAction(std::shared_ptr<const LayoutDocument> owner, const TimelineSpec* spec)
-    : FiniteTimeAction(spec->duration), document(std::move(owner)), timeline(spec) {}
+TimelineAction::TimelineAction(std::shared_ptr<const LayoutDocument> owner, const TimelineSpec* declared)
+    : FiniteTimeAction(declared->duration), document(std::move(owner)), timeline(declared) {}
 
 TimelineAction* TimelineAction::clone() const {
     auto* copy = new TimelineAction(document, timeline);

@@ -25,7 +25,7 @@ class TimelineAction : public FiniteTimeAction {
     const std::string& getTimelineName() const { return timeline->name; }
 
   private:
-    TimelineAction(std::shared_ptr<const LayoutDocument> owner, const TimelineSpec* spec);
+    TimelineAction(std::shared_ptr<const LayoutDocument> owner, const TimelineSpec* declared);
     void applyAt(float seconds);
 
     // The document keeps the timeline alive while the action runs.
