@@ -3,6 +3,7 @@
 #include "data/PictureManager.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "net/WebSocketManager.h"
 #include "ui/BaseScene.h"
 #include "ui/LoadingLayer.h"
 
@@ -41,8 +42,7 @@ void ShellTransport::workDetailPrefetchFailed() {
 }
 
 bool ShellTransport::isSocketConnected() const {
-    // The room's websocket client is not part of the game yet: it is never connected.
-    return false;
+    return WebSocketManager::getInstance()->isConnected();
 }
 
 void ShellTransport::closeSocket() {

@@ -13,24 +13,12 @@
 
 namespace {
 
-constexpr int kStartFrames = 200;
 constexpr int kAnswerFrames = 600;
 constexpr int kFeedPageSize = 10;
 
-// The game under test speaks to this service.
-void useService(const testing_support::LocalService& service) {
-    DataManager* hub = DataManager::getInstance();
-    hub->baseServerAddress = service.url() + "/";
-    hub->serverUrls.clear();
-    hub->accessToken.clear();
-}
-
-// Starts the game past its splash, speaking to the service.
+// Starts the game and signs in through the launch cover, which then opens the main screen.
 bool startWith(testing_support::GameDriver& driver, const testing_support::LocalService& service) {
-    if (!driver.startGame(service)) return false;
-    driver.step(kStartFrames);
-    useService(service);
-    return true;
+    return driver.startGame(service) && driver.signIn();
 }
 
 }  // namespace
@@ -39,12 +27,13 @@ TEST(FindLayer, MainScreenShowsDemoWorksAndPullingUpLoadsTheNextPage) {
     testing_support::LocalService service;
     PINTAVO_REQUIRE_SERVICE(service);
     testing_support::GameDriver driver;
-    ASSERT_TRUE(startWith(driver, service)) << driver.error();
+    testing::internal::CaptureStderr();
+    const bool started = startWith(driver, service);
+    ASSERT_TRUE(started) << testing::internal::GetCapturedStderr() << driver.error();
     ASSERT_NE(g_MainLayer, nullptr);
     ASSERT_NE(g_FindLayer, nullptr);
     EXPECT_EQ(MainLayer::pageScreen(MainPage::Find), g_FindLayer);
 
-    testing::internal::CaptureStderr();
     g_MainLayer->attachUnlessAttached();
     const bool filled = driver.stepUntil([] { return g_FindLayer->rowCount() > 0; }, kAnswerFrames);
     const std::string log = testing::internal::GetCapturedStderr();

@@ -17,11 +17,14 @@
 #include <vector>
 
 #include "app/NativeEntry.h"
+#include "data/DataManager.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "net/screens/CoverLayer.h"
+#include "ui/BaseScene.h"
 
 extern char** environ;
 
@@ -371,6 +374,42 @@ LocalService::~LocalService() {
     }
     std::error_code ignored;
     if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+bool GameDriver::signIn() {
+    constexpr int kCoverFrames = 600;
+    constexpr int kSignInFrames = 1200;
+    constexpr int kFullyShownOpacity = 255;
+    const bool coverShown = stepUntil(
+        [&] {
+            engine::Node* panel = find("Panel_main");
+            return g_CoverLayer && g_CoverLayer->getParent() && panel &&
+                   panel->getOpacity() == kFullyShownOpacity && isShown("Button_start") &&
+                   !BaseScene::getClickBusy();
+        },
+        kCoverFrames);
+    if (!coverShown) {
+        failure = "the launch cover did not show its start button";
+        return false;
+    }
+    if (!tap("Button_start")) {
+        failure = "the cover's start button did not take the tap";
+        return false;
+    }
+    const bool signedIn = stepUntil(
+        [] {
+            return !DataManager::getInstance()->accessToken.empty() && g_CoverLayer->getParent() == nullptr;
+        },
+        kSignInFrames);
+    if (!signedIn) {
+        failure = "signing in did not finish: " + DataManager::getInstance()->lastErrorText;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace testing_support

@@ -40,6 +40,10 @@ class GameDriver {
     bool startGame(const LocalService& service);
     // The same over a data folder of the caller's, which outlives the game (a later start reuses it).
     bool startGame(const LocalService& service, const std::filesystem::path& dataFolder);
+    // After startGame(service): waits for the launch cover, taps its start button and waits until
+    // the game is signed in and the cover has gone, so that the main screen is on top. False (with
+    // error() set) when any of those does not happen in time.
+    bool signIn();
     bool ready() const { return started; }
     const std::string& error() const { return failure; }
     const std::filesystem::path& dataFolder() const { return folder; }
