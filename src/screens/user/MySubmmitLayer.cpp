@@ -1,0 +1,406 @@
+#include "screens/user/MySubmmitLayer.h"
+
+#include <algorithm>
+
+#include "data/DataManager.h"
+#include "data/PictureManager.h"
+#include "data/SaveManager.h"
+#include "data/UserStatManager.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
+#include "net/HTTPManager.h"
+#include "net/ProtocolManager.h"
+#include "screens/feed/FindLayer.h"
+#include "ui/BaseScene.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/ScreenRequest.h"
+#include "util/Dates.h"
+#include "util/MessageTable.h"
+
+MySubmmitLayer* g_MySubmmitLayer = nullptr;
+
+namespace {
+
+namespace usermsg {
+constexpr int Fans = 643;
+constexpr int Follows = 200157;
+constexpr int GiftsReceived = 1645;
+constexpr int GiftsSent = 1646;
+constexpr int Gold = 681;
+constexpr int SavedWorks = 680;
+constexpr int Messages = 652;
+constexpr int WorksTab = 1647;
+constexpr int SponsoredTab = 1648;
+constexpr int PhotosTab = 1663;
+constexpr int InfoTab = 1691;
+constexpr int LikesSuffix = 200158;
+constexpr int WorksSuffix = 200159;
+constexpr int OfflineName = 210;
+}  // namespace usermsg
+
+constexpr const char* kFollowImage = "res/UI/Painting_but_works_Focus_on.png";
+constexpr const char* kFollowingImage = "res/UI/Painting_but_works_Focus_on2.png";
+constexpr const char* kMutualImage = "res/UI/Painting_but_works_Focus_on4.png";
+constexpr const char* kPlaceholderAvatar = "res/UI/white.png";
+
+// A counter cell is this wide; its label and number sit side by side in its middle.
+constexpr float kCounterCellWidth = 160.0f;
+constexpr float kCounterGap = 6.0f;
+constexpr float kTabGap = 5.0f;
+constexpr int kOpaque = 255;
+constexpr int kPageDrawOrder = 10;
+constexpr int kFollowedFeed = static_cast<int>(FeedSort::Followed);
+
+const ScreenRegistration registration(RegistryStep::Second, 3, "g_MySubmmitLayer", [] {
+    g_MySubmmitLayer = MySubmmitLayer::create();
+    MainLayer::setPageScreen(MainPage::Own, g_MySubmmitLayer);
+    return g_MySubmmitLayer;
+});
+
+// Shows a picture from the game's files at once, or from the service through the picture cache.
+void showImage(engine::ui::ImageView* view, const std::string& address) {
+    if (!view || address.empty()) return;
+    if (address.rfind("res/", 0) == 0) {
+        view->loadTexture(address);
+    } else {
+        PictureManager::getInstance()->addPicture(view, address, false);
+    }
+}
+
+float renderedWidth(engine::ui::Text* text) {
+    return text ? text->getAutoRenderSize().width : 0.0f;
+}
+
+}  // namespace
+
+MySubmmitLayer* MySubmmitLayer::create() {
+    return engine::create<MySubmmitLayer>();
+}
+
+MySubmmitLayer* openUserPage(int userId) {
+    if (!g_BaseScene) return nullptr;
+    MySubmmitLayer* page = MySubmmitLayer::create();
+    if (!page) return nullptr;
+    page->refresh(false, userId);
+    return page;
+}
+
+void MySubmmitLayer::initLogicData() {
+    followChanged = false;
+    userId = 0;
+    likesText = {};
+    lastCardDate.clear();
+    initMode = 0;
+    currentTab = UserTab::Works;
+    displayMode = 0;
+    mainPage = false;
+    likeWorkId = 0;
+    currentPage = 0;
+    currentAvatarIndex = -1;
+}
+
+bool MySubmmitLayer::isOwnUser() const {
+    return userId == DataManager::getInstance()->userid;
+}
+
+bool MySubmmitLayer::isBackClickable() const {
+    // The back key closes other users' pages only; the own page closes by its button.
+    return !isOwnUser();
+}
+
+bool MySubmmitLayer::isAttached() const {
+    return getParent() != nullptr && isOpen();
+}
+
+bool MySubmmitLayer::isRegistryInstance() const {
+    return this == g_MySubmmitLayer;
+}
+
+void MySubmmitLayer::refresh(bool isMain, int user) {
+    mainPage = isMain;
+    userId = user;
+    currentPage = 0;
+    if (mainPage) {
+        if (g_MainLayer) g_MainLayer->initNews();
+        refreshLayer();
+    } else if (g_BaseScene) {
+        g_BaseScene->addChild(this, kPageDrawOrder);
+    }
+}
+
+void MySubmmitLayer::atMainLayerRefresh() {
+    refresh(true, DataManager::getInstance()->userid);
+}
+
+void MySubmmitLayer::onEnter() {
+    RuntimeLayer::onEnter();
+    // The registry's page enters as a page of the main screen and never slides.
+    if (!mainPage && !isRegistryInstance()) moveIn();
+}
+
+void MySubmmitLayer::moveIn() {
+    RuntimeLayer::moveIn();
+}
+
+void MySubmmitLayer::onFadeIn() {
+    RuntimeLayer::onFadeIn();
+    requestUserDetail();
+}
+
+void MySubmmitLayer::refreshLayer() {
+    needsRefresh = false;
+    currentPage = 0;
+    requestUserDetail();
+}
+
+void MySubmmitLayer::initUIData() {
+    RuntimeLayer::initUIData();
+    list = refTo<engine::ui::ListView>("ListView_main");
+    setTextHelper("fensi", getMessage(usermsg::Fans));
+    setTextHelper("guanzhu", getMessage(usermsg::Follows));
+    setTextHelper("gift", getMessage(usermsg::GiftsReceived), false, findInUI("Panel_other"));
+    setTextHelper("sendgift", getMessage(usermsg::GiftsSent));
+    setTextHelper("zhuanshi", getMessage(usermsg::Gold));
+    setTextHelper("cundang", getMessage(usermsg::SavedWorks));
+    setTextHelper("message", getMessage(usermsg::Messages));
+    setTextHelper("guanming", getMessage(usermsg::SponsoredTab), false, findInUI("Panel_label_top"));
+    setTextHelper("album", getMessage(usermsg::PhotosTab));
+    setTextHelper("personalinfo", getMessage(usermsg::InfoTab));
+    if (auto* cover = findInUI("Panel_headcover")) {
+        cover->setOpacity(0);
+        const int coverOrder = cover->getLocalZOrder();
+        for (const char* name : {"Button_back", "Button_sign", "Button_setting"}) {
+            if (auto* button = findInUI(name)) button->setLocalZOrder(coverOrder + 1);
+        }
+        if (auto* title = findInUI("Text_nickname2")) title->setLocalZOrder(coverOrder - 1);
+    }
+    if (auto* view = list.get()) {
+        view->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType) { DoHeadScrollEffect(); });
+    }
+}
+
+void MySubmmitLayer::initFromLocalData() {
+    followChanged = false;
+    lastCardDate.clear();
+    displayMode = DataManager::getInstance()->userPageMode;
+    if (auto* view = list.get()) {
+        cleanListView(view, nullptr);
+        if (auto* head = findInUI("Panel_head")) head->setVisible(true);
+    }
+    initForUserDetail();
+    for (const char* name : {"Panel_under", "Panel_nowork"}) {
+        if (auto* panel = findInUI(name)) panel->setVisible(false);
+    }
+    if (auto* cover = findInUI("Panel_headcover")) cover->setOpacity(0);
+    if (auto* view = list.get()) view->setScrollBarEnabled(true);
+}
+
+void MySubmmitLayer::requestUserDetail() {
+    ProtocolManager* client = ProtocolManager::getInstance();
+    const int requested = userId;
+    ScreenRequest::send(
+        *this, [client, requested] { client->SendGetUserDetail(requested); }, [this] { initForUserDetail(); },
+        {.showLoading = false,
+         .showFailureBox = false,
+         .stillShowing = [this, requested] { return userId == requested; }},
+        [this] {
+            // The header shows what the hub holds; a user never loaded reads as zeros.
+            pageWorks = UserWorksidInfo{};
+            initForUserDetail();
+        });
+}
+
+void MySubmmitLayer::placeList() {
+    auto* view = list.get();
+    Widget* root = getUIRoot();
+    Widget* tabBarSpace = findInUI("Panel_label1");
+    Widget* footer = findInUI("Panel_under");
+    if (!view || !root || !tabBarSpace || !footer) return;
+    const float footerHeight = footer->getContentSize().height;
+    engine::ui::FrameRule rule;
+    rule.left = 0.0f;
+    rule.right = 0.0f;
+    rule.top = 0.0f;
+    // The footer waits just below the bottom edge until the list is pulled up; on the main screen
+    // the page ends at the main screen's tab bar.
+    rule.bottom = mainPage ? tabBarSpace->getContentSize().height - footerHeight : -footerHeight;
+    view->setFrameRule(rule);
+    root->doLayout();
+}
+
+void MySubmmitLayer::initForUserDetail() {
+    if (!getUIRoot()) return;
+    DataManager* hub = DataManager::getInstance();
+    const UserInfo& user = hub->userMap[userId];
+    const bool ownControls = isOwnUser() || initMode == 1;
+    auto show = [this](const char* name, bool shown) {
+        if (auto* widget = findInUI(name)) widget->setVisible(shown);
+    };
+    show("Button_setting", ownControls);
+    show("Button_guanzhu", !ownControls);
+    if (auto* head = findInUI("Button_head")) head->setTouchEnabled(ownControls);
+    show("Button_Voice", isOwnUser() || !user.voice_file.empty());
+
+    show("Button_back", !mainPage);
+    show("Button_sign", mainPage);
+    show("Image_rp_sign", mainPage && SaveManager::getInstance()->setting.signDate != get_date_now(0));
+    placeList();
+
+    for (const char* name : {"Button_guanzhu", "Button_paintlevel", "Button_ladderlevel", "Button_judgelevel",
+                             "Button_fensi", "Button_guanzhu1"}) {
+        if (auto* button = findInUI(name)) button->setTag(userId);
+    }
+
+    const std::string nickname = initMode == 1 ? getMessage(usermsg::OfflineName) : user.nickname;
+    updateNickname(nickname);
+    Widget* head = findInUI("Panel_head");
+    showImage(findAs<engine::ui::ImageView>("Image_avar", head),
+              initMode == 1 ? kPlaceholderAvatar : user.avar);
+    showImage(findAs<engine::ui::ImageView>("Image_titlebg", head), user.cover);
+    setTextHelper("level", hub->CalculatePaintLevelStringByExp(user.exp, false));
+    show("Image_avar_top_huangguan", user.ishll >= 1);
+
+    setTextHelper("laddderlevel", hub->CalculateLadderLevelStringByLevel(user.ladderlevel));
+    if (auto* icon = findAs<engine::ui::ImageView>("Image_1", findInUI("Panel_activety")))
+        icon->loadTexture(hub->GetLadderLevelUrlByLevel(user.ladderlevel));
+    const std::string judge = hub->CalculateJudgeLevelStringByExp(user.judgescore, true, user.judgelevel);
+    setTextHelper("judgelevel", judge);
+    if (auto* icon = findAs<engine::ui::ImageView>("Image_4"))
+        icon->loadTexture(hub->GetJudgeLevelUrlByLevelTitle(judge));
+    setTextHelper("wealthlevel", hub->CalculateRichLevelStringByExp(user.wealthscore, false));
+    if (auto* icon = findAs<engine::ui::ImageView>("Image_wealthlevel")) {
+        const std::string title = hub->CalculateRichLevelStringByExp(user.wealthscore, true);
+        const std::string address = hub->GetRichLevelUrlByLevelTitle(title, 0);
+        if (!address.empty()) icon->loadTexture(address);
+    }
+
+    const UserWorkSummary& summary = user.worksummary;
+    setTextHelper("zan", std::to_string(summary.likecounts) + getMessage(usermsg::LikesSuffix));
+    likesText = refTo<engine::ui::Text>("Text_zan");
+    setTextHelper("zhuanshinum", std::to_string(UserStatManager::getInstance()->stat_data.user_golds));
+    setTextHelper("zuopin", std::to_string(user.totalworkscount) + getMessage(usermsg::WorksSuffix));
+    setTextHelper("fensinum", std::to_string(summary.fanscounts));
+    setTextHelper("guanzhunum", std::to_string(summary.followcounts));
+    setTextHelper("sendgiftnum", hub->UseKShowNumber(user.wealthscore));
+    setTextHelper("giftnum", hub->UseKShowNumber(summary.giftexp));
+    centreCounterCell("Text_fensi", "Text_fensinum");
+    centreCounterCell("Text_guanzhu", "Text_guanzhunum");
+    centreCounterCell("Text_sendgift", "Text_sendgiftnum");
+    centreCounterCell("Text_gift", "Text_giftnum");
+
+    setTextHelper("mywork", getMessage(usermsg::WorksTab));
+    setTextHelper("mywork_count", std::to_string(user.totalworkscount));
+    setTextHelper("guanming_count", std::to_string(summary.namingworkcounts));
+    setTextHelper("photoCount", std::to_string(user.avarlist.size()));
+    centreTabLabel("Button_mywork", "Text_mywork", "Text_mywork_count");
+    centreTabLabel("Button_guanming", "Text_guanming", "Text_guanming_count");
+    centreTabLabel("Button_album", "Text_album", "Text_photoCount");
+
+    if (auto* follow = findAs<engine::ui::ImageView>("Image_guanzhu")) {
+        follow->loadTexture(user.alreadyfollow == 2   ? kMutualImage
+                            : user.alreadyfollow == 1 ? kFollowingImage
+                                                      : kFollowImage);
+    }
+    show("Panel_label_top", true);
+    if (!user.voice_file.empty()) show("Button_Voice", true);
+}
+
+void MySubmmitLayer::updateNickname(const std::string& name) {
+    setTextHelper("nickname", name);
+    setTextHelper("nickname1", name);
+    setTextHelper("nickname2", name);
+}
+
+void MySubmmitLayer::centreCounterCell(const std::string& label, const std::string& number) {
+    auto* labelText = findAs<engine::ui::Text>(label);
+    auto* numberText = findAs<engine::ui::Text>(number);
+    if (!labelText || !numberText) return;
+    const float labelWidth = renderedWidth(labelText);
+    const float numberWidth = renderedWidth(numberText);
+    const float labelX = (kCounterCellWidth - labelWidth - numberWidth - kCounterGap) / 2.0f;
+    labelText->setPositionX(labelX);
+    numberText->setPositionX(labelX + labelWidth + kCounterGap);
+}
+
+void MySubmmitLayer::centreTabLabel(const std::string& button, const std::string& label,
+                                    const std::string& count) {
+    Widget* tab = findInUI(button);
+    auto* labelText = findAs<engine::ui::Text>(label, tab);
+    auto* countText = findAs<engine::ui::Text>(count, tab);
+    if (!tab || !labelText || !countText) return;
+    const float labelWidth = renderedWidth(labelText);
+    const float countWidth = renderedWidth(countText);
+    const float labelX = (tab->getContentSize().width - labelWidth - countWidth - kTabGap) / 2.0f;
+    labelText->setPositionX(labelX);
+    countText->setPositionX(labelX + labelWidth + kTabGap);
+}
+
+void MySubmmitLayer::DoHeadScrollEffect() {
+    auto* view = list.get();
+    Widget* head = findInUI("Panel_head");
+    Widget* cover = findInUI("Panel_headcover");
+    Widget* footer = findInUI("Panel_under");
+    Widget* name = findInUI("Text_nickname");
+    Widget* title = findInUI("Text_nickname2");
+    if (!view || !head || !cover || !footer || !name || !title) return;
+    const float listHeight = view->getContentSize().height;
+    const float innerHeight = view->getInnerContainer()->getContentSize().height;
+    const float headHeight = head->getContentSize().height;
+    const float coverHeight = cover->getContentSize().height;
+    const float footerHeight = footer->getContentSize().height;
+    const float nameY = name->getPositionY();
+    const float y = view->getInnerContainerPosition().y;
+    const float offset = listHeight - innerHeight;
+    const float swapAt = offset + headHeight - coverHeight / 2.0f - nameY;
+    const float opaqueAt = offset + headHeight - coverHeight + footerHeight;
+    name->setVisible(y < swapAt);
+    title->setVisible(y >= swapAt);
+    if (y <= swapAt) {
+        cover->setOpacity(0);
+        title->setOpacity(kOpaque);
+        head->setOpacity(kOpaque);
+    } else if (y > opaqueAt) {
+        cover->setOpacity(kOpaque);
+        title->setOpacity(kOpaque);
+        head->setOpacity(0);
+    } else {
+        const float fade = (y - swapAt) * kOpaque / (headHeight - coverHeight);
+        const int shown = std::clamp(static_cast<int>(fade), 0, kOpaque);
+        cover->setOpacity(static_cast<std::uint8_t>(shown));
+        head->setOpacity(static_cast<std::uint8_t>(kOpaque - shown));
+        title->setOpacity(static_cast<std::uint8_t>(std::max(0, kOpaque - 4 * shown)));
+    }
+}
+
+void MySubmmitLayer::onButtonClick(Widget* /*button*/) {}
+
+void MySubmmitLayer::onBackButtonClick(Widget* button) {
+    if (g_FindLayer && g_FindLayer->currentSort() == FeedSort::Followed && followChanged) {
+        g_FindLayer->savePagesByType(kFollowedFeed, 0);
+        // Leaving without the feed's layout would lose the reload; the page closes either way.
+        if (g_FindLayer->getUIRoot()) reloadFollowedFeed();
+    }
+    RuntimeLayer::onBackButtonClick(button);
+}
+
+void MySubmmitLayer::reloadFollowedFeed() {
+    ProtocolManager::getInstance()->SendGetOpenWorkList(
+        kFollowedFeed, g_FindLayer->getCurrentPageByType(kFollowedFeed), "", 0, "", "", "");
+    HTTPManager::getInstance()->setHttpCallback(
+        [] {
+            if (!g_FindLayer) return;
+            g_FindLayer->savePagesByType(kFollowedFeed, 1);
+            g_FindLayer->initFromLocalData();
+        },
+        [] {
+            if (g_FindLayer) g_FindLayer->clearlist();
+            showRequestFailureBox();
+        },
+        false);
+}
+
+void MySubmmitLayer::onExit() {
+    RuntimeLayer::onExit();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// A user's home page: the cover, avatar, name, levels and counters over a tab bar, and the chosen
+// tab's content, all in one list whose header fades into a title bar as it scrolls. The registry's
+// page is the main screen's own page and always shows the own user; every other opening makes a
+// page of its own that slides in over the screen that opened it.
+#include <string>
+#include <vector>
+
+#include "data/RefreshTarget.h"
+#include "ui/MainLayer.h"
+#include "ui/RuntimeLayer.h"
+
+namespace engine::ui {
+class ListView;
+class Text;
+}  // namespace engine::ui
+
+// The work ids of a user's works answer, with the user fields it carried.
+struct UserWorksidInfo {
+    int userid = 0;
+    std::string avar;
+    std::string nickname;
+    std::vector<int> workIds;
+    int totalworkscounts = 0;
+    int totalfollowers = 0;
+    int totallikescounts = 0;
+    int alreadyfollow = 0;
+};
+
+// The tabs of a home page.
+enum class UserTab { Works = 1, Sponsored = 2, Photos = 3, Info = 4 };
+
+class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPageScreen {
+  public:
+    static MySubmmitLayer* create();
+
+    // Shows `userId`; the main screen's page refreshes in place, any other page adds itself to the
+    // base scene and slides in.
+    void refresh(bool mainPage, int userId);
+
+    void onEnter() override;
+    void onExit() override;
+    void onFadeIn() override;
+    void moveIn() override;
+    void onButtonClick(Widget* button) override;
+    void onBackButtonClick(Widget* button) override;
+    std::string getLayerName() const override { return "MySubmmitLayer"; }
+    void initLogicData() override;
+    void initUIData() override;
+    void initFromLocalData() override;
+    void refreshLayer() override;
+    bool isFullScreenLayer() const override { return true; }
+    bool isBackClickable() const override;
+    virtual void setInitMode(int mode) { initMode = mode; }
+
+    // Fills the header from the hub's record of the shown user.
+    void initForUserDetail();
+    void updateNickname(const std::string& name);
+    // The title bar's fade as the list scrolls.
+    void DoHeadScrollEffect();
+
+    // --- RefreshTarget ---
+    RefreshKind refreshKind() const override { return RefreshKind::UserPage; }
+    bool isAttached() const override;
+    bool isRegistryInstance() const override;
+    int shownUserId() const override { return userId; }
+    void markForRefresh() override { needsRefresh = true; }
+
+    // --- MainPageScreen ---
+    void atMainLayerRefresh() override;
+
+    int getUserId() const { return userId; }
+    bool isMainPage() const { return mainPage; }
+    UserTab getCurrentTab() const { return currentTab; }
+
+  private:
+    bool isOwnUser() const;
+    void requestUserDetail();
+    void placeList();
+    void centreCounterCell(const std::string& label, const std::string& number);
+    void centreTabLabel(const std::string& button, const std::string& label, const std::string& count);
+    void reloadFollowedFeed();
+
+    RefreshRegistration registration{this};
+    int likeWorkId = 0;
+    UiRef<engine::ui::Text> likesText;
+    bool followChanged = false;
+    int userId = 0;
+    UserWorksidInfo pageWorks;
+    UserWorksidInfo allWorks;
+    std::string lastCardDate;
+    int initMode = 0;
+    int displayMode = 0;
+    UserTab currentTab = UserTab::Works;
+    bool mainPage = false;
+    int currentPage = 0;
+    int currentAvatarIndex = -1;
+    UiRef<engine::ui::ListView> list;
+};
+
+extern MySubmmitLayer* g_MySubmmitLayer;
+
+// Opens a user's home page over the current screens; null when the page cannot be made.
+MySubmmitLayer* openUserPage(int userId);

@@ -1,0 +1,31 @@
+#pragma once
+// Touches and looks for the user screens' journeys: the game often holds several screens with
+// widgets of the same name (the main screen's own page among them), so these go by the screen.
+#include <string>
+
+#include "support/GameDriver.h"
+#include "ui/BaseLayer.h"
+
+namespace user_journey {
+
+// Whether the screen's widget and all its ancestors up to the screen are visible.
+inline bool shownOn(const BaseLayer& screen, const std::string& name, Widget* root = nullptr) {
+    const engine::Node* node = screen.findInUI(name, root);
+    if (!node) return false;
+    for (; node && node != &screen; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return node == &screen;
+}
+
+// Taps the centre of the screen's widget through the real touch dispatch; false when it is missing.
+inline bool tapOn(testing_support::GameDriver& driver, const BaseLayer& screen, const std::string& name,
+                  Widget* root = nullptr) {
+    const engine::Node* node = screen.findInUI(name, root);
+    if (!node) return false;
+    const engine::Size size = node->getContentSize();
+    driver.tapAt(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    return true;
+}
+
+}  // namespace user_journey
