@@ -1,14 +1,31 @@
 #include "colouring/DrawManager.h"
 
+#include <algorithm>
 #include "colouring/CanvasImageView.h"
 #include "colouring/WorkFiles.h"
-#include "data/AssetManager.h"
 
-#include <algorithm>
+#include "data/AssetManager.h"
+#include "data/PictureManager.h"
+#include "data/SaveManager.h"
 #include "engine/io/Files.h"
 #include "util/Files.h"
 
-DrawManager::DrawManager() = default;
+DrawManager::DrawManager() {
+    useCatalogue();
+}
+
+void DrawManager::useCatalogue() {
+    pictureLookup = [](const std::string& pictureId) -> std::optional<PictureServerData> {
+        PictureServerData record = AssetManager::getInstance()->getPictureData(pictureId);
+        // The catalogue answers every id; a record without a picture id is its default.
+        if (record.picid == 0) return std::nullopt;
+        return record;
+    };
+    downloadedTime = [](const std::string& pictureId) {
+        return SaveManager::getInstance()->getDownloadedTime(pictureId);
+    };
+    cachePathForUrl = [](const std::string& url) { return PictureManager::GetCacheFilePath(url); };
+}
 
 void DrawManager::loadPalette() {
     CanvasPalette::shared().loadFrom(AssetManager::getInstance()->paletteByCode());

@@ -33,9 +33,12 @@ class DrawManager {
     const WorkPaths& paths() const { return workPaths; }
     BackgroundPlacement& background() { return placement; }
 
-    // What the engine needs from the catalogue and the picture cache; the data
-    // layer installs these at start-up. Without them a picture keeps the current
-    // size, has no always-hollow regions and its archive counts as current when it exists.
+    // What the engine needs from the catalogue and the picture cache. They
+    // answer from the content store, the save-file manager and the picture cache
+    // from the start (`useCatalogue`); tests may replace them. Without them a
+    // picture keeps the current size, has no always-hollow regions and its
+    // archive counts as current when it exists.
+    void useCatalogue();
     std::function<std::optional<PictureServerData>(const std::string& pictureId)> pictureLookup;
     std::function<std::string(const std::string& pictureId)> downloadedTime;
     std::function<std::string(const std::string& url)> cachePathForUrl;
@@ -45,7 +48,9 @@ class DrawManager {
     // loads the work and the region data. False when the region data is not there.
     bool initPicture(const std::string& pictureId, bool skipCanvas, const std::string& gallerySlotFolder,
                      bool downloadedWork);
-    // The archive of region data for the picture is present and current.
+    // The archive of region data for the picture is present and current: the
+    // catalogue does not know the picture, the archive came with the app (no
+    // download was ever recorded), or its recorded download is the catalogue's version.
     bool checkDrawDataExist(const std::string& pictureId) const;
     // Reads the index image, groups and region count; a missing or wrong-sized
     // index image clears the regions and gives false.

@@ -67,7 +67,9 @@ bool DrawManager::checkDrawDataExist(const std::string& pictureId) const {
     if (archive.empty() || !engine::fileExists(archive)) return false;
     if (!downloadedTime || !pictureLookup) return true;
     const auto record = pictureLookup(pictureId);
-    return record && downloadedTime(pictureId) == record->updatetime;
+    if (!record) return true;
+    const std::string downloaded = downloadedTime(pictureId);
+    return downloaded.empty() || downloaded == record->updatetime;
 }
 
 bool DrawManager::loadDrawData(const std::string& pictureId) {
@@ -124,7 +126,7 @@ bool DrawManager::initPicture(const std::string& pictureId, bool skipCanvas,
     if (pictureLookup) {
         if (auto record = pictureLookup(pictureId)) {
             if (record->w > 0 && record->h > 0) canvasEngine.resize(record->w, record->h);
-            if (record->id > 0) {
+            if (record->picid > 0 || record->id > 0) {
                 canvasEngine.setTransparentIndexes(
                     std::set<int>(record->TransparentIndexes.begin(), record->TransparentIndexes.end()));
             }

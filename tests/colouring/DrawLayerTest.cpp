@@ -153,6 +153,14 @@ TEST_F(DrawLayerJourney, TapFillsUndoClearsAndLeavingKeepsTheColour) {
     driver.step(2);
     expectNear(rgbOf(driver.pixelAt(point)), wanted);
 
+    // Another screen may take over one of the buttons.
+    int pauses = 0;
+    g_DrawLayer->setButtonHandler("onPause", [&](Widget*) { ++pauses; });
+    ASSERT_TRUE(driver.tap("Button_pause"));
+    driver.step(2);
+    g_DrawLayer->setButtonHandler("onPause", nullptr);
+    EXPECT_EQ(pauses, 1);
+
     ASSERT_TRUE(driver.tap("Button_back"));
     driver.step(kSettleFrames);
     EXPECT_EQ(g_DrawLayer->getParent(), nullptr);

@@ -52,8 +52,7 @@ class OpenPicture : public ::testing::Test {
         manager.downloadedTime = [](const std::string&) { return std::string("7"); };
     }
     void TearDown() override {
-        manager.pictureLookup = nullptr;
-        manager.downloadedTime = nullptr;
+        manager.useCatalogue();
         manager.downloadedWork = nullptr;
         manager.initPicture("0", false, "", false);
         fs::remove_all(folder);
@@ -93,6 +92,11 @@ TEST_F(OpenPicture, LoadsRegionsGroupsAndTheSavedWork) {
 
     // A newer catalogue entry makes the stored archive stale.
     manager.downloadedTime = [](const std::string&) { return std::string("6"); };
+    EXPECT_FALSE(manager.checkDrawDataExist("5"));
+    // An archive that came with the app was never downloaded, and counts as current.
+    manager.downloadedTime = [](const std::string&) { return std::string(); };
+    EXPECT_TRUE(manager.checkDrawDataExist("5"));
+    fs::remove(folder / "drawdata" / "5.zip");
     EXPECT_FALSE(manager.checkDrawDataExist("5"));
 }
 

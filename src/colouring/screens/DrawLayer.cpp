@@ -161,9 +161,26 @@ bool DrawLayer::undo() {
     return true;
 }
 
+void DrawLayer::setButtonHandler(const std::string& callbackName, std::function<void(Widget*)> handler) {
+    if (handler)
+        buttonHandlers[callbackName] = std::move(handler);
+    else
+        buttonHandlers.erase(callbackName);
+}
+
+bool DrawLayer::runButtonHandler(const std::string& callbackName, Widget* button) {
+    auto found = buttonHandlers.find(callbackName);
+    if (found == buttonHandlers.end()) return false;
+    // The handler may replace itself; it runs from a copy.
+    const std::function<void(Widget*)> handler = found->second;
+    handler(button);
+    return true;
+}
+
 void DrawLayer::onButtonClick(Widget* button) {
     if (!button) return;
     const std::string& name = button->getCallbackName();
+    if (runButtonHandler(name, button)) return;
     if (name == "onMyBack") {
         if (getParent()) onBackButtonClick(button);
         return;

@@ -3,6 +3,8 @@
 // with the palette panel below. A tap fills the region under the finger with the current colour
 // through the canvas engine, a pinch or the wheel zooms, a drag pans, undo takes back one fill,
 // and leaving saves the work.
+#include <functional>
+#include <map>
 #include <string>
 
 #include "records/ColorInfo.h"
@@ -55,6 +57,10 @@ class DrawLayer : public BaseLayer {
 
     // Runs when the pause button is pressed; the pause menu attaches here.
     std::function<void()> onPauseRequested;
+    // Buttons of this screen whose work belongs to another screen (the background photo, an
+    // online room, submitting, the pause menu): that screen says here what the callback name does.
+    // A handler replaces the screen's own reaction to the name; an empty one removes it.
+    void setButtonHandler(const std::string& callbackName, std::function<void(Widget*)> handler);
 
   private:
     void onCanvasTouch(Widget* sender, engine::ui::TouchEventType type);
@@ -64,6 +70,9 @@ class DrawLayer : public BaseLayer {
     void layoutCanvas();
     void watchTouches();
 
+    bool runButtonHandler(const std::string& callbackName, Widget* button);
+
+    std::map<std::string, std::function<void(Widget*)>> buttonHandlers;
     std::string picture = "1";
     ColorInfo current;
     DrawPanel panel = DrawPanel::None;
