@@ -190,5 +190,50 @@ TEST_F(ListViewTest, NestedStripScrollsSidewaysWhileTheOuterListScrollsUpAndDown
     EXPECT_TRUE(clicked.empty());
 }
 
+// Rows that carry a frame rule (layout rows spanning the list, pinned to the top of their parent)
+// must stack once the inner container has grown, also in a list cloned from a layout template.
+TEST(ListViewRows, RowsWithFrameRulesStackOnceTheContentGrows) {
+    testing_support::WidgetStage stage;
+    ASSERT_TRUE(stage.ready()) << stage.error();
+    auto* source = ListView::create();
+    source->setContentSize({640, 300});
+    FrameRule spanning;
+    spanning.left = 0;
+    spanning.right = 0;
+    spanning.top = 0;
+    constexpr int kRuledRows = 6;
+    for (int index = 0; index < kRuledRows; ++index) {
+        auto* row = Layout::create();
+        row->setContentSize({640, kRowHeight});
+        row->setFrameRule(spanning);
+        row->setTag(index);
+        source->pushBackCustomItem(row);
+    }
+    source->forceDoLayout();
+    auto* copy = dynamic_cast<ListView*>(source->clone());
+    ASSERT_NE(copy, nullptr);
+    stage.scene()->addChild(source);
+    stage.scene()->addChild(copy);
+    stage.step();
+    for (ListView* list : {source, copy}) {
+        ASSERT_EQ(list->getItems().size(), static_cast<std::size_t>(kRuledRows));
+        EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, kRuledRows * kRowHeight);
+        for (int index = 0; index < kRuledRows; ++index) {
+            const Widget* row = list->getItem(index);
+            EXPECT_FLOAT_EQ(row->getContentSize().width, 640);
+            EXPECT_FLOAT_EQ(row->getBoundingBox().getMinY(), (kRuledRows - 1 - index) * kRowHeight)
+                << "row " << index << (list == copy ? " of the clone" : "");
+        }
+    }
+    // Growing the content again (a row more) keeps every row in its place in the stack.
+    auto* extra = Layout::create();
+    extra->setContentSize({640, kRowHeight});
+    extra->setFrameRule(spanning);
+    copy->pushBackCustomItem(extra);
+    stage.step();
+    EXPECT_FLOAT_EQ(copy->getItem(0)->getBoundingBox().getMinY(), kRuledRows * kRowHeight);
+    EXPECT_FLOAT_EQ(extra->getBoundingBox().getMinY(), 0);
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -145,6 +145,9 @@ void ListView::forceDoLayout() {
     const ListGravity rowGravity = gravity == ListGravity::Fill ? ListGravity::Start : gravity;
     const ListArrangement placed =
         arrangeList(laidOut, axis, rowGravity, itemMargin, view.width, view.height);
+    // The inner container takes its final size before any row is placed in it, so each row is
+    // placed once.
+    setInnerContainerSize({placed.contentWidth, placed.contentHeight});
     for (std::size_t index = 0; index < items.size(); ++index) {
         if (!laidOut[index].visible) continue;
         Widget* item = items[index].get();
@@ -154,7 +157,6 @@ void ListView::forceDoLayout() {
         item->setPosition(place.x + anchor.x * place.width, place.y + anchor.y * place.height);
     }
     layoutDirty = false;
-    setInnerContainerSize({placed.contentWidth, placed.contentHeight});
 }
 
 void ListView::update(float delta) {

@@ -50,6 +50,7 @@ class ListView : public ScrollView {
     void copySpecialProperties(const Widget& source) override;
     void copyClonedWidgetChildren(const Widget& source) override;
     void onContentSizeChanged() override;
+    bool placesItsOwnChildren() const override { return true; }
 
   private:
     bool rowsChanged() const;

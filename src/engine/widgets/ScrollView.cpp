@@ -45,6 +45,19 @@ class ScrollView::Inner final : public Layout {
             child->visit(renderer, world);
         }
     }
+
+    // A list places its rows itself, against the inner size it has just set; here the rows only
+    // lay out what they hold, so that no row is placed by its own frame rule first.
+    void doLayout() override {
+        const auto* view = dynamic_cast<const ScrollView*>(getParent());
+        if (!view || !view->placesItsOwnChildren()) {
+            Layout::doLayout();
+            return;
+        }
+        for (const RefPtr<Node>& node : getChildren()) {
+            if (auto* child = dynamic_cast<Widget*>(node.get())) child->doLayout();
+        }
+    }
 };
 
 bool ScrollView::init() {

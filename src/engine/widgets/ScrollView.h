@@ -106,6 +106,9 @@ class ScrollView : public Layout {
     void onTouchCancelled(Touch* touch, Event* event) override;
     void onContentSizeChanged() override;
     void onTouchTaken() override;
+    // True when the view places the inner container's children itself (a list's rows), so the
+    // inner container must not place them by their frame rules when its size changes.
+    virtual bool placesItsOwnChildren() const { return false; }
     // Called when a drag, inertia or animated scroll moved the content.
     virtual void onScrolled() {}
     // Called when a finger lifts after dragging; starts the inertia. A page view snaps here instead.
