@@ -9,6 +9,7 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "ui/BaseScene.h"
+#include "ui/Openers.h"
 #include "util/MessageTable.h"
 
 namespace {
@@ -19,6 +20,9 @@ constexpr int kNoCommentMessage = 1124;
 constexpr int kFirstPageSize = 20;
 constexpr int kCountAnswers = 1;
 constexpr int kPageDrawOrder = 10;
+
+const OpenerRegistration registration(OpenedThing::Work,
+                                      [](int workId, const std::vector<int>&) { openWorkPage(workId); });
 }  // namespace
 
 CommentDetailLayer* CommentDetailLayer::create() {
