@@ -11,7 +11,9 @@
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "ui/MessageBoxLayer.h"
 #include "ui/ScreenRegistry.h"
+#include "util/MessageTable.h"
 
 MainLayer* g_MainLayer = nullptr;
 
@@ -61,6 +63,16 @@ void MainLayer::addChild(engine::Node* child) {
         return;
     }
     BaseLayer::addChild(child);
+}
+
+void MainLayer::reLogin() {
+    constexpr int kSignInAgainMessage = 202;
+    constexpr int kNoticeTitle = 17;
+    ShowMessageBox(getMessage(kSignInAgainMessage), getMessage(kNoticeTitle), kBoxConfirm);
+    if (g_MessageBoxLayer) {
+        g_MessageBoxLayer->setCallback(
+            [] { ProtocolManager::getInstance()->SendGetLoginData(LoginDataParamList{}); }, nullptr);
+    }
 }
 
 void MainLayer::initLogicData() {

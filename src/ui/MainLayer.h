@@ -44,6 +44,10 @@ class MainLayer : public BaseLayer {
     void initFromLocalData() override;
     bool isBackClickable() const override { return false; }
 
+    // Asks whether to sign in again (the buttons that need the service, while offline); OK asks for
+    // the login data again.
+    static void reLogin();
+
     void setMode(int page);
     void initNews();
     int currentPage() const { return page; }

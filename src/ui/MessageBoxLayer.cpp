@@ -38,10 +38,13 @@ const char* const kLaterPressed = "res/UI/Painting_but_my_after02.png";
 const char* const kReplaceNormal = "res/UI/Painting_but_my_now replace01.png";
 const char* const kReplacePressed = "res/UI/Painting_but_my_now replace02.png";
 
-// The modes whose input the OK button takes from the single-line input.
+// The modes whose input the OK button takes from the input field; mode 7 lets it run over lines.
 bool takesSingleInput(int mode) {
-    return mode == 2 || mode == 3 || mode == 18;
+    return mode == 2 || mode == 3 || mode == kBoxMultilineInput || mode == 18;
 }
+
+// A multi-line input holds a signature or a short note rather than a name.
+constexpr int kMultilineInputLength = 60;
 
 // The modes that keep the title flag the texts step set.
 bool keepsTitleFlag(int mode) {
@@ -106,7 +109,19 @@ void MessageBoxLayer::show(const std::string& content, const std::string& title,
     barFlag = false;
     setContent(content, title, flag, extra);
     changeUI();
+    if (mode == kBoxMultilineInput && input) {
+        input->setMultiline(true);
+        input->setMaxLength(kMultilineInputLength);
+        input->setText(content);
+        input->setPlaceHolder(extra);
+    }
     if (mode == kBoxNoticeOnly) exitCallback();
+}
+
+void MessageBoxLayer::setInputText(const std::string& text, const std::string& placeholder) {
+    if (!input) return;
+    input->setText(text);
+    input->setPlaceHolder(placeholder);
 }
 
 bool MessageBoxLayer::computeHasTitle() const {

@@ -15,6 +15,8 @@ class Button;
 enum MessageBoxMode : int {
     kBoxNotice = 0,
     kBoxConfirm = 1,
+    kBoxSingleInput = 3,
+    kBoxMultilineInput = 7,
     kBoxTapAnywhere = 4,
     kBoxVeil = 5,
     kBoxAvatarNotice = 11,
@@ -37,6 +39,8 @@ class MessageBoxLayer : public BaseLayer {
     void show(const std::string& content, const std::string& title, int mode, bool flag,
               const std::string& extra);
     std::string getInput() const { return inputText; }
+    // Prefills the input field of an input mode, after `show`.
+    void setInputText(const std::string& text, const std::string& placeholder);
     void setOkText(const std::string& text);
     void setCancelText(const std::string& text);
     void exitCallback();

@@ -1,21 +1,29 @@
 #include "screens/user/MySubmmitLayer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
 #include "data/SaveManager.h"
 #include "data/UserStatManager.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/feed/FindLayer.h"
+#include "screens/user/PersonalLayer.h"
+#include "screens/user/RowGeometry.h"
+#include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
+#include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
+#include "ui/ThemeColours.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
 
@@ -24,6 +32,15 @@ MySubmmitLayer* g_MySubmmitLayer = nullptr;
 namespace {
 
 namespace usermsg {
+constexpr int NicknameRow = 121;
+constexpr int UserIdRow = 2012;
+constexpr int PlaceRow = 2004;
+constexpr int SexRow = 2005;
+constexpr int AgeRow = 2013;
+constexpr int SignatureRow = 2007;
+constexpr int Male = 2008;
+constexpr int Female = 2009;
+constexpr int NotSet = 2011;
 constexpr int Fans = 643;
 constexpr int Follows = 200157;
 constexpr int GiftsReceived = 1645;
@@ -52,6 +69,27 @@ constexpr float kTabGap = 5.0f;
 constexpr int kOpaque = 255;
 constexpr int kPageDrawOrder = 10;
 constexpr int kFollowedFeed = static_cast<int>(FeedSort::Followed);
+constexpr float kInfoRowMargin = 52.0f;
+constexpr int kInfoRows = 6;
+constexpr int kSelectedTabColour = 16;
+constexpr int kOtherTabColour = 14;
+
+// The rows the tabs lay out; a tab hides the others' before it builds its own.
+constexpr std::array<const char*, 7> kTabRowTemplates = {
+    "Panel_timepicdetail", "Panel_line",     "Panel_picdetail",   "Panel_photoline",
+    "Panel_nowork",        "Panel_userinfo", "Panel_edituserinfo"};
+
+// The age a birthday "year-month-day" gives this year; -1 when it does not begin with a year.
+int ageFromBirth(const std::string& birth) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (std::sscanf(birth.c_str(), "%d-%d-%d", &year, &month, &day) < 1) return -1;
+    return get_year_now() - year;
+}
+
+const OpenerRegistration userOpener(OpenedThing::User,
+                                    [](int userId, const std::vector<int>& /*swipeIds*/) { openUserPage(userId); });
 
 const ScreenRegistration registration(RegistryStep::Second, 3, "g_MySubmmitLayer", [] {
     g_MySubmmitLayer = MySubmmitLayer::create();
@@ -85,6 +123,17 @@ MySubmmitLayer* openUserPage(int userId) {
     if (!page) return nullptr;
     page->refresh(false, userId);
     return page;
+}
+
+void renameOwnHomePages(const std::string& nickname) {
+    const int own = DataManager::getInstance()->userid;
+    if (g_BaseScene) {
+        for (const auto& child : g_BaseScene->getChildren()) {
+            auto* page = dynamic_cast<MySubmmitLayer*>(child.get());
+            if (page && page != g_MySubmmitLayer && page->getUserId() == own) page->updateNickname(nickname);
+        }
+    }
+    if (g_MySubmmitLayer && g_MySubmmitLayer->getParent()) g_MySubmmitLayer->updateNickname(nickname);
 }
 
 void MySubmmitLayer::initLogicData() {
@@ -128,6 +177,18 @@ void MySubmmitLayer::refresh(bool isMain, int user) {
     } else if (g_BaseScene) {
         g_BaseScene->addChild(this, kPageDrawOrder);
     }
+}
+
+void MySubmmitLayer::doLayout() {
+    RuntimeLayer::doLayout();
+    // As the main screen's page the page fills its page, above the tab bar, not the whole screen.
+    Widget* root = getUIRoot();
+    const engine::Size page = getContentSize();
+    if (root && page.width > 0 && page.height > 0 && root->getContentSize() != page) {
+        root->setContentSize(page);
+        root->doLayout();
+    }
+    if (auto* view = list.get()) view->forceDoLayout();
 }
 
 void MySubmmitLayer::atMainLayerRefresh() {
@@ -190,6 +251,7 @@ void MySubmmitLayer::initFromLocalData() {
         if (auto* head = findInUI("Panel_head")) head->setVisible(true);
     }
     initForUserDetail();
+    ChangeWorkTypeButtonStatus(currentTab);
     for (const char* name : {"Panel_under", "Panel_nowork"}) {
         if (auto* panel = findInUI(name)) panel->setVisible(false);
     }
@@ -228,6 +290,8 @@ void MySubmmitLayer::placeList() {
     rule.bottom = mainPage ? tabBarSpace->getContentSize().height - footerHeight : -footerHeight;
     view->setFrameRule(rule);
     root->doLayout();
+    // Laying the root out places the rows by their own rules; the list stacks them again.
+    view->forceDoLayout();
 }
 
 void MySubmmitLayer::initForUserDetail() {
@@ -320,8 +384,8 @@ void MySubmmitLayer::centreCounterCell(const std::string& label, const std::stri
     const float labelWidth = renderedWidth(labelText);
     const float numberWidth = renderedWidth(numberText);
     const float labelX = (kCounterCellWidth - labelWidth - numberWidth - kCounterGap) / 2.0f;
-    labelText->setPositionX(labelX);
-    numberText->setPositionX(labelX + labelWidth + kCounterGap);
+    row_geometry::setLeft(labelText, labelX);
+    row_geometry::setLeft(numberText, labelX + labelWidth + kCounterGap);
 }
 
 void MySubmmitLayer::centreTabLabel(const std::string& button, const std::string& label,
@@ -333,8 +397,8 @@ void MySubmmitLayer::centreTabLabel(const std::string& button, const std::string
     const float labelWidth = renderedWidth(labelText);
     const float countWidth = renderedWidth(countText);
     const float labelX = (tab->getContentSize().width - labelWidth - countWidth - kTabGap) / 2.0f;
-    labelText->setPositionX(labelX);
-    countText->setPositionX(labelX + labelWidth + kTabGap);
+    row_geometry::setLeft(labelText, labelX);
+    row_geometry::setLeft(countText, labelX + labelWidth + kTabGap);
 }
 
 void MySubmmitLayer::DoHeadScrollEffect() {
@@ -374,7 +438,51 @@ void MySubmmitLayer::DoHeadScrollEffect() {
     }
 }
 
-void MySubmmitLayer::onButtonClick(Widget* /*button*/) {}
+void MySubmmitLayer::onButtonClick(Widget* button) {
+    if (g_AnimationMaskLayer && g_AnimationMaskLayer->isLocked()) return;
+    const std::string& name = button->getCallbackName();
+    const bool online = DataManager::getInstance()->isOnlineMode() != 0;
+    if (name == "onMyInfo") {
+        if (!online) return MainLayer::reLogin();
+        if (currentTab != UserTab::Info) {
+            currentTab = UserTab::Info;
+            ChangeWorkTypeButtonStatus(currentTab);
+        }
+        initPersonalInfo();
+    } else if (name == "onEditUserinfo") {
+        // The editing screen may still be attached from another opening: it comes to the front anew.
+        if (g_PersonalLayer) g_PersonalLayer->detachThenAttach();
+    }
+}
+
+void MySubmmitLayer::ChangeWorkTypeButtonStatus(UserTab tab) {
+    hideTabRows();
+    struct TabLook {
+        UserTab tab;
+        const char* button;
+        const char* label;
+        const char* count;
+    };
+    constexpr std::array<TabLook, 4> kTabs = {{
+        {UserTab::Works, "Button_mywork", "Text_mywork", "Text_mywork_count"},
+        {UserTab::Sponsored, "Button_guanming", "Text_guanming", "Text_guanming_count"},
+        {UserTab::Photos, "Button_album", "Text_album", "Text_photoCount"},
+        {UserTab::Info, "Button_personalinfo", "Text_personalinfo", nullptr},
+    }};
+    // Any tab outside the first three shows as the last one.
+    const UserTab shown =
+        tab == UserTab::Works || tab == UserTab::Sponsored || tab == UserTab::Photos ? tab : UserTab::Info;
+    Widget* bar = findInUI("Panel_label_top");
+    for (const TabLook& look : kTabs) {
+        const bool selected = look.tab == shown;
+        if (auto* tabButton = findAs<engine::ui::Button>(look.button, bar)) tabButton->setBright(!selected);
+        const engine::Color4B colour = getGameLevelColor(selected ? kSelectedTabColour : kOtherTabColour);
+        for (const char* textName : {look.label, look.count}) {
+            if (!textName) continue;
+            if (auto* text = findAs<engine::ui::Text>(textName, bar)) text->setTextColor(colour);
+        }
+    }
+}
 
 void MySubmmitLayer::onBackButtonClick(Widget* button) {
     if (g_FindLayer && g_FindLayer->currentSort() == FeedSort::Followed && followChanged) {
@@ -403,4 +511,63 @@ void MySubmmitLayer::reloadFollowedFeed() {
 
 void MySubmmitLayer::onExit() {
     RuntimeLayer::onExit();
+}
+
+void MySubmmitLayer::hideTabRows() {
+    auto* view = list.get();
+    if (!view) return;
+    for (const char* name : kTabRowTemplates) {
+        if (Widget* model = findInUI(name)) cleanListView(view, model);
+    }
+}
+
+void MySubmmitLayer::initPersonalInfo() {
+    if (currentTab != UserTab::Info || !getUIRoot()) return;
+    auto* view = list.get();
+    Widget* model = findInUI("Panel_userinfo");
+    if (!view || !model) return;
+    hideTabRows();
+    const UserInfo& user = DataManager::getInstance()->userMap[userId];
+    const int age = user.birth.empty() ? -1 : ageFromBirth(user.birth);
+    const std::string sex = user.sex == 1   ? getMessage(usermsg::Male)
+                            : user.sex == 2 ? getMessage(usermsg::Female)
+                            : user.sex == 0 ? getMessage(usermsg::NotSet)
+                                            : std::string();
+    const std::array<std::pair<int, std::string>, kInfoRows> content = {{
+        {usermsg::NicknameRow, user.nickname},
+        {usermsg::UserIdRow, std::to_string(user.userid)},
+        {usermsg::PlaceRow, user.place.empty() ? getMessage(usermsg::NotSet) : user.place},
+        {usermsg::SexRow, sex},
+        // A birthday that does not begin with a year shows no age rather than a guess.
+        {usermsg::AgeRow, user.birth.empty() ? getMessage(usermsg::NotSet)
+                          : age < 0          ? std::string()
+                                             : std::to_string(age)},
+        {usermsg::SignatureRow, user.signature},
+    }};
+    for (int index = 0; index < kInfoRows; ++index) {
+        Widget* row = seekListView(view, index, model);
+        if (!row) continue;
+        const auto& [title, value] = content[static_cast<std::size_t>(index)];
+        setTextHelper("title", getMessage(title), false, row);
+        auto* text = findAs<engine::ui::Text>("Text_content", row);
+        setTextHelper(text, value, true);
+        row_geometry::fitParentToText(text, kInfoRowMargin);
+    }
+    if (isOwnUser()) {
+        if (Widget* edit = findInUI("Panel_edituserinfo")) seekListView(view, 0, edit);
+    }
+    ReCaluateSpacePanelHeight();
+    view->forceDoLayout();
+}
+
+void MySubmmitLayer::ReCaluateSpacePanelHeight() {
+    auto* view = list.get();
+    Widget* space = findInUI("Panel_space");
+    Widget* footer = findInUI("Panel_under");
+    if (!view || !space || !footer) return;
+    space->setVisible(false);
+    const float rest = view->getContentSize().height - getAllPanelHeight(view);
+    row_geometry::setHeight(space, rest > 0 ? rest : footer->getContentSize().height);
+    space->setVisible(true);
+    footer->setVisible(false);
 }

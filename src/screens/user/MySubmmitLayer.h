@@ -38,6 +38,7 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     // base scene and slides in.
     void refresh(bool mainPage, int userId);
 
+    void doLayout() override;
     void onEnter() override;
     void onExit() override;
     void onFadeIn() override;
@@ -56,6 +57,9 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     // Fills the header from the hub's record of the shown user.
     void initForUserDetail();
     void updateNickname(const std::string& name);
+    // The personal-info tab's rows from the hub's record, when that tab is shown.
+    void initPersonalInfo();
+    void ChangeWorkTypeButtonStatus(UserTab tab);
     // The title bar's fade as the list scrolls.
     void DoHeadScrollEffect();
 
@@ -80,6 +84,8 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     void centreCounterCell(const std::string& label, const std::string& number);
     void centreTabLabel(const std::string& button, const std::string& label, const std::string& count);
     void reloadFollowedFeed();
+    void hideTabRows();
+    void ReCaluateSpacePanelHeight();
 
     RefreshRegistration registration{this};
     int likeWorkId = 0;
@@ -102,3 +108,5 @@ extern MySubmmitLayer* g_MySubmmitLayer;
 
 // Opens a user's home page over the current screens; null when the page cannot be made.
 MySubmmitLayer* openUserPage(int userId);
+// Writes a new own nickname into every open page of the own user.
+void renameOwnHomePages(const std::string& nickname);
