@@ -88,8 +88,9 @@ int ageFromBirth(const std::string& birth) {
     return get_year_now() - year;
 }
 
-const OpenerRegistration userOpener(OpenedThing::User,
-                                    [](int userId, const std::vector<int>& /*swipeIds*/) { openUserPage(userId); });
+const OpenerRegistration userOpener(OpenedThing::User, [](int userId, const std::vector<int>& /*swipeIds*/) {
+    openUserPage(userId);
+});
 
 const ScreenRegistration registration(RegistryStep::Second, 3, "g_MySubmmitLayer", [] {
     g_MySubmmitLayer = MySubmmitLayer::create();
