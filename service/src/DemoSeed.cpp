@@ -247,7 +247,7 @@ void seedTables(Database& db) {
     const std::array<const char*, 4> frames = {"Plain", "Wood", "Gold", "Polaroid"};
     for (int index = 0; index < static_cast<int>(frames.size()); ++index) {
         db.prepare("INSERT INTO frames (id, idx, name, width, height) VALUES (?, ?, ?, 640, 640)")
-            .with(index, index, frames[index])
+            .with(index, index + 1, frames[index])
             .run();
     }
     for (int day = 1; day <= 7; ++day) {

@@ -6,6 +6,7 @@
 
 #include "colouring/CanvasImageView.h"
 #include "colouring/CanvasShaders.h"
+#include "colouring/ColouringJourney.h"
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
 #include "colouring/screens/PauseDrawer.h"
@@ -23,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::GameDriver;
 
-constexpr const char* kPicture = "101";
+using colouringjourney::kPicture;
 constexpr int kSettleFrames = 40;
 constexpr int kWantedFills = 4;
 
@@ -62,35 +63,13 @@ class PauseReplayJourney : public ::testing::Test {
         ASSERT_TRUE(driver.startGame()) << driver.error();
         CanvasShaders::shared().onContextLost();
         ASSERT_TRUE(driver.stepUntil([] { return g_DrawLayer && g_PauseLayer && g_ReplayLayer; }, 200));
-        const fs::path archive =
-            fs::path(PINTAVO_BUILD_DIR) / "res" / "drawdata" / (std::string(kPicture) + ".zip");
-        if (!fs::exists(archive)) GTEST_SKIP() << "no packed picture " << kPicture;
-        fs::create_directories(driver.dataFolder() / "drawdata");
-        fs::copy_file(archive, driver.dataFolder() / "drawdata" / archive.filename(),
-                      fs::copy_options::overwrite_existing);
+        if (!colouringjourney::copyPicture(driver)) GTEST_SKIP() << "no packed picture " << kPicture;
         driver.step(kSettleFrames * 4);
         if (g_CoverLayer) g_CoverLayer->removeFromParent();
         SaveManager::getInstance()->setting.groupmode = 0;
         ASSERT_TRUE(g_DrawLayer->openPicture(kPicture));
         driver.step(kSettleFrames);
-        colourByTaps();
-    }
-
-    // Taps points across the picture until a few regions have been filled.
-    void colourByTaps() {
-        CanvasEngine& engine = DrawManager::getInstance().engine();
-        CanvasImageView* view = g_DrawLayer->canvasView();
-        ASSERT_NE(view, nullptr);
-        const int side = engine.width();
-        const float perPixel = view->getContentSize().width / float(side);
-        for (int y = side / 5; y < side && engine.history().size() < kWantedFills; y += side / 9) {
-            for (int x = side / 5; x < side && engine.history().size() < kWantedFills; x += side / 7) {
-                if (engine.getIndex(x, y) < 0) continue;
-                driver.tapAt(view->convertToWorldSpace(engine::Vec2{float(x), float(y)} * perPixel));
-                driver.step(2);
-            }
-        }
-        ASSERT_GE(engine.history().size(), 2u) << "taps on the picture fill its regions";
+        colouringjourney::colourByTaps(driver, kWantedFills);
     }
 
     // The centre of a widget of a menu row with the given tag.

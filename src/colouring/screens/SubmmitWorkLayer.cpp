@@ -14,7 +14,6 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
-#include "ui/AnimationMaskLayer.h"
 #include "ui/ScreenRegistry.h"
 
 SubmmitWorkLayer* g_SubmmitWorkLayer = nullptr;
@@ -64,7 +63,7 @@ void SubmmitWorkLayer::onEnter() {
 void SubmmitWorkLayer::onExit() {
     if (preview) preview->disableCanvas();
     preview = nullptr;
-    if (g_AnimationMaskLayer && g_AnimationMaskLayer->getParent()) g_AnimationMaskLayer->unlockUI();
+    if (engine::ui::EditBox* box = input.get()) box->detachWithIME();
     BaseLayer::onExit();
 }
 
@@ -81,17 +80,6 @@ void SubmmitWorkLayer::initUIData() {
     frameImage = refTo<engine::ui::ImageView>("Image_frame", picturePanel.get());
     if (engine::ui::EditBox* box = input.get()) {
         box->setMaxLength(kDescriptionLength);
-        // The lock keeps taps off the dialog while the keyboard is up; a tap on it ends the typing.
-        box->addEditEventListener([this](engine::ui::EditBox* sender, engine::ui::EditEventType type) {
-            if (!g_AnimationMaskLayer) return;
-            if (type == engine::ui::EditEventType::Began) {
-                g_AnimationMaskLayer->lockUI(kLockUntilTap);
-                engine::RefPtr<engine::ui::EditBox> typing(sender);
-                g_AnimationMaskLayer->setEndCallback([typing] { typing->detachWithIME(); });
-            } else if (type == engine::ui::EditEventType::Ended) {
-                g_AnimationMaskLayer->unlockUI();
-            }
-        });
     }
     if (Widget* row = frameTemplate.get()) row->setVisible(false);
     selectedFrameTag = kFrameTagBase;
@@ -236,6 +224,7 @@ void SubmmitWorkLayer::onButtonClick(Widget* button) {
         selectFrameByIndex(selectedFrameTag);
         showBigFrame(getUpLoadWorkFrameType());
     } else if (name == "onSubmmitWork") {
+        if (input) input->detachWithIME();
         description = input ? getTextField(input.get()) : std::string();
         runCallback(submit);
     } else if (name == "onWeibo") {
