@@ -131,8 +131,9 @@ int main(int argc, char** argv) {
         std::thread waiter(stopOnSignal, std::ref(server), std::cref(stopSignals), std::cref(finished));
         server.run();
         finished = true;
-        // Wakes a waiter that saw no signal; one that did leaves its loop on its own.
-        pthread_kill(waiter.native_handle(), SIGTERM);
+        // Wakes a waiter that saw no signal; one that did leaves its loop on its own. The signal is
+        // blocked in every thread and taken by the waiter's sigwait, so it ends nothing.
+        pthread_kill(waiter.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
         waiter.join();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "pintavo-service: %s\n", failure.what());

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 build="${1:-build}"
 tools/format.sh --check
 files=$(git ls-files -- 'src/*.cpp' 'desktop/*.cpp' 'service/*.cpp' 'tools/*.cpp')
-run-clang-tidy-16 -quiet -p "$build" -j "$(nproc)" $files
+run-clang-tidy-16 -quiet -extra-arg=-Wno-unknown-warning-option -p "$build" -j "$(nproc)" $files

@@ -347,12 +347,12 @@ void CanvasImageView::ResizeLinear(const std::uint8_t* source, std::uint8_t* des
     for (int j = 0; j < destinationHeight; ++j) {
         const double y = std::min(double(sourceHeight - 1), j * stepY);
         const int y0 = int(y);
-        const int y1 = std::min(sourceHeight - 1, int(y + 0.5));
+        const int y1 = std::min(sourceHeight - 1, int(std::lround(y)));
         const double fy = y - y0;
         for (int i = 0; i < destinationWidth; ++i) {
             const double x = std::min(double(sourceWidth - 1), i * stepX);
             const int x0 = int(x);
-            const int x1 = std::min(sourceWidth - 1, int(x + 0.5));
+            const int x1 = std::min(sourceWidth - 1, int(std::lround(x)));
             const double fx = x - x0;
             const std::uint8_t* corners[4] = {source + (std::size_t(y0) * sourceWidth + x0) * 4,
                                               source + (std::size_t(y0) * sourceWidth + x1) * 4,

@@ -47,8 +47,10 @@ CanvasMap LookupTable::build(const Input& input) {
             first = second = kHollowGrey;
         }
         texels[std::size_t(region)] = applyBrightness(first, colour.bright);
-        texels[std::size_t(kSecondColourOffset + region)] = applyBrightness(second, colour.bright);
-        texels[std::size_t(kBrushOffset + region)] = std::uint32_t(std::int32_t(colour.colortype));
+        texels[std::size_t(kSecondColourOffset) + std::size_t(region)] =
+            applyBrightness(second, colour.bright);
+        texels[std::size_t(kBrushOffset) + std::size_t(region)] =
+            std::uint32_t(std::int32_t(colour.colortype));
     }
     if (input.flashes && input.flashTime > 0) {
         const float time = input.flashTime;
@@ -58,7 +60,7 @@ CanvasMap LookupTable::build(const Input& input) {
             const std::uint32_t flashSecond =
                 shiftBrightness(colour.getColorInt(kSecondColour), colour.bright);
             std::uint32_t& first = texels[std::size_t(region)];
-            std::uint32_t& second = texels[std::size_t(kSecondColourOffset + region)];
+            std::uint32_t& second = texels[std::size_t(kSecondColourOffset) + std::size_t(region)];
             if (time > 1) {
                 first = mergeColor(kOpaqueWhite, flashFirst, time - 1);
                 second = mergeColor(kOpaqueWhite, flashSecond, time - 1);

@@ -35,7 +35,7 @@ UpdateManager* UpdateManager::getInstance() {
 }
 
 std::string UpdateManager::storageFolder() const {
-    const std::string folder = engine::writablePath() + kStorageFolder;
+    std::string folder = engine::writablePath() + kStorageFolder;
     if (!engine::folderExists(folder)) (void)engine::createFolders(folder);
     return folder;
 }

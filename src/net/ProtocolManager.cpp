@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kCodeOk = 200;
 constexpr int kCodeUnreadable = 500;
 constexpr int kServiceErrorBase = 500000;
 const std::string kUnreadableText = "php server error";

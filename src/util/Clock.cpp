@@ -8,7 +8,7 @@ std::optional<Clock::Instant>& Clock::fixed() {
 }
 
 Clock::Instant Clock::now() {
-    if (fixed()) return *fixed();
+    if (const std::optional<Instant>& instant = fixed()) return *instant;
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count();
     return Instant{micro / 1000000, micro % 1000000};

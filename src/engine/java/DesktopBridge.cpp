@@ -24,7 +24,9 @@ std::optional<JavaValue> DesktopBridge::callStatic(const std::string& classPath,
     // Copied, so that a handler may replace itself while it runs.
     Handler handler = found->second;
     JavaValue result = handler(arguments);
-    JavaType expected = parseJavaSignature(signature)->result;
+    const std::optional<JavaSignature> parsed = parseJavaSignature(signature);
+    if (!parsed) return std::nullopt;
+    const JavaType expected = parsed->result;
     if (expected == JavaType::Void) return JavaValue{};
     if (!valueFits(expected, result)) return std::nullopt;
     return result;

@@ -21,6 +21,7 @@ class RefPtr {
     ~RefPtr() { reset(); }
 
     RefPtr& operator=(const RefPtr& other) {
+        if (this == &other) return *this;
         RefPtr copy(other);
         swap(copy);
         return *this;

@@ -152,7 +152,9 @@ void ListView::forceDoLayout() {
         if (!laidOut[index].visible) continue;
         Widget* item = items[index].get();
         ListPlacement place = placed.placements[index];
-        if (across[index]) (isVertical ? place.x : place.y) = *across[index];
+        if (const std::optional<float>& fixedAcross = across[index]) {
+            (isVertical ? place.x : place.y) = *fixedAcross;
+        }
         const Vec2 anchor = item->getAnchorPoint();
         item->setPosition(place.x + anchor.x * place.width, place.y + anchor.y * place.height);
     }

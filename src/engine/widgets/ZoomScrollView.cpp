@@ -21,7 +21,7 @@ bool ZoomScrollView::init() {
     setDirection(ScrollDirection::Both);
     wheel = EventListenerMouse::create();
     wheel->onMouseScroll = [this](EventMouse* event) {
-        if (!isVisibleInTree() || !Node::hitTest(event->getLocation())) return;
+        if (!isVisibleInTree() || !hitTest(event->getLocation())) return;
         const float steps = event->getScroll().y;
         setZoom(getZoom() * std::pow(kWheelStep, steps), event->getLocation());
     };
@@ -74,7 +74,7 @@ Vec2 ZoomScrollView::pinchCentre() const {
 bool ZoomScrollView::onTouchBegan(Touch* touch, Event* event) {
     if (fingers.empty()) {
         if (!ScrollView::onTouchBegan(touch, event)) return false;
-    } else if (fingers.size() >= 2 || !Node::hitTest(touch->getLocation())) {
+    } else if (fingers.size() >= 2 || !hitTest(touch->getLocation())) {
         return false;
     }
     fingers[touch->getId()] = touch->getLocation();
