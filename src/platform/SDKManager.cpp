@@ -99,6 +99,10 @@ void SDKManager::setUserCallback(std::function<void()> success, std::function<vo
     userFailure = std::move(failure);
 }
 
+void SDKManager::onPhotoPicked(const std::string& path) {
+    if (photoResultHook) photoResultHook(path);
+}
+
 void SDKManager::onDatePicked(int year, int month, int day) {
     // The callback stays for later answers until another picker call replaces it.
     if (dateCallback) dateCallback(year, month, day);

@@ -40,6 +40,10 @@ class SDKManager {
     void setUserCallback(std::function<void()> success, std::function<void()> failure);
     void onDatePicked(int year, int month, int day);
     void onCityPicked(const std::string& province, const std::string& city);
+    // A photo taken or picked on the phone, stored at `path` (with a larger copy beside it); it goes
+    // to the photo panel, which registers itself here.
+    void onPhotoPicked(const std::string& path);
+    std::function<void(const std::string& path)> photoResultHook;
     // The external login's result; the avatar download and the stored name
     // are left to the login-result hook the account screens install.
     void onLoginResult(bool ok, const std::string& platform, const std::string& openid,

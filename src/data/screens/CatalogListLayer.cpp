@@ -202,10 +202,20 @@ void CatalogListLayer::updataCatalogImageBypic(const std::string& picid) {
     refreshThumbnail(m_thumbnails, picid);
 }
 
+namespace {
+BaseLayer* submitDrawingScreen = nullptr;
+}  // namespace
+
+void CatalogListLayer::setSubmitDrawingScreen(BaseLayer* screen) {
+    submitDrawingScreen = screen;
+}
+
 void CatalogListLayer::onButtonClick(Widget* button) {
     if (!button) return;
     const std::string& name = button->getCallbackName();
-    if (name == "OnSelectClass") {
+    if (name == "toSubUserPic") {
+        if (submitDrawingScreen) submitDrawingScreen->attachUnlessAttached();
+    } else if (name == "OnSelectClass") {
         m_class = button->getTag();
         m_shown = getMaxPic();
         initFromLocalData();

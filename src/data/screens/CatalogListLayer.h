@@ -36,6 +36,11 @@ class CatalogListLayer : public BaseLayer {
     void LoadData();
 
     int currentClass() const { return m_class; }
+    // Whether the catalogue shows only the pictures on the phone (flipped by the photo panel).
+    bool isLocalOnly() const { return m_localOnly; }
+    void setLocalOnly(bool localOnly) { m_localOnly = localOnly; }
+    // The screen that the submit button opens: the line-drawing submission registers itself here.
+    static void setSubmitDrawingScreen(BaseLayer* screen);
     int shownCount() const { return m_shown; }
 
   private:

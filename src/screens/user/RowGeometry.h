@@ -35,4 +35,14 @@ inline void setLeft(engine::ui::Widget* widget, float x) {
     widget->setPositionX(x + widget->getAnchorPoint().x * widget->getContentSize().width);
 }
 
+// Moves a widget's top edge to `top` below its parent's top, kept by later layouts.
+inline void setTop(engine::ui::Widget* widget, float top) {
+    if (!widget) return;
+    engine::ui::FrameRule rule = widget->getFrameRule();
+    rule.top = top;
+    rule.bottom.reset();
+    rule.centerY.reset();
+    widget->setFrameRule(rule);
+}
+
 }  // namespace row_geometry
