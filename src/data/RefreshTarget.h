@@ -19,6 +19,7 @@ enum class RefreshKind {
     SampleAndCover,
     Main,
     Catalogue,
+    Gifts,  // the gift screens, which follow the own gold
 };
 
 class RefreshTarget {

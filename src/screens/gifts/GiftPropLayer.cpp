@@ -1,0 +1,507 @@
+#include "screens/gifts/GiftPropLayer.h"
+
+#include <algorithm>
+
+#include "data/AssetManager.h"
+#include "data/DataManager.h"
+#include "data/PictureManager.h"
+#include "data/UserStatManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
+#include "net/ProtocolManager.h"
+#include "screens/gifts/GiftRules.h"
+#include "screens/gifts/GoldWatch.h"
+#include "screens/works/CommentDetailLayer.h"
+#include "ui/BaseScene.h"
+#include "ui/MessageBoxLayer.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/ScreenRequest.h"
+#include "util/Dates.h"
+#include "util/MessageTable.h"
+
+GiftPropLayer* g_GiftPropLayer = nullptr;
+
+namespace {
+
+const ScreenRegistration registration(RegistryStep::Second, 34, "g_GiftPropLayer",
+                                      [] { return g_GiftPropLayer = GiftPropLayer::create(); });
+
+namespace giftmsg {
+constexpr int PullToRefresh = 94;
+constexpr int PullToLoad = 96;
+constexpr int Loading = 98;
+constexpr int Bought = 158;
+constexpr int BoughtTitle = 191;
+constexpr int Notice = 31;
+constexpr int InBag = 1109;
+constexpr int ShortOfGold = 1113;
+constexpr int CountRejected = 1621;
+constexpr int ShopTitle = 1631;
+constexpr int SentTitle = 1646;
+constexpr int NothingSentOwn = 1649;
+constexpr int NothingSentOther = 1650;
+constexpr int NoMoreGifts = 682009;
+constexpr int LoadFailed = 682010;
+}  // namespace giftmsg
+
+// The service's answer when a page holds nothing more.
+constexpr int kNoMoreData = 4038;
+constexpr int kPageSize = 10;
+const std::string kCountBoxPlace = "160|131";
+constexpr int kCountBoxMode = 15;
+// The shown tab reads in ink over its underline; the other in the secondary colour.
+constexpr engine::Color4B kActiveTitleColour{51, 51, 51, 255};
+constexpr engine::Color4B kOtherTitleColour{98, 98, 98, 255};
+constexpr float kSecondPictureX = 7;
+constexpr float kDesignWidth = 640;
+constexpr int kScreenDrawOrder = 10;
+
+int ownGold() {
+    return UserStatManager::getInstance()->stat_data.user_golds;
+}
+
+}  // namespace
+
+GiftPropLayer* GiftPropLayer::create() {
+    return engine::create<GiftPropLayer>();
+}
+
+GiftPropLayer::GiftPropLayer() = default;
+GiftPropLayer::~GiftPropLayer() = default;
+
+void openGiftRecordLayer(BaseLayer& from, int user) {
+    engine::RefPtr<BaseLayer> opener(&from);
+    auto open = [user] {
+        GiftPropLayer* record = GiftPropLayer::create();
+        if (!record) return;
+        record->setUserId(user);
+        record->setPage(0);
+        record->setMode(GiftPropMode::Record);
+        record->attachUnlessAttached(kScreenDrawOrder);
+    };
+    ScreenRequest::send(
+        from, [user] { ProtocolManager::getInstance()->SendGetMySendGiftLog(user, 0, kPageSize); }, open,
+        {.showFailureBox = false},
+        [open] {
+            DataManager* hub = DataManager::getInstance();
+            if (hub->lastErrorCode != kNoMoreData) {
+                showRequestFailureBox();
+                return;
+            }
+            // Nothing sent: the record is empty, not the one loaded last.
+            hub->mySentGifts = GetMySendGiftLogResult{};
+            open();
+        });
+}
+
+void GiftPropLayer::initLogicData() {
+    mode = GiftPropMode::Shop;
+    picker.clear();
+    shownWorks.clear();
+    bag = GiftAll{};
+    count = 1;
+    selected = 0;
+    appending = false;
+    refreshing = false;
+    page = 0;
+    cost = 0;
+    userId = 0;
+    goldWatch = std::make_unique<GoldWatch>(*this, [this] { updateGold(); });
+}
+
+Widget* GiftPropLayer::take(const std::string& name) {
+    engine::RefPtr<Widget> kept = takeTemplate(*this, name);
+    if (kept) templates.push_back(kept);
+    return kept.get();
+}
+
+void GiftPropLayer::initUIData() {
+    RuntimeLayer::initUIData();
+    templates.clear();
+    // Inner templates first: each is taken out of the one that holds it.
+    headerTemplate = take("Panel_gift_normal");
+    itemTemplate = take("Panel_giftitem");
+    rowTemplate = take("Panel_hor");
+    freshHeadTemplate = take("Panel_freshhead");
+    summaryTemplate = take("Panel_gift_top_2");
+    giftTemplate = take("Panel_giftlistitem");
+    pictureTemplate = take("Panel_picitem");
+    lineTemplate = take("Panel_line");
+    emptyTemplate = take("Panel_nomess");
+    spaceTemplate = take("Panel_space");
+    footerTemplate = take("Panel_under");
+    recordList = refTo<engine::ui::ListView>("ListView_main");
+    shopList = refTo<engine::ui::ListView>("ListView_shop");
+    purchaseBar = refTo<Widget>("Panel_purchasebar");
+    if (freshHeadTemplate)
+        setTextHelper("freshmes", getMessage(giftmsg::PullToRefresh), false, freshHeadTemplate);
+    if (auto* list = recordList.get()) {
+        list->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType type) {
+            if (mode != GiftPropMode::Record || refreshing) return;
+            if (type == engine::ui::ScrollEventType::BounceTop) onHeadRefresh();
+            if (type == engine::ui::ScrollEventType::BounceBottom) onUnderRefresh();
+        });
+    }
+}
+
+void GiftPropLayer::onEnter() {
+    RuntimeLayer::onEnter();
+    moveIn();
+}
+
+void GiftPropLayer::initFromLocalData() {
+    chaneUiMode();
+    changeTitlebar();
+}
+
+void GiftPropLayer::changeTitlebar() {
+    const bool shop = mode == GiftPropMode::Shop;
+    Widget* head = findInUI("Panel_head");
+    auto style = [&](const std::string& button, const std::string& underline, bool active) {
+        if (auto* tab = findAs<engine::ui::Button>(button, head))
+            tab->setTitleColor(active ? kActiveTitleColour : kOtherTitleColour);
+        if (Widget* line = findInUI(underline, head)) line->setVisible(active);
+    };
+    style("Button_giftshop", "Panel_giftshop", shop);
+    style("Button_sendrecord", "Panel_sendrecord", !shop);
+}
+
+void GiftPropLayer::chaneUiMode() {
+    if (mode == GiftPropMode::Shop) {
+        buildShop();
+    } else {
+        buildRecord();
+    }
+}
+
+// --- the shop ----------------------------------------------------------------------------------
+
+void GiftPropLayer::buildShop() {
+    auto* list = shopList.get();
+    if (Widget* records = recordList.get()) records->setVisible(false);
+    if (!list) return;
+    list->setVisible(true);
+    list->removeAllItems();
+    if (Widget* bar = purchaseBar.get()) bar->setVisible(true);
+    selected = 0;
+    count = 1;
+    picker.clear();
+    setTextHelper("title", getMessage(giftmsg::ShopTitle));
+    if (Widget* shopButton = findInUI("Button_giftshop", findInUI("Panel_head_title")))
+        shopButton->setVisible(false);
+    bag = DataManager::getInstance()->myGiftBag;
+    shownKinds = gifts::ordinaryKinds(AssetManager::getInstance()->getGiftTypeDetail(-1));
+    if (headerTemplate) {
+        Widget* header = headerTemplate->clone();
+        header->setVisible(true);
+        list->pushBackCustomItem(header);
+        goldText = refTo<engine::ui::Text>("Text_mygoldcount", header);
+        updateGold();
+    }
+    if (itemTemplate) setTextHelper("namehave", getMessage(giftmsg::InBag), false, itemTemplate);
+    picker.build(*this, list, {rowTemplate, itemTemplate, "Text_namehave"}, shownKinds, bag);
+    layOutRows(list);
+    updateSelectData(selected);
+    updatePurchasebar(count);
+}
+
+void GiftPropLayer::updateGold() {
+    if (!getParent()) return;
+    if (auto* text = goldText.get()) setTextHelper(text, std::to_string(ownGold()));
+}
+
+void GiftPropLayer::updateSelectData(int index) {
+    picker.select(index);
+    updatePurchasebar(0);
+}
+
+void GiftPropLayer::updatePurchasebar(int newCount) {
+    if (newCount != 0) count = newCount;
+    Widget* bar = purchaseBar.get();
+    if (!bar) return;
+    setTextHelper("count", std::to_string(count), false, bar);
+    GiftInfoPoints* item = picker.item(selected);
+    if (!item) return;
+    // The shop sells the whole count; the bag does not lower it.
+    cost = count * item->price;
+    setTextHelper("need_gold", std::to_string(cost), false, bar);
+    if (Widget* text = findInUI("Text_gift_gold_text", bar)) text->setVisible(false);
+    if (Widget* icon = findInUI("Image_gift_gold_icon", bar)) icon->setVisible(true);
+}
+
+void GiftPropLayer::updateGiftData(const GiftData& bought) {
+    if (!gifts::boughtKindInTable(bought.id, AssetManager::getInstance()->giftTypes()) || picker.empty())
+        return;
+    GiftInfoPoints* item = picker.item(selected);
+    if (!item) return;
+    DataManager* hub = DataManager::getInstance();
+    const int now = hub->getGiftBagCountById(item->id, bag) + bought.count;
+    hub->changeGiftBagCountById(item->id, bag, now);
+    picker.setBagCount(*this, selected, now);
+}
+
+void GiftPropLayer::showInputError(Widget* /*sender*/) {
+    ShowMessageBox(getMessage(giftmsg::CountRejected), " ", kBoxTapAnywhere);
+}
+
+void GiftPropLayer::askForCount() {
+    ShowMessageBox(std::to_string(count), kCountBoxPlace, kCountBoxMode, false, "");
+    if (!g_MessageBoxLayer) return;
+    g_MessageBoxLayer->setCallback(whileOpen([this] {
+                                       const int confirmed = g_MessageBoxLayer->selectedCount;
+                                       if (confirmed != count) updatePurchasebar(confirmed);
+                                   }),
+                                   nullptr);
+}
+
+void GiftPropLayer::purchase() {
+    GiftInfoPoints* item = picker.item(selected);
+    if (!item) return;
+    if (ownGold() < cost) {
+        ShowMessageBox(getMessage(giftmsg::ShortOfGold), getMessage(giftmsg::Notice), kBoxConfirm);
+        return;
+    }
+    const int giftId = item->id, bought = count;
+    ScreenRequest::send(
+        *this, [giftId, bought] { ProtocolManager::getInstance()->SendBuyGift(giftId, bought); },
+        [this, giftId, bought] {
+            UserStatManager* stats = UserStatManager::getInstance();
+            stats->syncOfflineExperience(nullptr, nullptr);
+            stats->stat_data.user_golds -=
+                AssetManager::getInstance()->getGiftDetailByGiftId(giftId).diamond * bought;
+            ShowMessageBox(getMessage(giftmsg::Bought), getMessage(giftmsg::BoughtTitle), kBoxNotice);
+            stats->updateGoldsInAllLayer();
+            updateGiftData(DataManager::getInstance()->boughtGift);
+            updateGold();
+        });
+}
+
+// --- the record --------------------------------------------------------------------------------
+
+void GiftPropLayer::buildRecord() {
+    auto* list = recordList.get();
+    if (Widget* shop = shopList.get()) shop->setVisible(false);
+    if (Widget* bar = purchaseBar.get()) bar->setVisible(false);
+    if (!list) return;
+    list->setVisible(true);
+    DataManager* hub = DataManager::getInstance();
+    setTextHelper("title", getMessage(giftmsg::SentTitle));
+    if (Widget* shopButton = findInUI("Button_giftshop", findInUI("Panel_head_title")))
+        shopButton->setVisible(userId == hub->userid);
+    const GetMySendGiftLogResult& record = hub->mySentGifts;
+    if (!appending) {
+        list->removeAllItems();
+        shownWorks.clear();
+        if (freshHeadTemplate) {
+            Widget* head = freshHeadTemplate->clone();
+            head->setVisible(true);
+            list->pushBackCustomItem(head);
+            head->doLayout();
+        }
+        if (summaryTemplate) {
+            Widget* summary = summaryTemplate->clone();
+            summary->setVisible(true);
+            setTextHelper("total_count", std::to_string(record.total_gift_counts), false, summary);
+            setTextHelper("caifu_count", std::to_string(record.wealthscore), false, summary);
+            setTextHelper("normal_count", std::to_string(record.diamond_gift_counts), false, summary);
+            list->pushBackCustomItem(summary);
+            summary->doLayout();
+        }
+    } else {
+        for (const char* name : {"Panel_space", "Panel_under"}) {
+            if (Widget* item = findInUI(name, list)) list->removeItem(list->getIndex(item));
+        }
+    }
+    engine::ui::ListView* line = nullptr;
+    int inLine = 0;
+    for (const GetMySendGiftLogData& entry : record.list) {
+        if (std::find(shownWorks.begin(), shownWorks.end(), entry.workid) != shownWorks.end()) continue;
+        if (!lineTemplate || !pictureTemplate) break;
+        if (!line || inLine == 2) {
+            Widget* lineRow = lineTemplate->clone();
+            lineRow->setVisible(true);
+            list->pushBackCustomItem(lineRow);
+            lineRow->doLayout();
+            line = findAs<engine::ui::ListView>("ListView_picline", lineRow);
+            if (line) line->removeAllItems();
+            inLine = 0;
+        }
+        if (!line) break;
+        Widget* picture = pictureTemplate->clone();
+        picture->setVisible(true);
+        Widget* ground = findInUI("Panel_bg", picture);
+        if (ground && inLine == 1) ground->setPositionX(kSecondPictureX);
+        if (Widget* button = findInUI("Button_pic", picture)) button->setTag(entry.workid);
+        if (auto* image = findAs<engine::ui::ImageView>("Image_pic", picture);
+            image && !entry.previewUrl_M.empty())
+            PictureManager::getInstance()->addPicture(image, entry.previewUrl_M, false);
+        shownWorks.push_back(entry.workid);
+        if (auto* giftsList = findAs<engine::ui::ListView>("ListView_giftlist", picture);
+            giftsList && giftTemplate) {
+            giftsList->removeAllItems();
+            const float itemWidth = giftTemplate->getContentSize().width;
+            for (auto pair = entry.gifts.rbegin(); pair != entry.gifts.rend(); ++pair) {
+                if (pair->count == 0) continue;
+                Widget* gift = giftTemplate->clone();
+                gift->setVisible(true);
+                setTextHelper("count", std::to_string(pair->count), false, gift);
+                if (auto* icon = findAs<engine::ui::ImageView>("Image_icon", gift))
+                    icon->loadTexture(gifts::giftImagePath(
+                        AssetManager::getInstance()->getGiftDetailByGiftId(pair->id).imagename_big));
+                giftsList->pushBackCustomItem(gift);
+                gift->doLayout();
+            }
+            // Centred under the picture for the full number of pairs, as the record counts them.
+            if (ground) {
+                const float centre = ground->getContentSize().width / 2;
+                giftsList->setPositionX(centre - itemWidth * static_cast<float>(entry.gifts.size()) / 2);
+            }
+            layOutRows(giftsList);
+        }
+        line->pushBackCustomItem(picture);
+        picture->doLayout();
+        layOutRows(line);
+        ++inLine;
+    }
+    if (!appending) {
+        if (freshHeadTemplate) {
+            if (Widget* head = findInUI("Panel_freshhead", list))
+                setTextHelper("refreshdate", get_date_now(0) + " " + get_time_now(0), false, head);
+        }
+        if (record.list.empty() && emptyTemplate) {
+            Widget* empty = emptyTemplate->clone();
+            empty->setVisible(true);
+            setTextHelper(
+                "nomess",
+                getMessage(userId == hub->userid ? giftmsg::NothingSentOwn : giftmsg::NothingSentOther),
+                false, empty);
+            list->pushBackCustomItem(empty);
+            empty->doLayout();
+        }
+    }
+    const float footerHeight = footerTemplate ? footerTemplate->getContentSize().height : 0;
+    const float shown = getAllPanelHeight(list);
+    const float missing = list->getContentSize().height - footerHeight - shown;
+    if (missing > 0 && spaceTemplate) {
+        Widget* space = spaceTemplate->clone();
+        space->setVisible(true);
+        space->setContentSize({kDesignWidth, missing});
+        list->pushBackCustomItem(space);
+    }
+    if (footerTemplate) {
+        Widget* footer = footerTemplate->clone();
+        footer->setVisible(true);
+        list->pushBackCustomItem(footer);
+        footer->doLayout();
+    }
+    refreshing = false;
+    appending = false;
+    layOutRows(list);
+}
+
+void GiftPropLayer::onHeadRefresh() {
+    if (mode != GiftPropMode::Record || refreshing) return;
+    page = 0;
+    requestRecordPage(false);
+}
+
+void GiftPropLayer::onUnderRefresh() {
+    auto* list = recordList.get();
+    if (mode != GiftPropMode::Record || refreshing || !list || !findInUI("Panel_under", list)) return;
+    requestRecordPage(true);
+}
+
+void GiftPropLayer::requestRecordPage(bool next) {
+    refreshing = true;
+    auto* list = recordList.get();
+    if (list) setTextHelper(next ? "undermes" : "freshmes", getMessage(giftmsg::Loading), false, list);
+    const int user = userId, start = next ? page * kPageSize + kPageSize : 0;
+    ScreenRequest::send(
+        *this,
+        [user, start] { ProtocolManager::getInstance()->SendGetMySendGiftLog(user, start, kPageSize); },
+        [this, next] {
+            if (next) {
+                ++page;
+                appending = true;
+            }
+            const bool ended = next && DataManager::getInstance()->mySentGifts.list.empty();
+            initFromLocalData();
+            if (ended) finishPull(true, giftmsg::NoMoreGifts);
+        },
+        {.showFailureBox = false},
+        [this, next] {
+            refreshing = false;
+            const bool ended = DataManager::getInstance()->lastErrorCode == kNoMoreData;
+            if (auto* view = recordList.get(); view && !next) view->jumpToTop();
+            finishPull(next, ended ? giftmsg::NoMoreGifts : giftmsg::LoadFailed);
+        });
+}
+
+void GiftPropLayer::finishPull(bool next, int messageId) {
+    auto* list = recordList.get();
+    if (!list) return;
+    if (next) {
+        setTextHelper("undermes", getMessage(messageId), false, list);
+    } else {
+        setTextHelper("freshmes",
+                      getMessage(messageId == giftmsg::NoMoreGifts ? giftmsg::PullToRefresh : messageId),
+                      false, list);
+    }
+}
+
+// --- buttons -----------------------------------------------------------------------------------
+
+void GiftPropLayer::onButtonClick(Widget* button) {
+    if (!button) return;
+    const std::string& name = button->getCallbackName();
+    DataManager* hub = DataManager::getInstance();
+    if (name == "onGiftShop") {
+        if (mode == GiftPropMode::Shop) return;
+        engine::RefPtr<GiftPropLayer> self(this);
+        ScreenRequest::send(
+            *this, [] { ProtocolManager::getInstance()->SendGetMyGiftBag(); },
+            [] {
+                GiftPropLayer* shop = GiftPropLayer::create();
+                if (shop) shop->attachUnlessAttached(kScreenDrawOrder);
+            });
+    } else if (name == "onSendrecord") {
+        if (mode == GiftPropMode::Record) return;
+        // The shop's record is the own one, from its first page.
+        const int own = hub->userid;
+        ScreenRequest::send(
+            *this, [own] { ProtocolManager::getInstance()->SendGetMySendGiftLog(own, 0, kPageSize); },
+            [this, own] {
+                userId = own;
+                page = 0;
+                mode = GiftPropMode::Record;
+                chaneUiMode();
+                changeTitlebar();
+            },
+            {.showFailureBox = false},
+            [this, own] {
+                DataManager* data = DataManager::getInstance();
+                if (data->lastErrorCode != kNoMoreData) {
+                    showRequestFailureBox();
+                    return;
+                }
+                data->mySentGifts = GetMySendGiftLogResult{};
+                userId = own;
+                page = 0;
+                mode = GiftPropMode::Record;
+                chaneUiMode();
+                changeTitlebar();
+            });
+    } else if (name == "onSelectGift") {
+        if (picker.empty()) return;
+        selected = button->getTag();
+        updateSelectData(selected);
+    } else if (name == "onChangeCount") {
+        if (!picker.empty()) askForCount();
+    } else if (name == "onPurchase") {
+        purchase();
+    } else if (name == "onToWorkDetail") {
+        openWorkPage(button->getTag());
+    }
+}

@@ -1,0 +1,100 @@
+// The gift shop and the record of gifts sent against the local service, by touches.
+#include <gtest/gtest.h>
+
+#include "data/DataManager.h"
+#include "data/UserStatManager.h"
+#include "net/HTTPManager.h"
+#include "net/ProtocolManager.h"
+#include "screens/gifts/GiftPropLayer.h"
+#include "support/GameDriver.h"
+#include "ui/BaseScene.h"
+#include "ui/MessageBoxLayer.h"
+#include "util/MessageTable.h"
+
+namespace {
+
+using testing_support::GameDriver;
+using testing_support::LocalService;
+
+constexpr int kAnswerFrames = 600;
+constexpr int kPaintbrushPrice = 10;
+constexpr int kBought = 2;
+constexpr int kNothingSentOwnMessage = 1649;
+constexpr int kBoughtMessage = 158;
+
+bool answered(GameDriver& driver, const std::function<void()>& send) {
+    int outcome = 0;
+    send();
+    HTTPManager::getInstance()->setHttpCallback([&outcome] { outcome = 1; }, [&outcome] { outcome = -1; },
+                                                false);
+    driver.stepUntil([&outcome] { return outcome != 0; }, kAnswerFrames);
+    return outcome == 1;
+}
+
+// Taps the select button of the gift item with that index.
+bool tapGift(GameDriver& driver, int index) {
+    Widget* found = nullptr;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        for (const auto& child : node->getChildren()) {
+            auto* widget = dynamic_cast<Widget*>(child.get());
+            if (widget && widget->getName() == "Button_selectgift" && widget->getTag() == index)
+                found = widget;
+            if (!found) walk(child.get());
+        }
+    };
+    walk(g_GiftPropLayer);
+    if (!found) return false;
+    driver.tapAt(found->convertToWorldSpace(
+        engine::Vec2(found->getContentSize().width / 2, found->getContentSize().height / 2)));
+    return true;
+}
+
+}  // namespace
+
+TEST(GiftShop, BuysTheWholeCountThenShowsTheEmptyOwnRecord) {
+    LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    GameDriver driver;
+    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+    DataManager* hub = DataManager::getInstance();
+    ProtocolManager* client = ProtocolManager::getInstance();
+    ASSERT_TRUE(answered(driver, [client] { client->SendGetMyGiftBag(); }));
+    g_GiftPropLayer->setMode(GiftPropMode::Shop);
+    g_GiftPropLayer->detachThenAttach(10);
+    ASSERT_TRUE(
+        driver.stepUntil([] { return g_GiftPropLayer->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    const int gold = UserStatManager::getInstance()->stat_data.user_golds;
+    EXPECT_EQ(driver.textOf("Text_mygoldcount"), std::to_string(gold));
+
+    ASSERT_TRUE(tapGift(driver, 1));
+    driver.step(5);
+    EXPECT_EQ(g_GiftPropLayer->selectedItem(), 1);
+    g_GiftPropLayer->updatePurchasebar(kBought);
+    EXPECT_EQ(g_GiftPropLayer->shownCost(), kBought * kPaintbrushPrice);
+    driver.saveScreenshot("GiftPropLayer_shop");
+
+    ASSERT_TRUE(driver.tap("Button_purchase"));
+    ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
+    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("content"), getMessage(kBoughtMessage));
+    driver.step(30);
+    EXPECT_EQ(UserStatManager::getInstance()->stat_data.user_golds, gold - kBought * kPaintbrushPrice);
+    EXPECT_EQ(g_GiftPropLayer->bagCountOf(1), kBought);
+    ASSERT_TRUE(answered(driver, [client] { client->SendGetMyGiftBag(); }));
+    EXPECT_EQ(hub->myGiftBag.gift02, kBought);
+    g_MessageBoxLayer->onOKButtonClick(nullptr);
+    driver.step(5);
+
+    // The record tab shows the own record, which holds nothing yet.
+    hub->mySentGifts.total_gift_counts = 99;  // a record loaded earlier must not show
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    ASSERT_TRUE(driver.tap("Button_sendrecord"));
+    ASSERT_TRUE(
+        driver.stepUntil([] { return g_GiftPropLayer->getMode() == GiftPropMode::Record; }, kAnswerFrames));
+    driver.step(10);
+    EXPECT_EQ(g_GiftPropLayer->getUserId(), hub->userid);
+    EXPECT_EQ(driver.textOf("Text_total_count"), "0");
+    EXPECT_EQ(driver.textOf("Text_nomess"), getMessage(kNothingSentOwnMessage));
+    EXPECT_TRUE(driver.isShown("Text_nomess"));
+    driver.saveScreenshot("GiftPropLayer_record_empty");
+}
