@@ -12,9 +12,13 @@
 #include "colouring/screens/PauseDrawer.h"
 #include "colouring/screens/PauseLayer.h"
 #include "colouring/screens/ReplayLayer.h"
+#include "data/DataManager.h"
 #include "data/SaveManager.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/widgets/ListView.h"
+#include "net/HTTPManager.h"
+#include "net/ProtocolManager.h"
 #include "net/screens/CoverLayer.h"
 #include "support/GameDriver.h"
 #include "ui/MessageBoxLayer.h"
@@ -205,6 +209,57 @@ TEST_F(PauseReplayJourney, TheFastestReplayFinishesAndPlayStartsItAgain) {
     ASSERT_TRUE(driver.tap("Button_back"));
     driver.step(kSettleFrames);
     EXPECT_EQ(g_ReplayLayer->getParent(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Another user's work from the local service, replayed after its details were fetched.
+TEST(OtherWorkReplay, AnotherUsersWorkIsFetchedReplayedAndNeverSaved) {
+    testing_support::LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    GameDriver driver{640, 1136};
+    ASSERT_TRUE(driver.startGame(service)) << driver.error();
+    ASSERT_TRUE(driver.signIn()) << driver.error();
+    CanvasShaders::shared().onContextLost();
+    ASSERT_TRUE(colouringjourney::copyPicture(driver));
+
+    DataManager* hub = DataManager::getInstance();
+    hub->openWorkIds.clear();
+    bool done = false;
+    ProtocolManager::getInstance()->SendGetOpenWorkList(2, 0, kPicture, 0, "", "", "");
+    HTTPManager::getInstance()->setHttpCallback([&] { done = true; }, [&] { done = true; }, false);
+    ASSERT_TRUE(driver.stepUntil([&] { return done; }, 600));
+    ASSERT_FALSE(hub->openWorkIds.empty()) << "the seeded community coloured picture " << kPicture;
+    const int work = hub->openWorkIds.front();
+    // Only the id is known: the replay asks the service for the work's history.
+    hub->workMap.erase(work);
+
+    g_ReplayLayer->openOtherWork(kPicture, work);
+    ASSERT_TRUE(driver.stepUntil([] { return g_ReplayLayer->model().stepCount() > 0; }, 600));
+    driver.step(kSettleFrames);
+    EXPECT_TRUE(DrawManager::getInstance().isReadOnly());
+    EXPECT_EQ(g_ReplayLayer->canvasView()->getChildByTag(ReplayLayer::kSpinnerTag), nullptr);
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_TRUE(driver.tap("Button_addspeed"));
+        driver.step(2);
+    }
+    ASSERT_TRUE(driver.tap("Button_play"));
+    driver.step(30);
+    driver.saveScreenshot("ReplayLayer_otherwork");
+    EXPECT_GT(g_ReplayLayer->model().appliedSteps(), 0u);
+
+    EXPECT_FALSE(DrawManager::getInstance().saveAll(true)) << "a replayed work refuses every save";
+    // Other screens below have back buttons of the same name.
+    Widget* back = g_ReplayLayer->findInUI("Button_back");
+    const engine::Size size = back->getContentSize();
+    driver.tapAt(back->convertToWorldSpace({size.width / 2, size.height / 2}));
+    driver.step(kSettleFrames);
+    EXPECT_EQ(g_ReplayLayer->getParent(), nullptr);
+    const WorkPaths own = WorkPaths::plain(engine::writablePath(), kPicture);
+    EXPECT_FALSE(fs::exists(own.canvas)) << "the own files never receive another user's work";
+    EXPECT_FALSE(fs::exists(own.action));
 }
 
 }  // namespace
