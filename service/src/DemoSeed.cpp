@@ -250,11 +250,28 @@ void seedTables(Database& db) {
             .with(index, index + 1, frames[index])
             .run();
     }
-    for (int day = 1; day <= 7; ++day) {
+    // Sign-in award steps per field of standing (1 painting level, 2 ladder level, 3 wealth level,
+    // 5 invitations, 6 judging level), each in ascending thresholds; award type 1 is experience, 2 gold.
+    struct AwardStep {
+        int field, threshold, type, quantity;
+    };
+    const std::array<AwardStep, 10> steps = {{{1, 1, 1, 10},
+                                              {1, 5, 1, 20},
+                                              {2, 1, 2, 5},
+                                              {2, 3, 2, 10},
+                                              {3, 1, 1, 10},
+                                              {3, 5, 2, 20},
+                                              {5, 1, 2, 10},
+                                              {5, 5, 2, 50},
+                                              {6, 1, 1, 10},
+                                              {6, 3, 1, 20}}};
+    for (int index = 0; index < static_cast<int>(steps.size()); ++index) {
+        const AwardStep& step = steps[static_cast<std::size_t>(index)];
         db.prepare(
               "INSERT INTO signed_awards (id, signed_type, threshold, award_type, award_quantity) VALUES (?, "
-              "0, ?, 1, ?)")
-            .with(day, day, day == 7 ? 50 : 10)
+              "?, "
+              "?, ?, ?)")
+            .with(index + 1, step.field, step.threshold, step.type, step.quantity)
             .run();
     }
 }

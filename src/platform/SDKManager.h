@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "data/HubRecords.h"
+
 class SDKManager {
   public:
     static SDKManager* getInstance();
@@ -31,6 +33,19 @@ class SDKManager {
     void openPhoto();
     void openCamera();
     void CopytoClipboard(const std::string& text);
+
+    // --- sharing through the phone's share service; results are not reported back ---
+    // A work (`pictureShare` false: `key` names the work on the share page, `level` its rating) or a
+    // picture (`key` is its address under the file root) to a WeChat friend or, with `moments`, to
+    // the moments circle.
+    void sendwxsharelink(bool moments, const std::string& key, int level, bool pictureShare);
+    // A prepared share, from the share panel.
+    void sendwxsharelink(bool moments, const ShareData& share);
+    void sendwbsharelink(const std::string& key, int level, bool pictureShare);
+    void sendwbsharelink(const ShareData& share);
+    // `type` is not used: a QQ share always goes as a plain link.
+    void sendqqzonesharelink(const std::string& link, int type);
+    void sendwxinvitelink(int unused);
     // 1 Wi-Fi, 0 another network, 6 when the phone's side cannot say.
     int GetNetStatus();
     double getSizeInThePath(const std::string& path);

@@ -1,0 +1,14 @@
+#include "ui/ListRows.h"
+
+#include "engine/widgets/ListView.h"
+
+void layOutRows(engine::ui::ListView* list) {
+    if (!list) return;
+    list->forceDoLayout();
+    for (const auto& row : list->getItems()) {
+        for (const auto& child : row->getChildren())
+            if (auto* inner = dynamic_cast<engine::ui::ListView*>(child.get())) layOutRows(inner);
+        row->doLayout();
+    }
+    list->forceDoLayout();
+}
