@@ -18,6 +18,7 @@
 
 #include "app/NativeEntry.h"
 #include "data/DataManager.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
@@ -174,6 +175,16 @@ bool GameDriver::stepUntil(const std::function<bool()>& condition, int maxFrames
     for (int i = 0; i < maxFrames; ++i) {
         if (condition()) return true;
         step();
+    }
+    // A busy machine may take longer than the frames allow to answer: while the game still waits on
+    // the network, go on stepping, up to a bound in real time.
+    constexpr auto kNetworkGrace = std::chrono::seconds(30);
+    constexpr auto kPause = std::chrono::milliseconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + kNetworkGrace;
+    while (!condition() && engine::net::HttpClient::transfersInFlight() > 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        step();
+        std::this_thread::sleep_for(kPause);
     }
     return condition();
 }

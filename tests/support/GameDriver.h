@@ -52,7 +52,8 @@ class GameDriver {
 
     // --- time ---
     void step(int frames = 1);
-    // Steps until the condition holds, at most maxFrames; true when it held.
+    // Steps until the condition holds, at most maxFrames, and then on while a request is still on its
+    // way (within a real-time bound, for busy machines); true when it held.
     bool stepUntil(const std::function<bool()>& condition, int maxFrames);
 
     // --- finding ---

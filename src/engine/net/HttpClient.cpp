@@ -17,6 +17,9 @@
 namespace engine::net {
 namespace {
 
+// Requests sent whose completion has not run yet.
+std::atomic<int> inFlight{0};
+
 constexpr int kTransfersPerLane = 8;
 constexpr int kPollMilliseconds = 200;
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
@@ -284,6 +287,7 @@ class LaneWorker {
             ++nextToDeliver;
             postToMain([answer] {
                 if (answer->request->completion) answer->request->completion(*answer);
+                --inFlight;
             });
         }
     }
@@ -322,7 +326,12 @@ HttpClient::HttpClient() {
 
 HttpClient::~HttpClient() = default;
 
+int HttpClient::transfersInFlight() {
+    return inFlight.load();
+}
+
 void HttpClient::send(std::shared_ptr<HttpRequest> request) {
+    ++inFlight;
     LaneWorker& lane = request->lane == HttpLane::Downloads ? lanes->downloads : lanes->requests;
     lane.enqueue(std::move(request));
 }

@@ -27,6 +27,8 @@ class HttpClient {
     void send(std::shared_ptr<HttpRequest> request);
     void setTimeouts(HttpTimeouts timeouts);
     HttpTimeouts timeouts() const;
+    // Requests sent whose completion has not run yet, on every lane.
+    static int transfersInFlight();
 
   private:
     struct Lanes;
