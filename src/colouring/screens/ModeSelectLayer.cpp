@@ -1,0 +1,30 @@
+#include "colouring/screens/ModeSelectLayer.h"
+
+#include <cstdlib>
+
+#include "colouring/screens/DrawLayer.h"
+#include "net/ProtocolManager.h"
+#include "ui/ScreenRequest.h"
+
+namespace {
+
+constexpr int kFirstPage = 0;
+
+}  // namespace
+
+void ModeSelectLayer::onButtonClick(Widget* button) {
+    if (!button) return;
+    const std::string& name = button->getCallbackName();
+    if (name == "onStart") {
+        if (g_DrawLayer) g_DrawLayer->onStart();
+        onBackButtonClick(button);
+    } else if (name == "onJoin") {
+        // A picture id that does not start with a number asks for picture 0's rooms.
+        const int picture = g_DrawLayer ? std::atoi(g_DrawLayer->imageName().c_str()) : 0;
+        // The open-room screen that would list the answer is never created; the answer waits in the hub.
+        ScreenRequest::send(
+            *this, [picture] { ProtocolManager::getInstance()->SendGetOpenGameList(picture, kFirstPage); },
+            nullptr, {.keepAlive = true});
+        onBackButtonClick(button);
+    }
+}
