@@ -5,4 +5,4 @@ namespace engine::ui {
 class ListView;
 }
 
-void layOutRows(engine::ui::ListView* list);
+void layOutListRows(engine::ui::ListView* list);

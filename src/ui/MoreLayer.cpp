@@ -127,7 +127,7 @@ void MoreLayer::initFromLocalData() {
     boundIcon = {};
     fillHeader(user);
     fillRows(user);
-    layOutRows(list.get());
+    layOutListRows(list.get());
     // Placed once the rows are laid out, which would put it back by its edge rule.
     if (boundIcon) boundIcon->setPositionX(kBoundIconX);
 }

@@ -154,7 +154,7 @@ void SignInLayer::initFromLocalData() {
         setTextHelper(totalExperience.get(), std::to_string(experience));
         setTextHelper(experienceLabel.get(), getMessage(signmsg::Experience));
     }
-    layOutRows(blockList.get());
+    layOutListRows(blockList.get());
 }
 
 int SignInLayer::getThreshold(int field) const {
@@ -267,7 +267,7 @@ void SignInLayer::showItemDetail(int field) {
             if (gold) gold->setVisible(true);
         }
     }
-    layOutRows(detailList.get());
+    layOutListRows(detailList.get());
 }
 
 void SignInLayer::onButtonClick(Widget* button) {
