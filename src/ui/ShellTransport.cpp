@@ -4,6 +4,7 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "net/WebSocketManager.h"
+#include "net/WorkDetailManager.h"
 #include "ui/BaseScene.h"
 #include "ui/LoadingLayer.h"
 
@@ -38,7 +39,7 @@ void ShellTransport::pictureDownloadDropped() {
 }
 
 void ShellTransport::workDetailPrefetchFailed() {
-    // No screen prefetches work details yet, so there is no queue to move on.
+    WorkDetailManager::getInstance()->skipWorkDetail();
 }
 
 bool ShellTransport::isSocketConnected() const {
