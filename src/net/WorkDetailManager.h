@@ -21,6 +21,8 @@ class WorkDetailManager : public engine::Node {
     int getCacheSize() const { return 0; }
     // Forgets every work the hub holds and the current download.
     void clearCache();
+    // Forgets the ids still waiting, as when the screen that queued them has closed.
+    void dropQueue() { waiting.clear(); }
 
     int currentWork() const { return current; }
     const std::deque<int>& queue() const { return waiting; }

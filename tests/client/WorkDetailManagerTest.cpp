@@ -2,6 +2,8 @@
 // time, moving on when the work arrives, waiting when it does not, and a failed download.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "ServiceClientFixture.h"
 #include "net/WorkDetailManager.h"
 
@@ -14,7 +16,7 @@ class WorkDetailPrefetch : public ServiceClientTest {
         DataManager::getInstance()->workMap.clear();
         prefetch = WorkDetailManager::getInstance();
         // Drop what an earlier test left waiting.
-        while (!prefetch->queue().empty()) prefetch->skipWorkDetail();
+        prefetch->dropQueue();
         prefetch->clearCache();
     }
 
@@ -51,12 +53,12 @@ TEST_F(WorkDetailPrefetch, MovesOnWhenTheWorkArrivesAndWaitsWhenItDoesNot) {
     answer("/GetWorkDetaile.php", {200, R"({"code":200,"desc":"","workid":8,"picid":"1001"})"});
     ASSERT_EQ(prefetch->addWork(8), 1);
     ASSERT_EQ(prefetch->addWork(9), 1);
-    ASSERT_TRUE(frameUntil([&] { return prefetch->currentWork() == 9; }));
+    ASSERT_TRUE(frameUntil([&] { return prefetch->currentWork() == 9 && detailRequests() == 2u; }));
     EXPECT_TRUE(WorkDetailManager::isWorkExist(8));
-    EXPECT_EQ(detailRequests(), 2u);
     // The answer for 9 brings work 8 again: the queue keeps waiting on 9 and sends nothing more.
-    ASSERT_TRUE(frameUntil([&] { return detailRequests() == 2u; }));
-    for (int frame = 0; frame < 20; ++frame) prefetch->update(0);
+    // Frames for a while longer: time enough for the answer to land and for any further request.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    frameUntil([&] { return std::chrono::steady_clock::now() > until; });
     EXPECT_EQ(prefetch->currentWork(), 9);
     EXPECT_EQ(detailRequests(), 2u);
 }
