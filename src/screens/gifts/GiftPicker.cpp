@@ -1,6 +1,7 @@
 #include "screens/gifts/GiftPicker.h"
 
 #include "data/DataManager.h"
+#include "data/PictureManager.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
@@ -35,6 +36,22 @@ engine::RefPtr<Widget> takeTemplate(const BaseLayer& screen, const std::string& 
         kept->removeFromParent();
     }
     return kept;
+}
+
+void showGiftPicture(engine::ui::ImageView* view, const std::string& imageName) {
+    if (!view) return;
+    view->ignoreContentAdaptWithSize(false);
+    view->loadTexture(gifts::giftImagePath(imageName));
+}
+
+void showWebPicture(engine::ui::ImageView* view, const std::string& address) {
+    if (!view || address.empty()) return;
+    view->ignoreContentAdaptWithSize(false);
+    if (PictureManager::isPictureExist(address)) {
+        view->loadTexture(PictureManager::GetCacheFilePath(address));
+    } else {
+        PictureManager::getInstance()->addPicture(view, address, false);
+    }
 }
 
 void layOutRows(engine::ui::ListView* list) {
@@ -74,8 +91,7 @@ void GiftPicker::build(BaseLayer& screen, engine::ui::ListView* list, const Temp
         screen.setTextHelper("gold", std::to_string(kind.diamond), false, item);
         if (auto* have = dynamic_cast<engine::ui::Text*>(points.haveText.get()))
             screen.setTextHelper(have, getMessage(kInBagMessage));
-        if (auto* icon = screen.findAs<engine::ui::ImageView>("Image_gift_icon", item))
-            icon->loadTexture(gifts::giftImagePath(kind.imagename_big));
+        showGiftPicture(screen.findAs<engine::ui::ImageView>("Image_gift_icon", item), kind.imagename_big);
         items.push_back(points);
         setBagCount(screen, index, hub->getGiftBagCountById(kind.id, bag));
     }

@@ -10,6 +10,7 @@
 #include "ui/BaseLayer.h"
 
 namespace engine::ui {
+class ImageView;
 class ListView;
 class Text;
 }  // namespace engine::ui
@@ -20,6 +21,13 @@ engine::RefPtr<Widget> takeTemplate(const BaseLayer& screen, const std::string& 
 // Places a list's rows. A first pass may change the list's content size, which lays the rows out
 // again by their own rules; the second pass, at that size, puts them back in order.
 void layOutRows(engine::ui::ListView* list);
+
+// Shows a gift kind's picture in a view, which keeps its own size.
+void showGiftPicture(engine::ui::ImageView* view, const std::string& imageName);
+
+// Shows a picture from the service in a view of its own size: at once from the picture cache, or
+// once it is downloaded.
+void showWebPicture(engine::ui::ImageView* view, const std::string& address);
 
 // One gift item on screen.
 struct GiftInfoPoints {

@@ -4,7 +4,6 @@
 
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
-#include "data/PictureManager.h"
 #include "data/UserStatManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -334,9 +333,7 @@ void GiftPropLayer::buildRecord() {
         Widget* ground = findInUI("Panel_bg", picture);
         if (ground && inLine == 1) ground->setPositionX(kSecondPictureX);
         if (Widget* button = findInUI("Button_pic", picture)) button->setTag(entry.workid);
-        if (auto* image = findAs<engine::ui::ImageView>("Image_pic", picture);
-            image && !entry.previewUrl_M.empty())
-            PictureManager::getInstance()->addPicture(image, entry.previewUrl_M, false);
+        showWebPicture(findAs<engine::ui::ImageView>("Image_pic", picture), entry.previewUrl_M);
         shownWorks.push_back(entry.workid);
         if (auto* giftsList = findAs<engine::ui::ListView>("ListView_giftlist", picture);
             giftsList && giftTemplate) {
@@ -347,9 +344,8 @@ void GiftPropLayer::buildRecord() {
                 Widget* gift = giftTemplate->clone();
                 gift->setVisible(true);
                 setTextHelper("count", std::to_string(pair->count), false, gift);
-                if (auto* icon = findAs<engine::ui::ImageView>("Image_icon", gift))
-                    icon->loadTexture(gifts::giftImagePath(
-                        AssetManager::getInstance()->getGiftDetailByGiftId(pair->id).imagename_big));
+                showGiftPicture(findAs<engine::ui::ImageView>("Image_icon", gift),
+                                AssetManager::getInstance()->getGiftDetailByGiftId(pair->id).imagename_big);
                 giftsList->pushBackCustomItem(gift);
                 gift->doLayout();
             }

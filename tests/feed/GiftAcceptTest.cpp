@@ -1,0 +1,93 @@
+// The gifts a demo user received, against the local service: the totals, then the givers and the
+// log by touches on the tabs.
+#include <gtest/gtest.h>
+
+#include "data/AssetManager.h"
+#include "data/DataManager.h"
+#include "engine/scene/RefPtr.h"
+#include "net/HTTPManager.h"
+#include "net/ProtocolManager.h"
+#include "screens/gifts/GiftAcceptLayer.h"
+#include "support/GameDriver.h"
+#include "ui/BaseScene.h"
+#include "ui/MainLayer.h"
+
+namespace {
+
+using testing_support::GameDriver;
+using testing_support::LocalService;
+
+constexpr int kAnswerFrames = 600;
+
+bool answered(GameDriver& driver, const std::function<void()>& send) {
+    int outcome = 0;
+    send();
+    HTTPManager::getInstance()->setHttpCallback([&outcome] { outcome = 1; }, [&outcome] { outcome = -1; },
+                                                false);
+    driver.stepUntil([&outcome] { return outcome != 0; }, kAnswerFrames);
+    return outcome == 1;
+}
+
+GiftAcceptLayer* topGiftScreen() {
+    for (const auto& child : g_BaseScene->getChildren()) {
+        if (auto* screen = dynamic_cast<GiftAcceptLayer*>(child.get())) return screen;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(GiftAccept, ShowsTotalsGiversAndTheLogOfAReceiver) {
+    LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    GameDriver driver;
+    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+    DataManager* hub = DataManager::getInstance();
+    ProtocolManager* client = ProtocolManager::getInstance();
+    // A demo user who has received gifts.
+    int receiver = 0;
+    for (int user = 1; user < 20 && receiver == 0; ++user) {
+        ASSERT_TRUE(answered(driver, [client, user] { client->SendGetMyGiftAll(user); }));
+        if (hub->getGiftTypeCountInGiftAllByType(1) > 0 && user != hub->userid) receiver = user;
+    }
+    ASSERT_NE(receiver, 0);
+
+    openGiftAcceptLayer(*g_MainLayer, receiver);
+    ASSERT_TRUE(driver.stepUntil(
+        [] { return topGiftScreen() && topGiftScreen()->moveStateOf() == MoveState::Settled; },
+        kAnswerFrames));
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    engine::RefPtr<GiftAcceptLayer> screen(topGiftScreen());
+    EXPECT_EQ(driver.textOf("Text_total_count"), std::to_string(hub->getGiftTypeCountInGiftAllByType(1)));
+    EXPECT_FALSE(driver.isShown("Button_shop")) << "another user's gifts offer no shop";
+    // Every received kind has a row with up to ten icons; kinds not received have none.
+    const std::vector<GiftData> kinds = AssetManager::getInstance()->getGiftTypeDetail(-1);
+    for (std::size_t position = 0; position < kinds.size(); ++position) {
+        const int received = hub->getGiftCountInGiftAllByIndex(static_cast<int>(position) + 1);
+        EXPECT_EQ(screen->totalsIconsOf(kinds[position].id), received > 0 ? std::min(received, 10) : -1)
+            << kinds[position].name;
+    }
+    driver.saveScreenshot("GiftAcceptLayer_totals");
+
+    ASSERT_TRUE(driver.tap("Button_onfriend"));
+    ASSERT_TRUE(driver.stepUntil([&] { return screen->giversHeld() > 0; }, kAnswerFrames));
+    EXPECT_EQ(screen->getMode(), GiftAcceptMode::Givers);
+    EXPECT_EQ(screen->getTextHelper("nickname", screen->findInUI("Panel_frienditem")),
+              hub->giftFriends.friends.front().name);
+    driver.step(90);
+    driver.saveScreenshot("GiftAcceptLayer_givers");
+
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    ASSERT_TRUE(driver.tap("Button_detail"));
+    ASSERT_TRUE(driver.stepUntil([&] { return screen->logRowsHeld() > 0; }, kAnswerFrames));
+    EXPECT_EQ(screen->logRowsHeld(), static_cast<int>(hub->receivedGiftLog.giftLogs.size()));
+    driver.step(400);
+    driver.saveScreenshot("GiftAcceptLayer_log");
+
+    // Back to the totals: asked again, drawn again.
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    ASSERT_TRUE(driver.tap("Button_total"));
+    ASSERT_TRUE(driver.stepUntil([&] { return screen->getMode() == GiftAcceptMode::Totals; }, kAnswerFrames));
+    driver.step(30);
+    EXPECT_TRUE(driver.isShown("Text_total_count"));
+}
