@@ -33,8 +33,8 @@ constexpr int Gave = 1112;
 constexpr int Brought = 1141;
 constexpr int GiftsWord = 1660;
 constexpr int ExperienceWord = 1661;
-constexpr int NoMoreGifts = 682009;
-constexpr int LoadFailed = 682010;
+constexpr int NoMoreGifts = 689009;
+constexpr int LoadFailed = 689010;
 }  // namespace giftmsg
 
 constexpr int kNoMoreData = 4038;

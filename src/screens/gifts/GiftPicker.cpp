@@ -47,17 +47,14 @@ void showGiftPicture(engine::ui::ImageView* view, const std::string& imageName) 
 void showWebPicture(engine::ui::ImageView* view, const std::string& address) {
     if (!view || address.empty()) return;
     view->ignoreContentAdaptWithSize(false);
-    if (PictureManager::isPictureExist(address)) {
+    // The service names its files relative to its file root, so only res/ paths are packaged images.
+    if (address.starts_with("res/")) {
+        view->loadTexture(address);
+    } else if (PictureManager::isPictureExist(address)) {
         view->loadTexture(PictureManager::GetCacheFilePath(address));
     } else {
         PictureManager::getInstance()->addPicture(view, address, false);
     }
-}
-
-void layOutRows(engine::ui::ListView* list) {
-    if (!list) return;
-    list->forceDoLayout();
-    list->forceDoLayout();
 }
 
 void GiftPicker::build(BaseLayer& screen, engine::ui::ListView* list, const Templates& templates,

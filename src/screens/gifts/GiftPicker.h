@@ -8,6 +8,7 @@
 #include "engine/scene/RefPtr.h"
 #include "records/GiftRecords.h"
 #include "ui/BaseLayer.h"
+#include "ui/ListRows.h"
 
 namespace engine::ui {
 class ImageView;
@@ -18,15 +19,11 @@ class Text;
 // Takes a template out of a screen's layout and keeps it; a list row leaves its list's rows too.
 engine::RefPtr<Widget> takeTemplate(const BaseLayer& screen, const std::string& name);
 
-// Places a list's rows. A first pass may change the list's content size, which lays the rows out
-// again by their own rules; the second pass, at that size, puts them back in order.
-void layOutRows(engine::ui::ListView* list);
-
 // Shows a gift kind's picture in a view, which keeps its own size.
 void showGiftPicture(engine::ui::ImageView* view, const std::string& imageName);
 
-// Shows a picture from the service in a view of its own size: at once from the picture cache, or
-// once it is downloaded.
+// Shows a picture from the service (an address relative to its file root) in a view that keeps its
+// own size: at once from the picture cache, or once it is downloaded.
 void showWebPicture(engine::ui::ImageView* view, const std::string& address);
 
 // One gift item on screen.

@@ -31,8 +31,9 @@ namespace giftmsg {
 constexpr int PullToRefresh = 94;
 constexpr int PullToLoad = 96;
 constexpr int Loading = 98;
-constexpr int Bought = 158;
-constexpr int BoughtTitle = 191;
+// The shop's own texts; the shared purchase texts' ids belong to the colouring screen's pop-up.
+constexpr int Bought = 689016;
+constexpr int BoughtTitle = 689017;
 constexpr int Notice = 31;
 constexpr int InBag = 1109;
 constexpr int ShortOfGold = 1113;
@@ -41,8 +42,8 @@ constexpr int ShopTitle = 1631;
 constexpr int SentTitle = 1646;
 constexpr int NothingSentOwn = 1649;
 constexpr int NothingSentOther = 1650;
-constexpr int NoMoreGifts = 682009;
-constexpr int LoadFailed = 682010;
+constexpr int NoMoreGifts = 689009;
+constexpr int LoadFailed = 689010;
 }  // namespace giftmsg
 
 // The service's answer when a page holds nothing more.
