@@ -20,7 +20,7 @@ constexpr int kAnswerFrames = 600;
 constexpr int kPaintbrushPrice = 10;
 constexpr int kBought = 2;
 constexpr int kNothingSentOwnMessage = 1649;
-constexpr int kBoughtMessage = 689016;
+constexpr int kBoughtMessage = 158;
 
 bool answered(GameDriver& driver, const std::function<void()>& send) {
     int outcome = 0;

@@ -190,7 +190,7 @@ void GiftAcceptLayer::initTotalModeLayer() {
         empty->setVisible(rowNumber == 0);
         setTextHelper("nomess", getMessage(giftmsg::NoGifts), false, empty);
     }
-    layOutRows(view);
+    layOutListRows(view);
 }
 
 int GiftAcceptLayer::totalsIconsOf(int kindId) const {
@@ -250,7 +250,7 @@ void GiftAcceptLayer::initfriendpanel() {
         notice->setVisible(empty);
         setTextHelper("nomess", getMessage(giftmsg::NoGifts), false, notice);
     }
-    layOutRows(view);
+    layOutListRows(view);
 }
 
 void GiftAcceptLayer::initDetailModeLayerOrFriendModeLayer(bool loadMore) {
@@ -272,7 +272,7 @@ void GiftAcceptLayer::initDetailModeLayerOrFriendModeLayer(bool loadMore) {
         under->setVisible(true);
         setTextHelper("undermes", getMessage(giftmsg::PullToLoad), false, under);
     }
-    layOutRows(view);
+    layOutListRows(view);
 }
 
 void GiftAcceptLayer::switchTo(GiftAcceptMode next) {

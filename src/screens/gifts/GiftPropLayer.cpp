@@ -31,9 +31,8 @@ namespace giftmsg {
 constexpr int PullToRefresh = 94;
 constexpr int PullToLoad = 96;
 constexpr int Loading = 98;
-// The shop's own texts; the shared purchase texts' ids belong to the colouring screen's pop-up.
-constexpr int Bought = 689016;
-constexpr int BoughtTitle = 689017;
+constexpr int Bought = 158;
+constexpr int BoughtTitle = 191;
 constexpr int Notice = 31;
 constexpr int InBag = 1109;
 constexpr int ShortOfGold = 1113;
@@ -202,7 +201,7 @@ void GiftPropLayer::buildShop() {
     }
     if (itemTemplate) setTextHelper("namehave", getMessage(giftmsg::InBag), false, itemTemplate);
     picker.build(*this, list, {rowTemplate, itemTemplate, "Text_namehave"}, shownKinds, bag);
-    layOutRows(list);
+    layOutListRows(list);
     updateSelectData(selected);
     updatePurchasebar(count);
 }
@@ -355,11 +354,11 @@ void GiftPropLayer::buildRecord() {
                 const float centre = ground->getContentSize().width / 2;
                 giftsList->setPositionX(centre - itemWidth * static_cast<float>(entry.gifts.size()) / 2);
             }
-            layOutRows(giftsList);
+            layOutListRows(giftsList);
         }
         line->pushBackCustomItem(picture);
         picture->doLayout();
-        layOutRows(line);
+        layOutListRows(line);
         ++inLine;
     }
     if (!appending) {
@@ -395,7 +394,7 @@ void GiftPropLayer::buildRecord() {
     }
     refreshing = false;
     appending = false;
-    layOutRows(list);
+    layOutListRows(list);
 }
 
 void GiftPropLayer::onHeadRefresh() {

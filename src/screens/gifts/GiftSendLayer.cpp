@@ -158,7 +158,7 @@ void GiftSendLayer::initFromLocalData() {
         updateGold();
         view->addPage(page);
         picker.build(*this, list, {rowTemplate.get(), itemTemplate.get(), "Text_have"}, shownKinds, bag);
-        layOutRows(list);
+        layOutListRows(list);
     }
     // One dot per page, centred, with the current page's dot over them.
     Widget* bar = findInUI("Panel_pagevilewbar");
