@@ -611,6 +611,14 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
         }
     }
 
+    // Each activity's cover is its first entry's colouring, or its first picture before it has entries.
+    db.prepare(
+          "UPDATE activities SET coverimage = COALESCE((SELECT preview_big FROM works WHERE "
+          "works.activity_id "
+          "= activities.id ORDER BY works.id LIMIT 1), (SELECT b_url FROM pictures WHERE pictures.picid = "
+          "CAST(substr(rule_picids, 1, instr(rule_picids || '|', '|') - 1) AS INTEGER)), '')")
+        .run();
+
     // A public room with two players and a few steps.
     db.prepare("INSERT INTO rooms (picid, creator, ispublic, createtime) VALUES (1003, ?, 1, ?)")
         .with(users[2], now - kHour)

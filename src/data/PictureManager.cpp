@@ -64,6 +64,17 @@ bool PictureManager::isPictureExist(const std::string& address) {
 
 int PictureManager::addPicture(engine::ui::ImageView* view, const std::string& address, bool keepMark) {
     if (address.empty() || address == "null" || isPictureExist(address)) return 0;
+    // The manager runs its downloads from its frame update, which runs only while it is in the
+    // running scene; the scene it first joined may have been replaced since.
+    if (!isRunning()) {
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+            engine::RefPtr<PictureManager> keep(this);
+            removeFromParent();
+            scene->addChild(this);
+            // Leaving a scene cleans the node up, which drops its frame update.
+            scheduleUpdate();
+        }
+    }
     for (PictureDownloadTask& task : m_queue) {
         if (task.address != address) continue;
         const bool present = std::any_of(task.views.begin(), task.views.end(),

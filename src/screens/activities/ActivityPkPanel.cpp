@@ -1,0 +1,156 @@
+// The activity page's PK panel: the two sides with their figures, the bar that splits by their
+// totals, the winner's mark once settled, the supports, and the comments on the PK.
+#include "data/DataManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
+#include "net/ProtocolManager.h"
+#include "screens/activities/ActivityDetailLayer.h"
+#include "screens/activities/ActivityMessages.h"
+#include "screens/activities/ActivityScreens.h"
+#include "ui/ScreenRequest.h"
+#include "util/MessageTable.h"
+
+namespace {
+
+constexpr int kCommentPageSize = 10;
+// A comment row is its text plus the room above and below it.
+constexpr float kCommentRowPadding = 91.0f;
+constexpr int kSides = 2;
+
+// The widget names of one side: the first side's plain, the second's with "2".
+std::string sideName(const std::string& name, int side) {
+    return side == 0 ? name : name + "2";
+}
+
+}  // namespace
+
+void ActivityDetailLayer::initPkInfo() {
+    ScreenRequest::send(
+        *this, [id = activity.competitionid] { ProtocolManager::getInstance()->SendGetPkInfo(id); },
+        [this] { onPkInfoLoaded(); }, {.showFailureBox = false, .stillShowing = stillShowing()});
+}
+
+void ActivityDetailLayer::onPkInfoLoaded() {
+    Widget* panel = findInUI("Panel_pkinfo");
+    if (!panel) return;
+    const std::vector<PKInfoRow>& rows = DataManager::getInstance()->pkRows.rows;
+    // A pair needs both sides; with fewer rows the panel shows nothing to support.
+    if (rows.size() < kSides) {
+        enableSupports(false);
+        return;
+    }
+    const bool settled = activity.calculated != 0;
+    int totals[kSides] = {};
+    const char* titles[kSides] = {"firsttitle", "secondtitle"};
+    const char* subtitles[kSides] = {"firstsubtitle", "secondsubtitle"};
+    for (int side = 0; side < kSides; ++side) {
+        const PKInfoRow& row = rows[static_cast<std::size_t>(side)];
+        totals[side] = pkTotal(row);
+        setTextHelper(titles[side], row.title, false, panel);
+        setTextHelper(subtitles[side], row.subtitle, true, panel);
+        setTextHelper(sideName("allscore", side), std::to_string(totals[side]), false, panel);
+        setTextHelper(sideName("allscore_rate", side), std::to_string(totals[side]), false, panel);
+        setTextHelper(sideName("zanscore", side), std::to_string(row.likes), false, panel);
+        setTextHelper(sideName("giftscore", side), std::to_string(row.gift_score), false, panel);
+        setTextHelper(sideName("supportcount", side), std::to_string(row.supportcount), false, panel);
+        setTextHelper(sideName("workcount", side), std::to_string(row.workcount), false, panel);
+    }
+    const PkBar bar = pkBar(totals[0], totals[1]);
+    if (Widget* first = findInUI("Panel_supportrate", panel)) first->setScaleX(static_cast<float>(bar.first));
+    if (Widget* second = findInUI("Panel_supportrate2", panel))
+        second->setScaleX(static_cast<float>(bar.second));
+    const PkWinner winner = pkWinner(totals[0], totals[1], settled);
+    if (Widget* mark = findInUI("Image_win", panel)) mark->setVisible(winner == PkWinner::First);
+    if (Widget* mark = findInUI("Image_win2", panel)) mark->setVisible(winner == PkWinner::Second);
+    const bool supported = rows[0].alreadysupport != 0 || rows[1].alreadysupport != 0;
+    enableSupports(!settled && !supported);
+    if (Widget* image = findInUI("Image_supportfirst", panel)) image->setVisible(rows[0].alreadysupport == 0);
+    if (Widget* image = findInUI("Image_supportsecond", panel))
+        image->setVisible(rows[1].alreadysupport == 0);
+}
+
+void ActivityDetailLayer::enableSupports(bool enabled) {
+    for (const char* name : {"Button_supportfirst", "Button_supportsecond"})
+        if (Widget* button = findInUI(name)) button->setEnabled(enabled);
+}
+
+void ActivityDetailLayer::supportSide(int side) {
+    const std::vector<PKInfoRow>& rows = DataManager::getInstance()->pkRows.rows;
+    if (rows.size() < kSides || side < 0 || side >= kSides) return;
+    const std::string picture = rows[static_cast<std::size_t>(side)].picid;
+    const int pair = DataManager::getInstance()->pkRows.competitionid;
+    const char* image = side == 0 ? "Image_supportfirst" : "Image_supportsecond";
+    // The support shows at once; a refusal gives the side its image and both buttons back.
+    if (Widget* shown = findInUI(image)) shown->setVisible(false);
+    enableSupports(false);
+    ScreenRequest::send(
+        *this, [pair, picture] { ProtocolManager::getInstance()->SendPkSupport(pair, picture); },
+        [this] { initPkInfo(); }, {.stillShowing = stillShowing()},
+        [this, image] {
+            if (Widget* shown = findInUI(image)) shown->setVisible(true);
+            enableSupports(true);
+        });
+}
+
+void ActivityDetailLayer::requestActivityCommentlist(int first) {
+    start = first;
+    const int id = activity.competitionid;
+    ScreenRequest::send(
+        *this, [id, first] { ProtocolManager::getInstance()->SendGetPkComment(id, first, kCommentPageSize); },
+        [this] {
+            initActivityCommentPanel();
+            if (takeJudgingOffer(true)) return;
+            setFooter(DataManager::getInstance()->pkComments.list.empty() ? Footer::NoMore
+                                                                          : Footer::PullToLoad);
+        },
+        {.showFailureBox = false, .stillShowing = stillShowing()},
+        [this] {
+            initActivityCommentPanel();
+            onListRequestFailed();
+        });
+}
+
+void ActivityDetailLayer::initActivityCommentPanel() {
+    if (!getUIRoot()) return;
+    rowIndex = 0;
+    start = 0;
+    workRows.clear();
+    for (Widget* model : {latestTemplate.get(), rankedTemplate.get(), commentTemplate.get()})
+        if (model) cleanListView(list.get(), model);
+    const PKCommentList& comments = DataManager::getInstance()->pkComments;
+    Widget* panel = findInUI("Panel_pkinfo");
+    setTextHelper("commentcount",
+                  std::to_string(comments.totalcounts) + getMessage(activitymsg::CommentsSuffix), false,
+                  panel);
+    if (panel) panel->setVisible(true);
+    for (const PKComment& comment : comments.list) {
+        Widget* row = seekListView(list.get(), rowIndex, commentTemplate.get());
+        if (!row) break;
+        if (Widget* author = findInUI("Button_avar", row)) author->setTag(comment.commentatorid);
+        showWebPicture(findAs<engine::ui::ImageView>("Image_avar", row), comment.commentatoravar);
+        setTextHelper("user1", comment.commentatorname, false, row);
+        setTextHelper("reply", getMessage(activitymsg::RepliedTo), false, row);
+        const bool reply = !comment.vianame.empty();
+        if (Widget* word = findInUI("Text_reply", row)) word->setVisible(reply);
+        if (Widget* name = findInUI("Text_user2", row)) name->setVisible(reply);
+        if (reply) setTextHelper("user2", comment.vianame, false, row);
+        auto* content = findAs<engine::ui::Text>("Text_usercomment", row);
+        setTextHelper(content, comment.content, true);
+        if (content) {
+            const float height = content->getAutoRenderSize().height;
+            setLaidOutHeight(content, height);
+            setLaidOutHeight(row, height + kCommentRowPadding);
+            row->doLayout();
+        }
+        setTextHelper("date", comment.time, false, row);
+        for (const char* name : {"Text_user1", "Text_reply", "Text_user2"})
+            if (auto* text = findAs<engine::ui::Text>(name, row))
+                setLaidOutWidth(text, text->getAutoRenderSize().width);
+        if (auto* names = findAs<engine::ui::ListView>("ListView_commentator", row)) names->forceDoLayout();
+        ++rowIndex;
+        ++start;
+    }
+    if (auto* view = list.get()) view->forceDoLayout();
+}

@@ -1,0 +1,245 @@
+// An activity's page against the local service's demo community, one activity in each phase: the
+// countdown that turns into the playing page, the playing page with its entries and tabs, the PK
+// with its sides, supports and comments, and the settled results.
+#include <gtest/gtest.h>
+
+#include "data/DataManager.h"
+#include "data/PictureManager.h"
+#include "data/SaveManager.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
+#include "screens/activities/ActivityDetailLayer.h"
+#include "support/GameDriver.h"
+#include "ui/BaseScene.h"
+#include "ui/MessageBoxLayer.h"
+#include "ui/Openers.h"
+#include "util/Clock.h"
+#include "util/Dates.h"
+#include "util/MessageTable.h"
+
+namespace {
+
+using testing_support::GameDriver;
+using testing_support::LocalService;
+
+constexpr int kAnswerFrames = 600;
+constexpr int kSettleFrames = 90;
+// Long enough for the pictures in sight to arrive from the service.
+constexpr int kPictureFrames = 1200;
+
+// The demo community's activities, in the order it seeds them.
+enum DemoActivity { Preview = 1, Playing = 2, PkPlaying = 3, Settled = 4 };
+
+// The shown items of the page's list named `name`.
+int shownRows(const std::string& name) {
+    auto* list = g_ActivityDetailLayer->findAs<engine::ui::ListView>("ListView_main");
+    if (!list) return 0;
+    int count = 0;
+    for (const auto& item : list->getItems())
+        if (item->getName() == name && item->isVisible()) ++count;
+    return count;
+}
+
+// Steps until the pictures the page asked for have arrived, so that a screenshot shows them.
+void waitForPictures(GameDriver& driver) {
+    driver.stepUntil(
+        [] {
+            PictureManager* pictures = PictureManager::getInstance();
+            return pictures->queue().empty() && pictures->currentTask().address.empty();
+        },
+        kPictureFrames);
+    driver.step(2);
+}
+
+bool shown(const std::string& name) {
+    Widget* widget = g_ActivityDetailLayer->findInUI(name);
+    return widget && widget->isVisible();
+}
+
+class ActivityPageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!service.available()) return;
+        ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+        ASSERT_NE(g_ActivityDetailLayer, nullptr);
+    }
+    void TearDown() override { Clock::reset(); }
+
+    // Opens the page with only the activity's id, as an opener that has a list row would.
+    void open(int activityId) {
+        if (g_ActivityDetailLayer->getParent()) g_ActivityDetailLayer->removeFromParent();
+        ActivityData record;
+        record.competitionid = activityId;
+        g_ActivityDetailLayer->setActivity(record);
+        g_ActivityDetailLayer->attachUnlessAttached();
+    }
+    // Waits until the service's record is shown, and the page's requests have settled.
+    bool showsActivity(const std::string& name) {
+        const bool named = driver.stepUntil(
+            [&] { return g_ActivityDetailLayer->getTextHelper("title") == name; }, kAnswerFrames);
+        driver.step(kSettleFrames);
+        return named;
+    }
+
+    LocalService service;
+    GameDriver driver;
+};
+
+TEST_F(ActivityPageTest, ACountdownTurnsIntoThePlayingPage) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    open(Preview);
+    ASSERT_TRUE(showsActivity("Spring Garden"));
+    EXPECT_TRUE(shown("Panel_preview"));
+    EXPECT_FALSE(shown("Panel_playing"));
+    EXPECT_EQ(g_ActivityDetailLayer->listType(), ActivityListType::Latest);
+    waitForPictures(driver);
+    driver.saveScreenshot("ActivityDetailLayer_preview");
+
+    // Ninety seconds before the start the countdown reads 00 days 00 hours 01 minute 30 seconds.
+    const int start = calc_time_int_from_string(g_ActivityDetailLayer->getActivity().startdate);
+    Clock::setFixed(start - 90);
+    driver.step();
+    const char* digits[] = {"day1", "day2", "hour1", "hour2", "minutes1", "minutes2", "second1", "second2"};
+    const char* expected[] = {"0", "0", "0", "0", "0", "1", "3", "0"};
+    for (int index = 0; index < 8; ++index)
+        EXPECT_EQ(g_ActivityDetailLayer->getTextHelper(digits[index]), expected[index]) << digits[index];
+    Clock::setFixed(start - 1);
+    driver.step();
+    EXPECT_TRUE(shown("Panel_preview"));
+    EXPECT_EQ(g_ActivityDetailLayer->getTextHelper("second2"), "1");
+
+    // In the frame the start second is reached the page plays.
+    Clock::setFixed(start);
+    driver.step();
+    EXPECT_FALSE(shown("Panel_preview"));
+    EXPECT_TRUE(shown("Panel_playing"));
+    EXPECT_TRUE(shown("Panel_mleaderboard3"));
+}
+
+TEST_F(ActivityPageTest, APlayingActivityListsItsEntriesByTab) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    open(Playing);
+    ASSERT_TRUE(showsActivity("Ocean Week"));
+    EXPECT_TRUE(shown("Panel_playing"));
+    EXPECT_TRUE(shown("Panel_mleaderboard3"));
+    EXPECT_FALSE(shown("Panel_pkinfo"));
+    EXPECT_GT(shownRows("Panel_latestworkdetail"), 0);
+    EXPECT_EQ(shownRows("Panel_workdetail"), 0);
+    EXPECT_EQ(g_ActivityDetailLayer->pagingStart(), shownRows("Panel_latestworkdetail"));
+    waitForPictures(driver);
+    driver.saveScreenshot("ActivityDetailLayer_playing");
+
+    // The ranking tab replaces the latest rows by ranked ones.
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    g_ActivityDetailLayer->onButtonClick(g_ActivityDetailLayer->findInUI("Button_leaderboard3"));
+    ASSERT_TRUE(driver.stepUntil([] { return shownRows("Panel_workdetail") > 0; }, kAnswerFrames));
+    EXPECT_EQ(shownRows("Panel_latestworkdetail"), 0);
+    EXPECT_EQ(g_ActivityDetailLayer->listType(), ActivityListType::Ranking);
+    EXPECT_EQ(g_ActivityDetailLayer->tabIndex(), 1);
+    EXPECT_FALSE(g_ActivityDetailLayer->findInUI("Button_leaderboard3")->isBright());
+    EXPECT_TRUE(g_ActivityDetailLayer->findInUI("Button_latestwork3")->isBright());
+    waitForPictures(driver);
+    g_ActivityDetailLayer->findAs<engine::ui::ListView>("ListView_main")->jumpToBottom();
+    waitForPictures(driver);
+    driver.saveScreenshot("ActivityDetailLayer_ranking");
+
+    // A like made elsewhere reaches the rows of that work.
+    const ActivityWorkData& first = DataManager::getInstance()->activityWorks[1][Playing].front();
+    const int workId = first.workInfo.workid;
+    WorkDetaile& work = DataManager::getInstance()->workMap[workId];
+    work.likecounts += 5;
+    work.alreadylike = 1;
+    DataManager::getInstance()->UpdateZanByWorkid(workId);
+    auto* list = g_ActivityDetailLayer->findAs<engine::ui::ListView>("ListView_main");
+    bool updated = false;
+    for (const auto& item : list->getItems()) {
+        if (item->getName() != "Panel_workdetail" || !item->isVisible()) continue;
+        if (item->findWidget("Button_pic")->getTag() != workId) continue;
+        EXPECT_EQ(g_ActivityDetailLayer->getTextHelper("likenum", item.get()),
+                  std::to_string(work.likecounts));
+        updated = true;
+    }
+    EXPECT_TRUE(updated);
+}
+
+TEST_F(ActivityPageTest, JoiningIsRefusedOnceTheEntryWasSubmitted) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    open(Playing);
+    ASSERT_TRUE(showsActivity("Ocean Week"));
+    JoinActivityInfo joined;
+    joined.picid = 1001;
+    joined.havesubmmit = true;
+    joined.activityData = g_ActivityDetailLayer->getActivity();
+    SaveManager::getInstance()->setting.m_myActivityWork.push_back(joined);
+    SaveManager::getInstance()->SaveSetting();
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    g_ActivityDetailLayer->onButtonClick(g_ActivityDetailLayer->findInUI("Button_join"));
+    driver.step();
+    ASSERT_NE(g_MessageBoxLayer, nullptr);
+    EXPECT_TRUE(g_MessageBoxLayer->getParent());
+    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("content"), getMessage(1078));
+}
+
+TEST_F(ActivityPageTest, APkShowsItsSidesTakesASupportAndListsItsComments) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    open(PkPlaying);
+    ASSERT_TRUE(showsActivity("Picture Duel"));
+    EXPECT_TRUE(shown("Panel_pkinfo"));
+    EXPECT_TRUE(shown("Panel_playingrightnow"));
+    EXPECT_FALSE(shown("Panel_playing"));
+    EXPECT_TRUE(shown("Panel_mpkleaderboard3"));
+    EXPECT_EQ(shownRows("Panel_usercomment"), 2);
+    const auto& rows = DataManager::getInstance()->pkRows.rows;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(g_ActivityDetailLayer->getTextHelper("firsttitle"), rows[0].title);
+    EXPECT_EQ(g_ActivityDetailLayer->getTextHelper("allscore"), std::to_string(pkTotal(rows[0])));
+    const int supportsBefore = rows[0].supportcount;
+    waitForPictures(driver);
+    driver.saveScreenshot("ActivityDetailLayer_pk");
+
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    Widget* support = g_ActivityDetailLayer->findInUI("Button_supportfirst");
+    ASSERT_TRUE(support->isEnabled());
+    g_ActivityDetailLayer->onButtonClick(support);
+    // The support shows before the answer.
+    EXPECT_FALSE(support->isEnabled());
+    EXPECT_FALSE(shown("Image_supportfirst"));
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return DataManager::getInstance()->pkRows.rows.size() == 2 &&
+                   DataManager::getInstance()->pkRows.rows[0].supportcount == supportsBefore + 1;
+        },
+        kAnswerFrames));
+    driver.step(kSettleFrames);
+    EXPECT_EQ(g_ActivityDetailLayer->getTextHelper("supportcount"), std::to_string(supportsBefore + 1));
+    EXPECT_FALSE(g_ActivityDetailLayer->findInUI("Button_supportsecond")->isEnabled());
+
+    // The PK's ranking tab leaves the comments for ranked entries.
+    g_ActivityDetailLayer->onButtonClick(g_ActivityDetailLayer->findInUI("Button_pkleaderboard3"));
+    ASSERT_TRUE(driver.stepUntil([] { return shownRows("Panel_workdetail") > 0; }, kAnswerFrames));
+    EXPECT_FALSE(shown("Panel_pkinfo"));
+    EXPECT_EQ(shownRows("Panel_usercomment"), 0);
+}
+
+TEST_F(ActivityPageTest, ASettledActivityShowsItsFinalRanking) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    // The opener of other screens fetches the activity first; the demo activity is settled the first
+    // time the service is asked about it.
+    openActivity(Settled);
+    ASSERT_TRUE(showsActivity("Autumn Leaves"));
+    ASSERT_EQ(g_ActivityDetailLayer->getActivity().calculated, 1);
+    EXPECT_TRUE(shown("Panel_end"));
+    EXPECT_TRUE(shown("Panel_mleaderboard2"));
+    EXPECT_EQ(g_ActivityDetailLayer->listType(), ActivityListType::Ranking);
+    ASSERT_GT(shownRows("Panel_workdetail"), 0);
+    auto* list = g_ActivityDetailLayer->findAs<engine::ui::ListView>("ListView_main");
+    for (const auto& item : list->getItems()) {
+        if (item->getName() != "Panel_workdetail" || !item->isVisible()) continue;
+        EXPECT_EQ(g_ActivityDetailLayer->getTextHelper("ranking", item.get()), getMessage(1067));
+        break;
+    }
+    waitForPictures(driver);
+    driver.saveScreenshot("ActivityDetailLayer_ended");
+}
+
+}  // namespace
