@@ -72,6 +72,8 @@ class HTTPManager {
     const std::string& answerText() const { return answer; }
     bool networkError() const { return networkErrorFlag; }
     bool postPending() const { return postPendingFlag; }
+    // Requests whose callbacks have not run yet.
+    std::size_t pendingCallbacks() const { return callbacks.size(); }
 
     // Files an upload with previews takes from the data hub: the pending
     // avatar preview and the numbered preview images.

@@ -1,4 +1,6 @@
-// A work's page against the local service: what it shows, a like and an answer after closing.
+// A work's page against the local service and its demo community, driven by touches: what it
+// shows, liking with its roll-backs, following the author, comments with replies and paging, and
+// answers that arrive after the page closed.
 #include <gtest/gtest.h>
 
 #include "data/DataManager.h"
@@ -7,8 +9,12 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/works/CommentDetailLayer.h"
+#include "screens/works/CommentList.h"
+#include "screens/works/WorkLikes.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
+#include "ui/MessageBoxLayer.h"
+#include "util/MessageTable.h"
 
 namespace {
 
@@ -18,6 +24,8 @@ using testing_support::LocalService;
 constexpr int kAnswerFrames = 600;
 constexpr int kDemoWork = 1;
 constexpr int kOtherDemoWork = 2;
+constexpr int kMissingWork = 987654;
+constexpr int kCommentPageSize = 20;
 
 // Sends through the service client and steps until the answer has been handled.
 bool answered(GameDriver& driver, const std::function<void()>& send) {
@@ -29,78 +37,311 @@ bool answered(GameDriver& driver, const std::function<void()>& send) {
     return outcome == 1;
 }
 
-// Whether a shown comment row of the page reads `content`.
-bool showsComment(const CommentDetailLayer& page, const std::string& content) {
-    auto* list = page.findAs<engine::ui::ListView>("ListView_main");
-    if (!list) return false;
+// The shown comment rows of the page, top first.
+std::vector<Widget*> shownRows(const CommentDetailLayer& page) {
+    std::vector<Widget*> rows;
+    auto* list = page.mainList();
+    if (!list) return rows;
     for (const auto& item : list->getItems()) {
-        if (item->getName() == "Panel_usercomment" && item->isVisible() &&
-            page.getTextHelper("commentcontent", item.get()) == content)
-            return true;
+        if (item->getName() == "Panel_usercomment" && item->isVisible()) rows.push_back(item.get());
     }
-    return false;
+    return rows;
+}
+
+Widget* rowSaying(const CommentDetailLayer& page, const std::string& content) {
+    for (Widget* row : shownRows(page)) {
+        if (page.getTextHelper("usercomment", row) == content) return row;
+    }
+    return nullptr;
+}
+
+// Taps the middle of a widget through the real touch dispatch.
+void tapWidget(GameDriver& driver, Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->isVisibleInTree());
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    const engine::Size size = widget->getContentSize();
+    driver.tapAt(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
+    driver.step();
 }
 
 class WorkPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!service.available()) return;
-        ASSERT_TRUE(driver.startGame(service)) << driver.error();
-        // The game reads the service address from its environment; the test points it at this service.
-        DataManager::getInstance()->baseServerAddress = service.url() + "/";
-        ProtocolManager* client = ProtocolManager::getInstance();
-        ASSERT_TRUE(answered(driver, [client] { client->SendRegister("page_reader", "colours7"); }));
-        ASSERT_TRUE(answered(driver, [client] { client->SendLogin("page_reader", "colours7", "2.4"); }));
-        ASSERT_FALSE(DataManager::getInstance()->accessToken.empty());
+        ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+        ASSERT_FALSE(hub()->accessToken.empty());
+    }
+
+    static DataManager* hub() { return DataManager::getInstance(); }
+    static ProtocolManager* client() { return ProtocolManager::getInstance(); }
+
+    // Opens a work's page and waits until its work, comments and likers have answered.
+    engine::RefPtr<CommentDetailLayer> open(int workId) {
+        engine::RefPtr<CommentDetailLayer> page(openWorkPage(workId));
+        if (!page) return page;
+        const bool loaded = driver.stepUntil(
+            [&] {
+                return page->moveStateOf() == MoveState::Settled &&
+                       HTTPManager::getInstance()->pendingCallbacks() == 0 && !BaseScene::getClickBusy();
+            },
+            kAnswerFrames);
+        EXPECT_TRUE(loaded) << "the page did not settle";
+        return page;
+    }
+
+    // Closes the failure boxes until no new one comes.
+    void dismissBoxes() {
+        for (int round = 0; round < 5; ++round) {
+            driver.step(30);
+            if (!g_MessageBoxLayer->getParent()) return;
+            g_MessageBoxLayer->onOKButtonClick(nullptr);
+        }
+    }
+
+    void typeAndSend(CommentDetailLayer& page, const std::string& text) {
+        ASSERT_TRUE(page.findInUI("Panel_input")->isVisible());
+        driver.type(text);
+        tapWidget(driver, page.findInUI("Button_send"));
+        ASSERT_TRUE(driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; },
+                                     kAnswerFrames));
     }
 
     LocalService service;
     GameDriver driver;
 };
 
-TEST_F(WorkPageTest, ShowsTheWorkAndItsCommentsAndLikesIt) {
+TEST_F(WorkPageTest, ShowsTheWorkAndItsCommentsAndLikesAndUnlikesIt) {
     PINTAVO_REQUIRE_SERVICE(service);
-    ProtocolManager* client = ProtocolManager::getInstance();
-    DataManager* hub = DataManager::getInstance();
-    ASSERT_TRUE(answered(driver, [client] { client->SendComment(kDemoWork, "Lovely colours", 0, 0); }));
-    ASSERT_TRUE(answered(driver, [client] { client->SendGetWorkDetaile(kDemoWork, 1); }));
-    const WorkDetaile before = hub->workMap[kDemoWork];
+    ASSERT_TRUE(answered(driver, [] { client()->SendGetComments(kDemoWork, 0, -1, kCommentPageSize); }));
+    const std::size_t firstPage = hub()->commentList.list.size();
+    ASSERT_GT(firstPage, 0u);
+    ASSERT_TRUE(answered(driver, [] { client()->SendGetWorkDetaile(kDemoWork, 1); }));
+    const WorkDetaile before = hub()->workMap[kDemoWork];
     ASSERT_FALSE(before.ownernickname.empty());
     ASSERT_EQ(before.alreadylike, 0);
 
-    engine::RefPtr<CommentDetailLayer> page(openWorkPage(kDemoWork));
+    engine::RefPtr<CommentDetailLayer> page = open(kDemoWork);
     ASSERT_TRUE(page);
-    ASSERT_TRUE(driver.stepUntil(
-        [&] {
-            return page->getUIRoot() && page->getTextHelper("name") == before.ownernickname &&
-                   showsComment(*page, "Lovely colours");
-        },
-        kAnswerFrames))
-        << page->getTextHelper("name") << " / " << before.ownernickname << " / "
-        << hub->commentList.list.size();
-    EXPECT_EQ(page->getTextHelper("zan"), std::to_string(before.likecounts));
-    EXPECT_EQ(page->getTextHelper("commenttext").rfind(std::to_string(before.commentcounts) + " ", 0), 0u);
+    Widget* panel = page->workPanel();
+    EXPECT_EQ(page->getTextHelper("name", panel), before.ownernickname);
+    EXPECT_EQ(page->getTextHelper("fansnum1", panel), std::to_string(before.fans_count));
+    EXPECT_EQ(page->getTextHelper("zan", panel), std::to_string(before.likecounts));
+    EXPECT_EQ(page->getTextHelper("commenttext", panel), std::to_string(before.commentcounts) + " comments");
+    EXPECT_EQ(shownRows(*page).size(), firstPage);
+    EXPECT_EQ(page->comments().rowCount(), static_cast<int>(shownRows(*page).size()));
+    const std::size_t likersBefore = page->likes().likerList().size();
+    EXPECT_EQ(static_cast<int>(likersBefore), std::min(before.likecounts, 20));
+    driver.step(120);
     driver.saveScreenshot("CommentDetailLayer");
 
-    // The count rises at the tap, and the service keeps the like.
-    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
-    Widget* likeButton = page->findInUI("Button_sendlike");
-    ASSERT_NE(likeButton, nullptr);
-    page->onButtonClick(likeButton);
-    driver.step();
-    EXPECT_EQ(page->getTextHelper("zan"), std::to_string(before.likecounts + 1));
-    driver.step(60);
-    hub->workMap.erase(kDemoWork);
-    ASSERT_TRUE(answered(driver, [client] { client->SendGetWorkDetaile(kDemoWork, 1); }));
-    EXPECT_EQ(hub->workMap[kDemoWork].likecounts, before.likecounts + 1);
-    EXPECT_EQ(hub->workMap[kDemoWork].alreadylike, 1);
-    EXPECT_EQ(page->getTextHelper("zan"), std::to_string(before.likecounts + 1));
+    // The count rises at the tap, the own avatar joins the likers, and the service keeps the like.
+    tapWidget(driver, page->findInUI("Button_sendlike"));
+    EXPECT_EQ(page->getTextHelper("zan", panel), std::to_string(before.likecounts + 1));
+    EXPECT_EQ(page->likes().likerList().size(), likersBefore + 1);
+    EXPECT_EQ(page->likes().likerList().back().userid, hub()->userid);
+    ASSERT_TRUE(
+        driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; }, kAnswerFrames));
+    driver.step(90);
+    hub()->workMap.erase(kDemoWork);
+    ASSERT_TRUE(answered(driver, [] { client()->SendGetWorkDetaile(kDemoWork, 1); }));
+    EXPECT_EQ(hub()->workMap[kDemoWork].likecounts, before.likecounts + 1);
+    EXPECT_EQ(hub()->workMap[kDemoWork].alreadylike, 1);
+    page->initFromLocalData();
+    page->likes().updateZanByWorkId(kDemoWork);
+
+    // A second tap takes the like back, on the page and at the service.
+    tapWidget(driver, page->findInUI("Button_sendlike"));
+    EXPECT_EQ(page->getTextHelper("zan", panel), std::to_string(before.likecounts));
+    ASSERT_TRUE(
+        driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; }, kAnswerFrames));
+    ASSERT_TRUE(answered(driver, [] { client()->SendGetWorkDetaile(kDemoWork, 1); }));
+    EXPECT_EQ(hub()->workMap[kDemoWork].likecounts, before.likecounts);
+    EXPECT_EQ(hub()->workMap[kDemoWork].alreadylike, 0);
+}
+
+TEST_F(WorkPageTest, AFailedLikeRollsBackUnlessTheLikeExists) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    // The service has the like already while the hub does not know: the like stays, with the count
+    // from before the tap.
+    ASSERT_TRUE(answered(driver, [] { client()->SendLike(kDemoWork); }));
+    ASSERT_TRUE(answered(driver, [] { client()->SendGetWorkDetaile(kDemoWork, 1); }));
+    WorkDetaile& known = hub()->workMap[kDemoWork];
+    known.alreadylike = 0;
+    const int count = known.likecounts;
+    engine::RefPtr<CommentDetailLayer> page = open(kDemoWork);
+    ASSERT_TRUE(page);
+    hub()->workMap[kDemoWork].alreadylike = 0;
+    hub()->workMap[kDemoWork].likecounts = count;
+    tapWidget(driver, page->findInUI("Button_sendlike"));
+    ASSERT_TRUE(
+        driver.stepUntil([] { return g_MessageBoxLayer && g_MessageBoxLayer->getParent(); }, kAnswerFrames));
+    EXPECT_EQ(hub()->workMap[kDemoWork].alreadylike, 1);
+    EXPECT_EQ(hub()->workMap[kDemoWork].likecounts, count);
+    EXPECT_EQ(page->getTextHelper("zan", page->workPanel()), std::to_string(count));
+    g_MessageBoxLayer->onOKButtonClick(nullptr);
+    driver.step(30);
+
+    // A work the service does not know: the like is taken back.
+    WorkDetaile ghost = hub()->workMap[kDemoWork];
+    ghost.workid = kMissingWork;
+    ghost.alreadylike = 0;
+    ghost.likecounts = 7;
+    hub()->workMap[kMissingWork] = ghost;
+    engine::RefPtr<CommentDetailLayer> missing = open(kMissingWork);
+    dismissBoxes();
+    hub()->workMap[kMissingWork] = ghost;
+    missing->initFromLocalData();
+    tapWidget(driver, missing->findInUI("Button_sendlike"));
+    ASSERT_TRUE(
+        driver.stepUntil([] { return g_MessageBoxLayer && g_MessageBoxLayer->getParent(); }, kAnswerFrames));
+    EXPECT_EQ(hub()->workMap[kMissingWork].alreadylike, 0);
+    EXPECT_EQ(hub()->workMap[kMissingWork].likecounts, 7);
+    EXPECT_EQ(missing->getTextHelper("zan", missing->workPanel()), "7");
+}
+
+TEST_F(WorkPageTest, FollowsTheAuthor) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    engine::RefPtr<CommentDetailLayer> page = open(kDemoWork);
+    ASSERT_TRUE(page);
+    const WorkDetaile before = hub()->workMap[kDemoWork];
+    ASSERT_EQ(before.alreadyfollow, 0);
+    Widget* follow = page->findInUI("Button_guanzhu", page->workPanel());
+    ASSERT_TRUE(follow && follow->isVisible());
+    tapWidget(driver, follow);
+    ASSERT_TRUE(
+        driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; }, kAnswerFrames));
+    EXPECT_NE(page->findInUI("Image_guanzhu", follow)->getTag(), 0);
+    EXPECT_EQ(page->getTextHelper("fansnum1", page->workPanel()), std::to_string(before.fans_count + 1));
+    hub()->workMap.erase(kDemoWork);
+    ASSERT_TRUE(answered(driver, [] { client()->SendGetWorkDetaile(kDemoWork, 1); }));
+    EXPECT_NE(hub()->workMap[kDemoWork].alreadyfollow, 0);
+    EXPECT_EQ(hub()->workMap[kDemoWork].fans_count, before.fans_count + 1);
+}
+
+TEST_F(WorkPageTest, ACommentShowsAtOnceAndReachesTheService) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    engine::RefPtr<CommentDetailLayer> page = open(kDemoWork);
+    ASSERT_TRUE(page);
+    const int countBefore = hub()->workMap[kDemoWork].commentcounts;
+
+    // A comment on the work, written in the input bar.
+    tapWidget(driver, page->findInUI("Button_sendcomment"));
+    typeAndSend(*page, "Lovely colours");
+    Widget* mine = rowSaying(*page, "Lovely colours");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(shownRows(*page).front(), mine) << "a new comment shows at the top";
+    EXPECT_FALSE(page->findInUI("Text_replay", mine)->isVisible());
+    EXPECT_EQ(page->getTextHelper("commenttext", page->workPanel()),
+              std::to_string(countBefore + 1) + " comments");
+
+    driver.step(30);
+    driver.saveScreenshot("CommentDetailLayer_comments");
+
+    // The service holds both, the reply pointing at the answered comment's author.
+    ASSERT_TRUE(answered(driver, [] { client()->SendGetComments(kDemoWork, 0, -1, kCommentPageSize); }));
+    const auto& stored = hub()->commentList.list;
+    ASSERT_GE(stored.size(), 1u);
+    EXPECT_EQ(stored[0].content, "Lovely colours");
+    EXPECT_EQ(stored[0].viaid, 0);
+    EXPECT_EQ(stored[0].commentatorid, hub()->userid);
+}
+
+TEST_F(WorkPageTest, ATappedCommentIsAnsweredOnce) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    engine::RefPtr<CommentDetailLayer> page = open(kDemoWork);
+    ASSERT_TRUE(page);
+    // A tap on another user's comment answers that user.
+    Widget* other = nullptr;
+    WorkComment otherComment;
+    for (std::size_t index = 0; index < page->comments().rows().size(); ++index) {
+        const WorkComment& comment = page->comments().rows()[index];
+        if (comment.commentatorid != hub()->userid && comment.type == 0) {
+            otherComment = comment;
+            for (Widget* row : shownRows(*page)) {
+                if (page->findInUI("Button_select", row)->getTag() == static_cast<int>(index) + 1)
+                    other = row;
+            }
+            break;
+        }
+    }
+    ASSERT_NE(other, nullptr) << "the demo work has comments of other users";
+    page->mainList()->jumpToBottom();
+    driver.step(2);
+    tapWidget(driver, page->findInUI("Button_select", other));
+    EXPECT_FALSE(page->comments().isPlainMode());
+    EXPECT_EQ(page->comments().replyPrefix(), "replied to : " + otherComment.commentatorname + " ");
+    typeAndSend(*page, "Thank you!");
+    Widget* reply = rowSaying(*page, "Thank you!");
+    ASSERT_NE(reply, nullptr);
+    EXPECT_TRUE(page->findInUI("Text_replay", reply)->isVisible());
+    EXPECT_EQ(page->getTextHelper("user2", reply), otherComment.commentatorname);
+    EXPECT_TRUE(page->comments().isPlainMode()) << "the next comment goes to the work again";
+    driver.step(30);
+    driver.saveScreenshot("CommentDetailLayer_reply");
+
+    // Tapping the own comment opens nothing.
+    page->mainList()->jumpToBottom();
+    driver.step(2);
+    tapWidget(driver, page->findInUI("Button_select", reply));
+    EXPECT_TRUE(page->comments().isPlainMode());
+
+    ASSERT_TRUE(answered(driver, [] { client()->SendGetComments(kDemoWork, 0, -1, kCommentPageSize); }));
+    ASSERT_FALSE(hub()->commentList.list.empty());
+    EXPECT_EQ(hub()->commentList.list[0].content, "Thank you!");
+    EXPECT_EQ(hub()->commentList.list[0].viaid, otherComment.commentatorid);
+}
+
+TEST_F(WorkPageTest, PullingUpPagesTheCommentsAndRetriesAFailedPage) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    ASSERT_TRUE(answered(driver, [] { client()->SendGetComments(kOtherDemoWork, 0, -1, kCommentPageSize); }));
+    const int existing = hub()->commentList.totalcounts;
+    const int added = kCommentPageSize + 1 - existing % kCommentPageSize;
+    for (int index = 0; index < added; ++index) {
+        ASSERT_TRUE(answered(driver, [index] {
+            client()->SendComment(kOtherDemoWork, "Comment " + std::to_string(index), 0, 0);
+        }));
+    }
+    const int total = existing + added;
+    engine::RefPtr<CommentDetailLayer> page = open(kOtherDemoWork);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->comments().rowCount(), kCommentPageSize);
+    int pages = 0;
+    while (page->comments().rowCount() < total && pages++ < 5) {
+        page->onUnderRefresh();
+        ASSERT_TRUE(driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; },
+                                     kAnswerFrames));
+    }
+    EXPECT_EQ(page->comments().rowCount(), total);
+    EXPECT_EQ(static_cast<int>(shownRows(*page).size()), total);
+    // Past the end the service answers that nothing is left: the rows stay and the same page is
+    // asked for again by the next pull.
+    const int lastPage = page->comments().lastRequestedPage();
+    page->onUnderRefresh();
+    ASSERT_TRUE(
+        driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; }, kAnswerFrames));
+    EXPECT_EQ(page->comments().rowCount(), total);
+    EXPECT_EQ(page->comments().lastRequestedPage(), lastPage);
+}
+
+TEST_F(WorkPageTest, AWorkWithoutCommentsSaysSo) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    WorkDetaile ghost;
+    ghost.workid = kMissingWork;
+    hub()->workMap[kMissingWork] = ghost;
+    engine::RefPtr<CommentDetailLayer> page = open(kMissingWork);
+    ASSERT_TRUE(page);
+    dismissBoxes();
+    Widget* notice = page->findInUI("Panel_mess");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(page->getTextHelper("nocomment", notice), getMessage(659));
+    EXPECT_TRUE(shownRows(*page).empty());
 }
 
 TEST_F(WorkPageTest, AnAnswerAfterClosingUpdatesTheHubOnly) {
     PINTAVO_REQUIRE_SERVICE(service);
-    DataManager* hub = DataManager::getInstance();
-    hub->workMap.erase(kOtherDemoWork);
+    hub()->workMap.erase(kOtherDemoWork);
     engine::RefPtr<CommentDetailLayer> page(openWorkPage(kOtherDemoWork));
     ASSERT_TRUE(page);
     // The detail request leaves when the slide-in ends; the page is taken away in that frame.
@@ -108,8 +349,8 @@ TEST_F(WorkPageTest, AnAnswerAfterClosingUpdatesTheHubOnly) {
     page->removeFromParent();
     EXPECT_FALSE(page->isOpen());
     EXPECT_EQ(page->getUIRoot(), nullptr);
-    ASSERT_TRUE(
-        driver.stepUntil([&] { return !hub->workMap[kOtherDemoWork].ownernickname.empty(); }, kAnswerFrames));
+    ASSERT_TRUE(driver.stepUntil([&] { return !hub()->workMap[kOtherDemoWork].ownernickname.empty(); },
+                                 kAnswerFrames));
     driver.step(30);
     EXPECT_EQ(page->getUIRoot(), nullptr);
     EXPECT_FALSE(page->isOpen());

@@ -2,24 +2,57 @@
 
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
-#include "data/PictureManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
-#include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "screens/works/CommentList.h"
+#include "screens/works/RowGeometry.h"
+#include "screens/works/WorkLikes.h"
+#include "screens/works/WorkPictures.h"
 #include "ui/BaseScene.h"
 #include "ui/Openers.h"
+#include "ui/ScreenRequest.h"
+#include "util/Dates.h"
 #include "util/MessageTable.h"
 
 namespace {
-constexpr int kTitleMessage = 647;
-constexpr int kFansMessage = 643;
-constexpr int kCommentsSuffixMessage = 1123;
-constexpr int kNoCommentMessage = 1124;
-constexpr int kFirstPageSize = 20;
+constexpr int kMessageTitle = 647;
+constexpr int kMessagePulling = 94;
+constexpr int kMessageNoGift = 1100;
+constexpr int kMessageFans = 643;
+constexpr int kMessageCommentsSuffix = 1123;
 constexpr int kCountAnswers = 1;
 constexpr int kPageDrawOrder = 10;
+constexpr float kWorkPanelWidth = 640;
+constexpr float kWorkPanelHeight = 1045;
+constexpr float kWorkPanelBaseHeight = 1025;
+constexpr float kDescriptionGround = 20;
+constexpr float kLevelGap = 20;
+constexpr int kSubPanelLikers = 0;
+constexpr int kSubPanelGivers = 1;
+constexpr int kSubPanelNaming = 2;
+const char* const kCommentedImage = "res/UI/Painting_but_works_comments02.png";
+const char* const kNotCommentedImage = "res/UI/Painting_but_works_comments01.png";
+const char* const kGaveGiftImage = "res/UI/Painting_but_works_gift02.png";
+const char* const kNoGiftImage = "res/UI/Painting_but_works_gift01.png";
+const char* const kGiftCounterIcon = "res/UI/BG_liwu40_2.png";
+
+void show(Widget* widget, bool shown) {
+    if (widget) widget->setVisible(shown);
+}
+
+// The catalogue names pictures in both languages; the page reads English first.
+std::string pictureName(const std::string& pictureId) {
+    const PictureServerData picture = AssetManager::getInstance()->getPictureData(pictureId);
+    return picture.en_name.empty() ? picture.zh_name : picture.en_name;
+}
+
+void loadButtonImages(engine::ui::Button* button, const char* image) {
+    if (button) button->loadTextures(image, image, image);
+}
 
 const OpenerRegistration registration(OpenedThing::Work,
                                       [](int workId, const std::vector<int>&) { openWorkPage(workId); });
@@ -28,6 +61,11 @@ const OpenerRegistration registration(OpenedThing::Work,
 CommentDetailLayer* CommentDetailLayer::create() {
     return engine::create<CommentDetailLayer>();
 }
+
+CommentDetailLayer::CommentDetailLayer()
+    : commentList(std::make_unique<CommentList>(*this)), workLikes(std::make_unique<WorkLikes>(*this)) {}
+
+CommentDetailLayer::~CommentDetailLayer() = default;
 
 CommentDetailLayer* openWorkPage(int workId) {
     if (!g_BaseScene) return nullptr;
@@ -38,53 +76,153 @@ CommentDetailLayer* openWorkPage(int workId) {
     return page;
 }
 
+WorkDetaile& CommentDetailLayer::work() const {
+    return DataManager::getInstance()->workMap[workId];
+}
+
+ScreenRequestOptions CommentDetailLayer::quietLoadOptions() const {
+    ScreenRequestOptions options;
+    options.showLoading = false;
+    options.showFailureBox = false;
+    // An answer that arrives after a swipe belongs to the work before it and is dropped.
+    options.stillShowing = [this, shown = workId] { return workId == shown; };
+    return options;
+}
+
+engine::ui::ListView* CommentDetailLayer::mainList() const {
+    return findAs<engine::ui::ListView>("ListView_main");
+}
+
+Widget* CommentDetailLayer::workPanel() const {
+    return findInUI("Panel_picdetail");
+}
+
 void CommentDetailLayer::initLogicData() {
-    commentPage = 0;
-    rowCounter = 0;
-    likeInFlight = false;
+    homePageUser = 0;
+    subPanel = kSubPanelLikers;
     fullScreen = true;
+    commentList->reset();
+    workLikes->reset();
 }
 
 void CommentDetailLayer::initUIData() {
-    setTextHelper("title", getMessage(kTitleMessage));
-    if (auto* row = findInUI("Panel_usercomment")) row->setVisible(false);
+    RuntimeLayer::initUIData();
+    setTextHelper("title", getMessage(kMessageTitle));
+    setTextHelper("freshmes", getMessage(kMessagePulling), false, findInUI("Panel_freshhead"));
+    setTextHelper("nogift", getMessage(kMessageNoGift), false, workPanel());
+    show(findInUI("Panel_usercomment"), false);
+    show(findInUI("Panel_input"), false);
 }
 
 void CommentDetailLayer::initFromLocalData() {
-    commentRows.clear();
-    rowCounter = 0;
+    commentList->reset();
+    workLikes->reset();
+    const WorkDetaile& shown = work();
+    setTextHelper("title", pictureName(shown.picid));
+    cleanListView(mainList(), nullptr);
+    // The pull header shows only while the list is pulled down.
+    show(findInUI("Panel_freshhead"), false);
+    Widget* panel = workPanel();
+    if (panel) panel->setContentSize({kWorkPanelWidth, kWorkPanelHeight});
     if (auto* more = findInUI("Button_more")) more->setTag(workId);
-    initForWorkDetail();
-    showComments();
+
+    loadPictures(shown);
+    fillAuthor(shown);
+    fillDescription(shown);
+    workLikes->showFollow();
+    setTextHelper("gift", std::to_string(shown.gift_count), false, panel);
+    if (auto* button = findInUI("Button_togiftlist", panel)) button->setTag(workId);
+    if (auto* button = findAs<engine::ui::Button>("Button_sendgift")) {
+        button->setTag(workId);
+        loadButtonImages(button, shown.alreadygift ? kGaveGiftImage : kNoGiftImage);
+    }
+    if (auto* icon = findAs<engine::ui::ImageView>("Image_gift", panel)) icon->loadTexture(kGiftCounterIcon);
+    workLikes->initForLikes();
+
+    setTextHelper("commenttext", std::to_string(shown.commentcounts) + getMessage(kMessageCommentsSuffix),
+                  false, panel);
+    loadButtonImages(findAs<engine::ui::Button>("Button_sendcomment"),
+                     shown.alreadycomment ? kCommentedImage : kNotCommentedImage);
+    if (auto* select = findInUI("Button_select", panel)) select->setTag(0);
+
+    show(panel, true);
+    show(findInUI("Panel_guanminglist", panel), false);
+    show(findInUI("Panel_zanlist", panel), false);
+    show(findInUI("Panel_giftlist", panel), false);
+    subPanel = shown.gift_count > 0 ? kSubPanelGivers : kSubPanelLikers;
+    showzanlistorgiftlist();
+
+    show(findInUI("Text_nogift", panel), false);
+    show(findInUI("ListView_giftlist", panel), true);
+    show(findInUI("Button_togiftlist", panel), true);
+    show(findInUI("Button_togiftlist1", panel), true);
+    cleanListView(findAs<engine::ui::ListView>("ListView_line", panel), nullptr);
+    setTextHelper("zan", std::to_string(shown.likecounts), false, panel);
+    show(findInUI("Text_nozan", panel), false);
+    show(findInUI("ListView_zanlist", panel), true);
+    show(findInUI("Button_tozanta", panel), true);
+    show(findInUI("Button_tozanta1", panel), true);
+    cleanListView(findAs<engine::ui::ListView>("ListView_zanlist", panel), nullptr);
+}
+
+void CommentDetailLayer::loadPictures(const WorkDetaile& shown) {
+    auto* picture = findAs<engine::ui::ImageView>("Image_pic", workPanel());
+    if (!picture) return;
+    // The middle preview shows first (the small one for works that have none); the big one replaces
+    // it once downloaded.
+    showWorkPicture(picture, shown.preview_m.empty() ? shown.preview : shown.preview_m);
+    showWorkPicture(picture, shown.preview_big, true);
+}
+
+void CommentDetailLayer::fillAuthor(const WorkDetaile& shown) {
+    Widget* panel = workPanel();
+    if (auto* avatar = findAs<engine::ui::ImageView>("Image_avar", panel); avatar && !shown.owneravar.empty())
+        showWorkPicture(avatar, shown.owneravar, false);
+    if (auto* author = findInUI("Button_avar", panel)) author->setTag(shown.ownerid);
+    setTextHelper("name", shown.ownernickname, false, panel);
+    setTextHelper("date", getSmartDate(shown.uploadtime, true, false), false, panel);
+    setTextHelper("drawlevel", DataManager::getInstance()->CalculatePaintLevelStringByExp(shown.exp, true),
+                  false, panel);
+    setTextHelper("fansnum", getMessage(kMessageFans), false, panel);
+    auto* fans = findAs<engine::ui::Text>("Text_fansnum1", panel);
+    setTextHelper(fans, std::to_string(shown.fans_count));
+    rowgeometry::placeAfter(fans, findAs<engine::ui::Text>("Text_fansnum", panel), kLevelGap / 2);
+    rowgeometry::placeAfter(findInUI("Text_drawlevel", panel), fans, kLevelGap);
+    if (panel) panel->doLayout();
+}
+
+void CommentDetailLayer::fillDescription(const WorkDetaile& shown) {
+    Widget* panel = workPanel();
+    auto* description = findAs<engine::ui::Text>("Text_comment", panel);
+    setTextHelper(description, shown.mdesc.empty() ? " " : shown.mdesc, true);
+    const float height = rowgeometry::textHeight(description);
+    rowgeometry::setHeight(panel, height + kWorkPanelBaseHeight);
+    rowgeometry::setHeight(findInUI("Panel_commentbg1", panel), height + kDescriptionGround);
+    if (panel) panel->doLayout();
 }
 
 void CommentDetailLayer::initForWorkDetail() {
     if (!getUIRoot()) return;
-    DataManager* hub = DataManager::getInstance();
-    const WorkDetaile& work = hub->workMap[workId];
-    // The catalogue names pictures in both languages; the page reads English first.
-    const PictureServerData catalogue = AssetManager::getInstance()->getPictureData(work.picid);
-    const std::string& pictureName = catalogue.en_name.empty() ? catalogue.zh_name : catalogue.en_name;
-    setTextHelper("title", pictureName.empty() ? getMessage(kTitleMessage) : pictureName);
-    if (auto* picture = findAs<engine::ui::ImageView>("Image_pic")) {
-        const std::string& address = work.preview_big.empty() ? work.preview : work.preview_big;
-        if (!address.empty()) PictureManager::getInstance()->addPicture(picture, address, false);
-    }
-    if (auto* avatar = findAs<engine::ui::ImageView>("Image_avar"); avatar && !work.owneravar.empty())
-        PictureManager::getInstance()->addPicture(avatar, work.owneravar, false);
-    if (auto* author = findInUI("Button_avar")) author->setTag(work.ownerid);
-    setTextHelper("name", work.ownernickname);
-    setTextHelper("comment", work.mdesc.empty() ? " " : work.mdesc, true);
-    setTextHelper("date", work.uploadtime);
-    setTextHelper("fansnum", getMessage(kFansMessage));
-    setTextHelper("commenttext", std::to_string(work.commentcounts) + getMessage(kCommentsSuffixMessage));
-    showLikeCount(work.likecounts, work.alreadylike != 0);
+    const WorkDetaile& shown = work();
+    Widget* panel = workPanel();
+    setTextHelper("title", pictureName(shown.picid));
+    setTextHelper("commenttext", std::to_string(shown.commentcounts) + getMessage(kMessageCommentsSuffix),
+                  false, panel);
+    loadPictures(shown);
+    fillAuthor(shown);
+    fillDescription(shown);
+    workLikes->showFollow();
+    workLikes->initForLikes();
+    setTextHelper("gift", std::to_string(shown.gift_count), false, panel);
 }
 
-void CommentDetailLayer::showLikeCount(int count, bool liked) {
-    setTextHelper("zan", std::to_string(count));
-    if (auto* icon = findAs<engine::ui::ImageView>("Image_like"))
-        icon->loadTexture(liked ? "res/UI/icon_liked.png" : "res/UI/icon_like.png");
+void CommentDetailLayer::showzanlistorgiftlist() {
+    Widget* panel = workPanel();
+    Widget* panels[] = {findInUI("Panel_zanlist", panel), findInUI("Panel_giftlist", panel),
+                        findInUI("Panel_guanminglist", panel)};
+    if (subPanel < kSubPanelLikers || subPanel > kSubPanelNaming) return;
+    for (int index = kSubPanelLikers; index <= kSubPanelNaming; ++index)
+        show(panels[index], index == subPanel);
 }
 
 void CommentDetailLayer::onEnter() {
@@ -99,88 +237,57 @@ void CommentDetailLayer::onFadeIn() {
 
 void CommentDetailLayer::refreshLayer() {
     requestWorkDetail();
-    requestFirstComments();
+    commentList->requestComments(0);
+    workLikes->requestLikes();
+}
+
+void CommentDetailLayer::onHeadRefresh() {
+    refreshLayer();
+}
+
+void CommentDetailLayer::onUnderRefresh() {
+    commentList->requestNextPage();
 }
 
 void CommentDetailLayer::requestWorkDetail() {
-    // The answer lands in the hub's work map whether or not the page is still open.
-    engine::RefPtr<CommentDetailLayer> keep(this);
-    ProtocolManager::getInstance()->SendGetWorkDetaile(workId, kCountAnswers);
-    HTTPManager::getInstance()->setHttpCallback([keep, open = whileOpen([this] {
-                                                           initForWorkDetail();
-                                                           DataManager::getInstance()->currentWork =
-                                                               WorkDetaile{};
-                                                       })] { open(); },
-                                                [keep] {}, false);
+    const int requested = workId;
+    ScreenRequestOptions options;
+    options.showLoading = false;
+    options.stillShowing = [this, requested] { return workId == requested; };
+    ScreenRequest::send(
+        *this, [requested] { ProtocolManager::getInstance()->SendGetWorkDetaile(requested, kCountAnswers); },
+        [this] {
+            initForWorkDetail();
+            DataManager::getInstance()->currentWork = WorkDetaile{};
+        },
+        options);
 }
 
-void CommentDetailLayer::requestFirstComments() {
-    engine::RefPtr<CommentDetailLayer> keep(this);
-    const int requestedWork = workId;
-    commentPage = 0;
-    ProtocolManager::getInstance()->SendGetComments(workId, 0, 0, kFirstPageSize);
-    HTTPManager::getInstance()->setHttpCallback([keep, open = whileOpen([this, requestedWork] {
-                                                           if (requestedWork != workId) return;
-                                                           commentRows =
-                                                               DataManager::getInstance()->commentList.list;
-                                                           showComments();
-                                                       })] { open(); },
-                                                [keep] {}, false);
-}
-
-void CommentDetailLayer::showComments() {
-    auto* list = findAs<engine::ui::ListView>("ListView_main");
-    Widget* model = findInUI("Panel_usercomment");
-    if (!list || !model) return;
-    cleanListView(list, model);
-    rowCounter = 0;
-    for (const WorkComment& comment : commentRows) {
-        Widget* row = seekListView(list, rowCounter, model);
-        if (!row) break;
-        row->setVisible(true);
-        setTextHelper("commentname", comment.commentatorname, false, row);
-        setTextHelper("commenttime", comment.time, false, row);
-        setTextHelper("commentcontent", comment.content, true, row);
-        if (auto* avatar = findAs<engine::ui::ImageView>("Image_avar", row);
-            avatar && !comment.commentatoravar.empty())
-            PictureManager::getInstance()->addPicture(avatar, comment.commentatoravar, false);
-        ++rowCounter;
-    }
-    if (auto* empty = findInUI("Panel_mess")) {
-        empty->setVisible(commentRows.empty());
-        setTextHelper("nocomment", getMessage(kNoCommentMessage), false, empty);
-    }
+void CommentDetailLayer::updateZanByWorkId(int changed) {
+    workLikes->updateZanByWorkId(changed);
 }
 
 void CommentDetailLayer::onButtonClick(Widget* button) {
     if (!button) return;
     const std::string& name = button->getCallbackName();
-    if (name == "onSendLike") sendLike();
-}
-
-void CommentDetailLayer::sendLike() {
-    DataManager* hub = DataManager::getInstance();
-    WorkDetaile& work = hub->workMap[workId];
-    if (likeInFlight || work.alreadylike) return;
-    likeInFlight = true;
-    // The count shows the like at once and goes back to what it was if the service refuses.
-    const int countBefore = work.likecounts;
-    const int likedWork = workId;
-    work.likecounts = countBefore + 1;
-    work.alreadylike = 1;
-    showLikeCount(work.likecounts, true);
-    engine::RefPtr<CommentDetailLayer> keep(this);
-    ProtocolManager::getInstance()->SendLike(likedWork);
-    HTTPManager::getInstance()->setHttpCallback(
-        [keep] { keep->likeInFlight = false; },
-        [keep, likedWork, countBefore, open = whileOpen([this, likedWork, countBefore] {
-                                           if (likedWork == workId) showLikeCount(countBefore, false);
-                                       })] {
-            keep->likeInFlight = false;
-            WorkDetaile& liked = DataManager::getInstance()->workMap[likedWork];
-            liked.likecounts = countBefore;
-            liked.alreadylike = 0;
-            open();
-        },
-        false);
+    if (name == "onSendLike") {
+        workLikes->onSendLike();
+    } else if (name == "onfollow") {
+        workLikes->onFollow(button);
+    } else if (name == "OnSelect") {
+        commentList->onSelect(button);
+    } else if (name == "onReadyinput") {
+        commentList->onReadyInput();
+    } else if (name == "onSendComment") {
+        Widget* bar = findInUI("Panel_input");
+        const std::string text = getTextField("single_input", bar);
+        show(bar, false);
+        if (auto* box = findAs<engine::ui::EditBox>("EditBox_single_input", bar)) box->detachWithIME();
+        if (!text.empty()) commentList->sendCommonFunction(text);
+    } else if (name == "onShowZanList" || name == "onToGiftList" || name == "onShowGuanming") {
+        subPanel = name == "onShowZanList"  ? kSubPanelLikers
+                   : name == "onToGiftList" ? kSubPanelGivers
+                                            : kSubPanelNaming;
+        showzanlistorgiftlist();
+    }
 }

@@ -1,21 +1,34 @@
 #pragma once
-// A submitted work's page: its big picture, the author, the like and comment counters, the
-// description and the first comments. A new page is made for every opening (openWorkPage) and
-// pushed on the base scene's stack; answers that arrive after it closed still update the hub but
-// touch no widget.
+// A submitted work's page: its big picture, the author with level and fans, the description and
+// date, the like, comment and gift counters, the likers, givers and naming text, the comments with
+// replies and the action bar. A new page is made for every opening (openWorkPage) and pushed on
+// the base scene's stack. The page is a thin shell over its collaborators: CommentList (comments
+// and replies) and WorkLikes (likes, likers and follow). Every answer updates the hub; it touches
+// the page's widgets only while the page is open and still shows the work it was sent for.
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "records/CommentRecords.h"
+#include "data/RefreshTarget.h"
+#include "records/WorkRecords.h"
 #include "ui/RuntimeLayer.h"
+#include "ui/ScreenRequest.h"
 
 namespace engine::ui {
 class ListView;
-class ImageView;
-}  // namespace engine::ui
+}
 
-class CommentDetailLayer : public RuntimeLayer {
+class CommentList;
+class WorkLikes;
+
+// Who opened a page, which decides whether it swipes through a list.
+enum class WorkPageOpener { None = -1, Feed = 1, UserPage = 2, WebCommand = 3 };
+
+class CommentDetailLayer : public RuntimeLayer, public RefreshTarget {
   public:
     static CommentDetailLayer* create();
+    CommentDetailLayer();
+    ~CommentDetailLayer() override;
 
     std::string getLayerName() const override { return "CommentDetailLayer"; }
     bool isFullScreenLayer() const override { return fullScreen; }
@@ -28,24 +41,54 @@ class CommentDetailLayer : public RuntimeLayer {
     void onFadeIn() override;
     void onButtonClick(Widget* button) override;
 
+    // Pull-down repeats the whole loading; pull-up asks for the next comment page.
+    void onHeadRefresh();
+    void onUnderRefresh();
+
     void setWorkId(int id) { workId = id; }
     int getWorkId() const { return workId; }
+    // The work's record in the hub's work map (an empty one when it is not cached).
+    WorkDetaile& work() const;
     // Fills the work's widgets from its entry in the hub's work map.
     void initForWorkDetail();
+    // Does nothing: the author's record comes with the work's.
+    void requestUserDetail() {}
+    void initForUserDetail() {}
+
+    // The options of a load request that goes without overlay or box, and whose answer the page
+    // takes only while it still shows the work the request was sent for.
+    ScreenRequestOptions quietLoadOptions() const;
+
+    CommentList& comments() { return *commentList; }
+    WorkLikes& likes() { return *workLikes; }
+    // Shows the likers (0), the givers (1) or the naming text (2) in the work panel.
+    void showzanlistorgiftlist();
+    void setSubPanel(int panel) { subPanel = panel; }
+    int getSubPanel() const { return subPanel; }
+    engine::ui::ListView* mainList() const;
+    Widget* workPanel() const;
+
+    // --- RefreshTarget ---
+    RefreshKind refreshKind() const override { return RefreshKind::WorkPage; }
+    bool isAttached() const override { return getParent() != nullptr; }
+    int shownWorkId() const override { return workId; }
+    void markForRefresh() override { needsRefresh = true; }
+    void updateZanByWorkId(int workId) override;
 
   private:
     void requestWorkDetail();
-    void requestFirstComments();
-    void showComments();
-    void sendLike();
-    void showLikeCount(int count, bool liked);
+    void loadPictures(const WorkDetaile& shown);
+    void fillAuthor(const WorkDetaile& shown);
+    void fillDescription(const WorkDetaile& shown);
+    void openAuthorPage(int userId);
 
-    int commentPage = 0;
     int workId = 0;
-    std::vector<WorkComment> commentRows;
-    int rowCounter = 0;
-    bool likeInFlight = false;
+    int homePageUser = 0;
+    int subPanel = 0;
     bool fullScreen = true;
+    std::unique_ptr<CommentList> commentList;
+    std::unique_ptr<WorkLikes> workLikes;
+    RefreshRegistration registration{this};
 };
 
 // Opens the page of a work on the base scene; null when the page cannot be made.

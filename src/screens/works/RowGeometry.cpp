@@ -1,0 +1,54 @@
+#include "screens/works/RowGeometry.h"
+
+#include "engine/widgets/Text.h"
+#include "engine/widgets/Widget.h"
+
+namespace rowgeometry {
+
+namespace {
+engine::ui::Extent points(float value) {
+    return engine::ui::Extent{engine::ui::Extent::Unit::Points, value};
+}
+}  // namespace
+
+void setHeight(engine::ui::Widget* widget, float height) {
+    if (!widget) return;
+    engine::ui::FrameRule rule = widget->getFrameRule();
+    rule.height = points(height);
+    // A rule with both edges would stretch the widget back; the top edge stays and the height rules.
+    if (rule.top) rule.bottom.reset();
+    widget->setFrameRule(rule);
+    widget->setContentSize({widget->getContentSize().width, height});
+}
+
+void setTop(engine::ui::Widget* widget, float top) {
+    if (!widget) return;
+    engine::ui::FrameRule rule = widget->getFrameRule();
+    rule.top = top;
+    rule.centerY.reset();
+    if (rule.height.isSet()) rule.bottom.reset();
+    widget->setFrameRule(rule);
+}
+
+float topOf(const engine::ui::Widget* widget) {
+    if (!widget) return 0;
+    return widget->getFrameRule().top.value_or(0);
+}
+
+void placeAfter(engine::ui::Widget* widget, const engine::ui::Text* previous, float gap) {
+    if (!widget || !previous) return;
+    engine::ui::FrameRule rule = widget->getFrameRule();
+    rule.left = previous->getFrameRule().left.value_or(previous->getPosition().x) + textWidth(previous) + gap;
+    rule.centerX.reset();
+    widget->setFrameRule(rule);
+}
+
+float textHeight(const engine::ui::Text* text) {
+    return text ? text->getAutoRenderSize().height : 0;
+}
+
+float textWidth(const engine::ui::Text* text) {
+    return text ? text->getAutoRenderSize().width : 0;
+}
+
+}  // namespace rowgeometry

@@ -1,0 +1,22 @@
+#pragma once
+// Moves and sizes widgets of a work page's rows by changing their frame rules, so that the next
+// layout keeps what the page computed (a text placed after another, a row grown to its text).
+namespace engine::ui {
+class Widget;
+class Text;
+}  // namespace engine::ui
+
+namespace rowgeometry {
+
+// The widget's height, kept by its frame rule.
+void setHeight(engine::ui::Widget* widget, float height);
+// The widget's top edge in its parent, kept by its frame rule.
+void setTop(engine::ui::Widget* widget, float top);
+float topOf(const engine::ui::Widget* widget);
+// Puts the widget's left edge `gap` points after the end of `previous`'s text.
+void placeAfter(engine::ui::Widget* widget, const engine::ui::Text* previous, float gap);
+// The height of a text as drawn now.
+float textHeight(const engine::ui::Text* text);
+float textWidth(const engine::ui::Text* text);
+
+}  // namespace rowgeometry
