@@ -22,7 +22,11 @@ constexpr float kPlainShareRoom = 220;
 constexpr float kInviteShareRoom = 320;
 constexpr long kHttpOk = 200;
 
-WebViewLayer::CommandHandler commandHandler;
+// Held in a function so that a handler installed while the library loads is never reset after it.
+WebViewLayer::CommandHandler& commandHandler() {
+    static WebViewLayer::CommandHandler handler;
+    return handler;
+}
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -31,7 +35,7 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 }  // namespace
 
 void WebViewLayer::setCommandHandler(CommandHandler handler) {
-    commandHandler = std::move(handler);
+    commandHandler() = std::move(handler);
 }
 
 void WebViewLayer::initLogicData() {
@@ -140,7 +144,7 @@ void WebViewLayer::onLink(const std::string& url) {
 }
 
 void WebViewLayer::onCommand(const std::string& url) {
-    const bool accepted = commandHandler && commandHandler(url);
+    const bool accepted = commandHandler() && commandHandler()(url);
     if (!accepted) return;
     std::string command = url;
     string_replace(command, kCommandScheme, "");
