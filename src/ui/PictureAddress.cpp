@@ -5,7 +5,8 @@
 
 void showImageAddress(engine::ui::ImageView* view, const std::string& address) {
     if (!view || address.empty()) return;
-    if (address.find("://") == std::string::npos) {
+    // The service names its files by paths below its file root ("files/..."), so only res/ is packaged.
+    if (address.rfind("res/", 0) == 0) {
         view->loadTexture(address);
     } else if (PictureManager::isPictureExist(address)) {
         view->loadTexture(PictureManager::GetCacheFilePath(address));

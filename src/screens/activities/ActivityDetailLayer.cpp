@@ -14,6 +14,7 @@
 #include "screens/activities/ActivityScreens.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
+#include "ui/PictureAddress.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
 #include "ui/ThemeColours.h"
@@ -152,7 +153,7 @@ void ActivityDetailLayer::initFromLocalData() {
     rowIndex = 0;
     tab = 0;
     showOnlyHeader();
-    showWebPicture(findAs<engine::ui::ImageView>("Image_cover", detailPanel.get()), "");
+    showImageAddress(findAs<engine::ui::ImageView>("Image_cover", detailPanel.get()), "");
     setTextHelper("title", "");
     setTextHelper("activityname", "", false, detailPanel.get());
     setTextHelper("activitydescription", "", false, detailPanel.get());
@@ -195,7 +196,7 @@ void ActivityDetailLayer::initActivityDetail() {
     if (!getUIRoot()) return;
     showOnlyHeader();
     Widget* header = detailPanel.get();
-    showWebPicture(findAs<engine::ui::ImageView>("Image_cover", header), activity.coverimage);
+    showImageAddress(findAs<engine::ui::ImageView>("Image_cover", header), activity.coverimage);
     setTextHelper("title", activity.competition_name);
     setTextHelper("activityname", activity.title, false, header);
     setTextHelper("activitydescription", replaced(activity.description, "|", "\n"), true, header);

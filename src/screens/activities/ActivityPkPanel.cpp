@@ -9,6 +9,7 @@
 #include "screens/activities/ActivityDetailLayer.h"
 #include "screens/activities/ActivityMessages.h"
 #include "screens/activities/ActivityScreens.h"
+#include "ui/PictureAddress.h"
 #include "ui/ScreenRequest.h"
 #include "util/MessageTable.h"
 
@@ -129,7 +130,7 @@ void ActivityDetailLayer::initActivityCommentPanel() {
         Widget* row = seekListView(list.get(), rowIndex, commentTemplate.get());
         if (!row) break;
         if (Widget* author = findInUI("Button_avar", row)) author->setTag(comment.commentatorid);
-        showWebPicture(findAs<engine::ui::ImageView>("Image_avar", row), comment.commentatoravar);
+        showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), comment.commentatoravar);
         setTextHelper("user1", comment.commentatorname, false, row);
         setTextHelper("reply", getMessage(activitymsg::RepliedTo), false, row);
         const bool reply = !comment.vianame.empty();

@@ -2,8 +2,7 @@
 
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
-#include "data/PictureManager.h"
-#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Widget.h"
 #include "util/Strings.h"
 
 void startActivityColouring(const ActivityData& activity, int pictureId, bool fromOwnEntries) {
@@ -14,15 +13,6 @@ void startActivityColouring(const ActivityData& activity, int pictureId, bool fr
     if (!g_DrawLayer) return;
     g_DrawLayer->setImageName(std::to_string(pictureId));
     g_DrawLayer->onStart();
-}
-
-void showWebPicture(engine::ui::ImageView* view, const std::string& address) {
-    if (!view || address.empty()) return;
-    // The picture cache hands over only what it still has to fetch.
-    if (PictureManager::isPictureExist(address))
-        view->loadTexture(PictureManager::GetCacheFilePath(address));
-    else
-        PictureManager::getInstance()->addPicture(view, address, false);
 }
 
 std::string replaced(std::string text, const std::string& placeholder, const std::string& value) {

@@ -14,9 +14,6 @@ class Widget;
 // that the colouring was resumed from the own entries.
 void startActivityColouring(const ActivityData& activity, int pictureId, bool fromOwnEntries);
 
-// Shows the picture at `address` in the view once it is here; an empty address leaves it.
-void showWebPicture(engine::ui::ImageView* view, const std::string& address);
-
 // `text` with every `placeholder` replaced by `value`.
 std::string replaced(std::string text, const std::string& placeholder, const std::string& value);
 

@@ -13,6 +13,7 @@
 #include "screens/activities/ActivityDetailLayer.h"
 #include "screens/activities/ActivityMessages.h"
 #include "screens/activities/ActivityScreens.h"
+#include "ui/PictureAddress.h"
 #include "ui/ScreenRequest.h"
 #include "ui/ThemeColours.h"
 #include "util/MessageTable.h"
@@ -217,9 +218,9 @@ Widget* ActivityDetailLayer::fillCommonRow(const WorkDetaile& work, Widget* mode
     Widget* row = seekListView(list.get(), rowIndex, model);
     if (!row) return nullptr;
     DataManager* hub = DataManager::getInstance();
-    showWebPicture(findAs<engine::ui::ImageView>("Image_pic", row), work.preview_m);
+    showImageAddress(findAs<engine::ui::ImageView>("Image_pic", row), work.preview_m);
     if (Widget* picture = findInUI("Button_pic", row)) picture->setTag(work.workid);
-    showWebPicture(findAs<engine::ui::ImageView>("Image_avar", row), work.owneravar);
+    showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), work.owneravar);
     if (Widget* author = findInUI("Button_avar", row)) author->setTag(work.ownerid);
     setTextHelper("nickname", work.ownernickname, false, row);
     setTextHelper("paintlevel", paintLevelText(work.exp), false, row);
