@@ -24,7 +24,7 @@ void showGiftPicture(engine::ui::ImageView* view, const std::string& imageName);
 
 // Shows a picture from the service (an address relative to its file root) in a view that keeps its
 // own size: at once from the picture cache, or once it is downloaded.
-void showWebPicture(engine::ui::ImageView* view, const std::string& address);
+void showServicePicture(engine::ui::ImageView* view, const std::string& address);
 
 // One gift item on screen.
 struct GiftInfoPoints {
