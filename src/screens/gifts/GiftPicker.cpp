@@ -14,16 +14,16 @@ constexpr float kFirstItemX = 22;
 constexpr float kSecondItemX = 330;
 constexpr int kInBagMessage = 1109;
 
-// Places a widget's left edge, in its frame rule too, so that a later layout keeps it there.
+}  // namespace
+
 void placeLeft(Widget* widget, float x) {
     engine::ui::FrameRule rule = widget->getFrameRule();
     rule.left = x;
     rule.right.reset();
     rule.centerX.reset();
     widget->setFrameRule(rule);
-    widget->setPositionX(x);
+    widget->setPositionX(x + widget->getAnchorPoint().x * widget->getContentSize().width);
 }
-}  // namespace
 
 engine::RefPtr<Widget> takeTemplate(const BaseLayer& screen, const std::string& name) {
     engine::RefPtr<Widget> kept(screen.findInUI(name));

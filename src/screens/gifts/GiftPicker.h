@@ -26,6 +26,9 @@ void showGiftPicture(engine::ui::ImageView* view, const std::string& imageName);
 // own size: at once from the picture cache, or once it is downloaded.
 void showServicePicture(engine::ui::ImageView* view, const std::string& address);
 
+// Places a widget's left edge, in its frame rule too, so that a later layout keeps it there.
+void placeLeft(Widget* widget, float x);
+
 // One gift item on screen.
 struct GiftInfoPoints {
     int index = 0;  // its place among the items, also the tag of its select button
