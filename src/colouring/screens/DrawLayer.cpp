@@ -2,16 +2,40 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
+
 #include "colouring/CanvasImageView.h"
 #include "colouring/CanvasPalette.h"
+#include "colouring/ColourCodes.h"
 #include "colouring/DrawManager.h"
+#include "colouring/screens/BrightnessLayer.h"
+#include "colouring/screens/BrushesLayer.h"
+#include "colouring/screens/DrawScreenHooks.h"
+#include "colouring/screens/DropDownLayer.h"
+#include "colouring/screens/EffectLayer.h"
 #include "colouring/screens/PalatteLayer.h"
+#include "data/AssetManager.h"
+#include "data/DataManager.h"
 #include "data/SaveManager.h"
+#include "data/UserStatManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Composition.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListener.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/ZoomScrollView.h"
+#include "net/HTTPManager.h"
+#include "net/ProtocolManager.h"
+#include "platform/SDKManager.h"
 #include "ui/BaseScene.h"
+#include "ui/LoadingLayer.h"
+#include "ui/MessageBoxLayer.h"
+#include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScreenRequest.h"
+#include "util/MessageTable.h"
 
 DrawLayer* g_DrawLayer = nullptr;
 
@@ -22,35 +46,96 @@ const ScreenRegistration registration(RegistryStep::First, 7, "g_DrawLayer",
 
 // A touch that travels further than this between press and release is a drag, not a tap.
 constexpr float kTapSlop = 30.0f;
+// A long press picks a colour after this many frames, when the finger stayed this close.
+constexpr int kLongPressFrames = 40;
+constexpr float kLongPressSlop = 15.0f;
 constexpr float kSmallestZoom = 1.0f;
 constexpr float kLargestZoom = 8.0f;
+constexpr float kZoomSeconds = 0.5f;
+constexpr float kZoomStep = 0.1f;
+// Slide mode samples the finger's path every this many picture pixels.
+constexpr float kSlideSampleStep = 2.0f;
+// The canvas view's own width, in which picture pixels are measured out.
+constexpr float kCanvasUnits = 640.0f;
+// A picked region that is missing is looked for this far below the finger.
+constexpr float kPickBelow = 10.0f;
+constexpr float kPanelRiseSeconds = 0.2f;
+constexpr float kSlideBarSeconds = 0.3f;
+constexpr float kSlideBarDrop = 66.0f;
+constexpr int kUnderZOrder = 5;
+constexpr int kSlideBarZOrder = 32;
+constexpr int kHeadOverMenuZOrder = 31;
+constexpr int kPencilZOrder = 10;
+constexpr float kPencilSide = 80.0f;
+constexpr float kPencilScale = 0.8f;
+constexpr float kFlightFirstPart = 0.05f;
+// The colour code a brush shows on the swatch while only the brush changes.
+constexpr int kBrushSwatchCode = 20113;
+constexpr int kFirstTag = 0;
+
+// How far each panel starts below its place before it rises in.
+constexpr float kPaletteRise = 358.0f;
+constexpr float kPanelRise = 296.0f;
+constexpr float kRecentRise = 197.5f;
+
+// Messages of this screen.
+constexpr int kMsgFailureTitle = 18;
+constexpr int kMsgSorryTitle = 26;
+constexpr int kMsgNoticeTitle = 31;
+constexpr int kMsgSlideUnlocked = 389;
+constexpr int kMsgSlideLocked = 390;
+constexpr int kMsgHistoryNearlyFull = 621;
+constexpr int kMsgHistoryCompacted = 622;
+constexpr int kMsgDownloadOffWifi = 711;
+constexpr int kMsgOneAspect = 714;
+constexpr int kMsgPictureMissing = 728;
+constexpr int kMsgSlideHint = 760;
+
+// Frames around the swatch that tell what a fill changes.
+constexpr const char* kFrameEverything = "res/UI/Painting_but_painting_the color01.png";
+constexpr const char* kFrameEverythingSlide = "res/UI/Painting_but_painting_the color02.png";
+constexpr const char* kFrameCombined = "res/UI/Painting_fram_painting_L.png";
+constexpr const char* kFrameCombinedSlide = "res/UI/Painting_fram_painting_02L.png";
+constexpr const char* kFrameOneAspect = "res/UI/Painting_fram_painting_fL.png";
+constexpr const char* kFrameOneAspectSlide = "res/UI/Painting_fram_painting_02fL.png";
+constexpr const char* kPencilBody = "res/UI/pencil_01.png";
+constexpr const char* kPencilTip = "res/UI/pencil_06.png";
+constexpr const char* kSwatchShape = "res/UI/swatch_circle.png";
+
+const char* const kPanelButtons[] = {"Button_curcolor", "Button_palette",    "Button_redo", "Button_undo",
+                                     "Button_brush",    "Button_brightness", "Button_add"};
+const char* const kPanelLabels[] = {"Text_palette", "Text_brush", "Text_brightness", "Text_add"};
+const engine::Color4B kLabelInk{51, 51, 51, 255};
+const engine::Color4B kLabelChosen{233, 149, 41, 255};
+
+// What the phone says of its network: Wi-Fi, or no answer at all (a desktop).
+constexpr int kNetworkWifi = 1;
+constexpr int kNetworkUnknown = 6;
+
+bool isOnWifi(int status) {
+    return status == kNetworkWifi || status == kNetworkUnknown;
+}
+
+const OpenerRegistration pictureOpener(OpenedThing::Picture, [](int pictureId, const std::vector<int>&) {
+    if (g_DrawLayer) g_DrawLayer->openPicture(std::to_string(pictureId));
+});
 
 }  // namespace
 
+DrawLayer::DrawLayer() : hooks(std::make_unique<DrawScreenHooks>(*this)) {}
+
+DrawLayer::~DrawLayer() {
+    DrawManager::getInstance().engine().setHooks(nullptr);
+}
+
 void DrawLayer::initLogicData() {
-    current.color = PalatteLayer::kFallbackColour;
-    current.color_additional = 0;
+    current = ColorInfo{};
+    current.color = kColorNone;
+    picture = "1";
+    DrawManager::getInstance().engine().setHooks(hooks.get());
 }
 
-void DrawLayer::initUIData() {
-    BaseLayer::initUIData();
-    scroll = refTo<engine::ui::ZoomScrollView>("ScrollView_draw");
-    if (!scroll) return;
-    scroll->setBounceEnabled(false);
-    scroll->setTouchEnabled(true);
-    canvas =
-        CanvasImageView::createFromPic(picture, CanvasImageView::kDefaultSide, CanvasImageView::kDefaultSide);
-    canvas->enableCanvas();
-    scroll->addChild(canvas);
-    scroll->addTouchEventListener(
-        [this](Widget* sender, engine::ui::TouchEventType type) { onCanvasTouch(sender, type); });
-    scroll->addClickEventListener([this](Widget* sender) { onCanvasTap(sender); });
-    watchTouches();
-}
-
-engine::ui::ZoomScrollView* DrawLayer::scrollView() const {
-    return scroll.get();
-}
+// --- opening -------------------------------------------------------------------------------------
 
 bool DrawLayer::openPicture(const std::string& pictureId) {
     setImageName(pictureId);
@@ -58,34 +143,162 @@ bool DrawLayer::openPicture(const std::string& pictureId) {
 }
 
 bool DrawLayer::onStart() {
+    const PictureServerData record = AssetManager::getInstance()->getPictureData(picture);
     DrawManager& manager = DrawManager::getInstance();
-    if (!manager.checkDrawDataExist(picture)) return false;
-    if (getParent()) return true;
+    if (record.picid == 0) {
+        if (manager.checkDrawDataExist(picture)) {
+            // A picture that came with the app opens without the catalogue.
+            doStart();
+            return true;
+        }
+        ScreenRequest::send(
+            *this, [] { ProtocolManager::getInstance()->SendGetLoginData(LoginDataParamList{}); },
+            [this] {
+                if (AssetManager::getInstance()->getPictureData(picture).picid != 0) {
+                    onStart();
+                } else {
+                    ShowMessageBox(getMessage(kMsgPictureMissing), getMessage(kMsgSorryTitle), kBoxNotice);
+                }
+            });
+        return false;
+    }
+    if (manager.checkDrawDataExist(picture)) {
+        doStart();
+        return true;
+    }
+    if (isOnWifi(SDKManager::getInstance()->GetNetStatus())) {
+        doDownload();
+    } else {
+        ShowMessageBox(getMessage(kMsgDownloadOffWifi), getMessage(kMsgNoticeTitle), kBoxConfirm);
+        if (g_MessageBoxLayer) g_MessageBoxLayer->setCallback([this] { doDownload(); }, nullptr);
+    }
+    return false;
+}
+
+void DrawLayer::doDownload() {
+    const PictureServerData record = AssetManager::getInstance()->getPictureData(picture);
+    if (record.d_url.empty()) return;
+    if (g_LoadingLayer) g_LoadingLayer->showAtOnce = 1;
+    const std::string pictureId = picture;
+    const std::string version = record.updatetime;
+    ProtocolManager::getInstance()->SendDrawData(record.d_url);
+    // Recorded only once the archive is here, so that a failed download never counts as current.
+    HTTPManager::getInstance()->setHttpCallback(
+        [this, pictureId, version] {
+            SaveManager::getInstance()->saveDownloadedData(pictureId, version);
+            if (picture == pictureId) doStart();
+        },
+        [] { showRequestFailureBox(); }, true);
+}
+
+void DrawLayer::doStart() {
+    if (getParent()) return;
     attachUnlessAttached();
-    moveIn();
+    UserStatManager::getInstance()->StatPaintSingleGame();
     showPanel(DrawPanel::Palette);
-    return true;
+}
+
+// --- set-up ------------------------------------------------------------------------------------
+
+void DrawLayer::initUIData() {
+    BaseLayer::initUIData();
+    scroll = refTo<engine::ui::ZoomScrollView>("ScrollView_draw");
+    head = refTo<Widget>("Panel_head");
+    under = refTo<Widget>("Panel_under");
+    slideBar = refTo<Widget>("Panel_slide");
+    zoomBack = refTo<Widget>("Button_zoommin");
+    cover = refTo<Widget>("Panel_cover");
+    coverHead = refTo<Widget>("Panel_coverhead");
+    for (const char* name : {"Button_zoommin", "Button_zoomin", "Button_zoomout"}) {
+        if (Widget* button = findInUI(name)) button->setVisible(false);
+    }
+    if (cover) cover->setVisible(false);
+    if (coverHead) coverHead->setVisible(false);
+    setTextHelper("debug", "");
+    setTextHelper("slidermode", getMessage(kMsgSlideHint));
+    if (!scroll) return;
+    scroll->setBounceEnabled(false);
+    scroll->setTouchEnabled(true);
+    canvas =
+        CanvasImageView::createFromPic(picture, CanvasImageView::kDefaultSide, CanvasImageView::kDefaultSide);
+    canvas->enableCanvas();
+    scroll->addChild(canvas);
+    scroll->addTouchEventListener([this](Widget*, engine::ui::TouchEventType type) { onCanvasTouch(type); });
+    scroll->addClickEventListener([this](Widget*) { onCanvasTap(); });
+    makeSwatch();
+    watchTouches();
+}
+
+void DrawLayer::makeSwatch() {
+    swatch = nullptr;
+    Widget* place = findInUI("Image_curcolor");
+    if (!place || !place->getParent()) return;
+    // The swatch is drawn by the canvas programs, in the shape of the placeholder.
+    swatch = CanvasImageView::create();
+    if (engine::Texture2D* shape = engine::TextureCache::getInstance()->addImage(kSwatchShape))
+        swatch->setTexture(shape);
+    swatch->setContentSize(place->getContentSize());
+    swatch->setAnchorPoint({0.5f, 0.5f});
+    // Swatch and frame stand in the middle of the button.
+    const engine::Size button = place->getParent()->getContentSize();
+    swatch->setPosition({button.width / 2, button.height / 2});
+    swatch->setShaderSelector(CanvasImageView::kInterfaceSelector);
+    swatch->enableCanvas();
+    swatch->disableLinear();
+    place->getParent()->addChild(swatch, place->getLocalZOrder());
+    place->setVisible(false);
+}
+
+engine::ui::ZoomScrollView* DrawLayer::scrollView() const {
+    return scroll.get();
 }
 
 void DrawLayer::initFromLocalData() {
+    toolsPhoto = false;
+    backgroundPhotoMode = false;
+    pickerMode = false;
+    pickerLock = false;
+    for (const char* name : {"Panel_head_photoframe", "Panel_buttom_photoframe", "Panel_photoframeLayer"}) {
+        if (Widget* panelWidget = getUIRoot() ? getUIRoot()->findWidget(name) : nullptr)
+            panelWidget->setVisible(false);
+    }
+    if (head) head->setVisible(true);
+    if (slideBar) slideBar->setLocalZOrder(kSlideBarZOrder);
+    slideLock = false;
+    setSlideMode(0);
+
     DrawManager& manager = DrawManager::getInstance();
-    manager.setReadOnly(false);
     // The palette's colours reach the canvas engine once the content tables are loaded.
     if (CanvasPalette::shared().all().empty()) manager.loadPalette();
     manager.initPicture(picture, false, "", false);
     manager.engine().fillQueue().clear();
+    if (!manager.isOnline()) SaveManager::getInstance()->setOnlineGameid(picture, 0);
     if (canvas) {
         canvas->resizeTexture(manager.engine().width(), manager.engine().height());
         canvas->initPicture(picture);
+        canvas->loadBackgroudTexture(manager.paths().background);
         canvas->setBackgroundPlacement(manager.background());
         manager.setScreenCanvasView(canvas);
     }
+    updateCanvas();
     layoutCanvas();
+    if (DataManager::getInstance()->debug) setTextHelper("debug", "Scale=1");
+    frameCounter = 0;
+    zoom = {};
+    zoomedByTap = false;
+
     current = ColorInfo{};
     current.color = g_PalatteLayer ? g_PalatteLayer->getFirtstColor() : PalatteLayer::kFallbackColour;
-    current.color_additional = 0;
-    panel = DrawPanel::None;
-    updateCanvas();
+    current.color_additional = kNoOwnColours;
+    skipNextTap = false;
+    showPanel(DrawPanel::None);
+    showDropDownMenu(false);
+
+    // An activity may fix the colour of the lines.
+    if (manager.inActivity && manager.currentActivity.rule_linecolor != 0) {
+        manager.engine().canvas()[kLineLayerIndex].color = manager.currentActivity.rule_linecolor;
+        updateCanvas();
+    }
     updateSelectColorDisplay();
 }
 
@@ -96,70 +309,260 @@ void DrawLayer::layoutCanvas() {
     view->setZoomRange(kSmallestZoom, kLargestZoom);
     view->setZoom(kSmallestZoom);
     view->setInnerContainerSize(size);
-    // The picture fills the width and sits in the middle of the view.
-    const engine::Size picture = canvas->getContentSize();
-    if (picture.width > 0) canvas->setScale(size.width / picture.width);
+    // The picture fills the width, or the height of a short view, and sits in the middle.
+    const engine::Size pictureSize = canvas->getContentSize();
+    if (pictureSize.width > 0) canvas->setScale(std::min(size.width, size.height) / pictureSize.width);
     canvas->setAnchorPoint({0.5f, 0.5f});
     canvas->setPosition({size.width / 2, size.height / 2});
     view->setInnerContainerPosition({0, 0});
 }
 
+void DrawLayer::setScrollViewDefaultPosition() {
+    zoom = {};
+    layoutCanvas();
+}
+
 void DrawLayer::onExit() {
-    DrawManager::getInstance().setScreenCanvasView(nullptr);
+    DrawManager& manager = DrawManager::getInstance();
+    manager.setScreenCanvasView(nullptr);
     if (canvas) canvas->disableCanvas();
+    if (swatch) swatch->disableCanvas();
     canvas = nullptr;
-    if (g_PalatteLayer && g_PalatteLayer->getParent()) g_PalatteLayer->removeFromParent();
+    swatch = nullptr;
+    takeOffPanels();
+    if (g_DropDownLayer && g_DropDownLayer->getParent()) g_DropDownLayer->removeFromParentAndCleanup(false);
+    pickerMode = false;
+    pickerLock = false;
     BaseLayer::onExit();
 }
 
+// --- per frame ---------------------------------------------------------------------------------
+
 void DrawLayer::update(float delta) {
-    CanvasEngine& engine = DrawManager::getInstance().engine();
-    if (!engine.fillQueue().empty()) {
-        engine.playFillQueue();
-        updateCanvas();
-    }
+    ++frameCounter;
+    playFillQueue();
+    stepLongPress();
+    stepZoom(delta);
+    updateZoomButton();
     BaseLayer::update(delta);
 }
+
+void DrawLayer::playFillQueue() {
+    CanvasEngine& engine = DrawManager::getInstance().engine();
+    if (engine.fillQueue().empty()) return;
+    engine.playFillQueue();
+    updateCanvas();
+}
+
+void DrawLayer::stepLongPress() {
+    if (!touchDown || pickerLock) return;
+    if (++longPressFrames <= kLongPressFrames) return;
+    if (glm::distance(touchCurrent, touchStart) < kLongPressSlop && slide == 0) {
+        skipNextTap = true;
+        gettingColor(canvasPointOf(touchCurrent), true);
+        touchStart = touchCurrent = {0, 0};
+    }
+    // A long press is tested once per touch.
+    touchDown = false;
+    longPressFrames = 0;
+}
+
+void DrawLayer::stepZoom(float delta) {
+    engine::ui::ZoomScrollView* view = scroll.get();
+    if (!zoom.running || !view) return;
+    zoom.elapsed = std::min(kZoomSeconds, zoom.elapsed + delta);
+    const float progress = zoom.elapsed / kZoomSeconds;
+    // Eased out, so the zoom slows into its scale.
+    const float eased = 1.0f - (1.0f - progress) * (1.0f - progress);
+    view->setZoom(zoom.from + (zoom.to - zoom.from) * eased, zoom.focus);
+    if (zoom.elapsed >= kZoomSeconds) zoom.running = false;
+}
+
+void DrawLayer::updateZoomButton() {
+    engine::ui::ZoomScrollView* view = scroll.get();
+    Widget* button = zoomBack.get();
+    if (!view || !button) return;
+    if (view->getZoom() == kSmallestZoom && button->isVisible()) button->setVisible(false);
+    if (zoomedByTap && view->getZoom() > kSmallestZoom) {
+        zoomedByTap = false;
+        button->setVisible(true);
+    }
+}
+
+// --- the current colour -------------------------------------------------------------------------
 
 void DrawLayer::updateCanvas() {
     if (canvas) canvas->setCanvas(DrawManager::getInstance().engine().canvas());
 }
 
-void DrawLayer::setCurrentColor(int code) {
-    current = ColorInfo{};
+void DrawLayer::setCurrentColor(const ColorInfo& colour) {
+    current = colour;
+    updateSelectColorDisplay();
+}
+
+void DrawLayer::setColor(int code, std::uint32_t additional) {
     current.color = code;
-    current.color_additional = 0;
-    DrawManager::getInstance().engine().colorChangeMode = ColorChangeMode::Colour;
+    current.color_additional = additional;
+    updateSelectColorDisplay();
+}
+
+void DrawLayer::setBrushType(int brush) {
+    current.colortype = std::int16_t(brush);
+    updateSelectColorDisplay();
+}
+
+void DrawLayer::setBrightType(int brightness) {
+    current.bright =
+        std::int16_t(std::clamp(brightness, -CanvasEngine::kBrightnessSteps, CanvasEngine::kBrightnessSteps));
     updateSelectColorDisplay();
 }
 
 void DrawLayer::updateSelectColorDisplay() {
-    if (!g_PalatteLayer || !g_PalatteLayer->getParent()) return;
-    if (g_PalatteLayer->purpose != PalettePurpose::RegionColour) return;
-    const bool plain = current.color_additional == 0 || current.color_additional == ColorInfo::kNoOwnColours;
-    g_PalatteLayer->selectColorByIndex(plain ? current.color : 0);
+    if (Widget* button = findInUI("Button_curcolor")) button->setTag(current.color);
+    const CanvasEngine& engine = DrawManager::getInstance().engine();
+    ColorInfo shown = current;
+    const bool sliding = slide == 1;
+    const char* frame = sliding ? kFrameCombinedSlide : kFrameCombined;
+    if (engine.combineMode) {
+        if (engine.colorChangeMode == ColorChangeMode::Everything)
+            frame = sliding ? kFrameEverythingSlide : kFrameEverything;
+        setTextHelper("coloringmode", "");
+    } else {
+        frame = sliding ? kFrameOneAspectSlide : kFrameOneAspect;
+        switch (engine.colorChangeMode) {
+            case ColorChangeMode::Colour:
+                shown.colortype = 0;
+                break;
+            case ColorChangeMode::Brush:
+                shown.color = kBrushSwatchCode;
+                shown.color_additional = kNoOwnColours;
+                shown.bright = 0;
+                break;
+            case ColorChangeMode::Brightness:
+                shown.color = g_BrightnessLayer ? g_BrightnessLayer->baseCode() : kColorFlash;
+                shown.color_additional = kNoOwnColours;
+                shown.colortype = 0;
+                break;
+            case ColorChangeMode::Everything:
+                frame = sliding ? kFrameEverythingSlide : kFrameEverything;
+                break;
+        }
+        setTextHelper("coloringmode", getMessage(kMsgOneAspect));
+    }
+    if (auto* mask = findAs<engine::ui::ImageView>("Image_colormask")) mask->loadTexture(frame);
+    if (swatch) swatch->setCanvas(CanvasMap{{0, shown}});
+
+    if (g_PalatteLayer && g_PalatteLayer->getParent() &&
+        g_PalatteLayer->purpose == PalettePurpose::RegionColour)
+        g_PalatteLayer->selectColorByIndex(hasOwnColours(current) ? 0 : current.color);
+    if (g_BrushesLayer) g_BrushesLayer->selectBrushByIndex(current.colortype);
+    if (g_BrightnessLayer)
+        g_BrightnessLayer->setSelectedBright(current.bright, current.color, current.color_additional);
+}
+
+// --- panels ------------------------------------------------------------------------------------
+
+// The panels keep their layouts for the whole run, so they are taken off without the cleanup that
+// would drop their widgets' touch listeners.
+void DrawLayer::takeOffPanels() {
+    for (BaseLayer* layer : std::initializer_list<BaseLayer*>{g_PalatteLayer, g_BrushesLayer,
+                                                              g_BrightnessLayer, g_EffectLayer}) {
+        if (layer && layer->getParent()) layer->removeFromParentAndCleanup(false);
+    }
+}
+
+void DrawLayer::riseIn(BaseLayer* layer, float distance, int zOrder) {
+    Widget* root = getUIRoot();
+    if (!layer || !root) return;
+    layer->stopAllActions();
+    layer->setPosition({0, -distance});
+    root->addChild(layer, zOrder);
+    layer->runAction(engine::MoveBy::create(kPanelRiseSeconds, {0, distance}));
 }
 
 void DrawLayer::showPanel(DrawPanel wanted) {
     panel = wanted;
-    if (g_PalatteLayer && g_PalatteLayer->getParent()) g_PalatteLayer->removeFromParent();
-    Widget* root = getUIRoot();
-    if (wanted == DrawPanel::Palette && g_PalatteLayer && root) {
-        g_PalatteLayer->purpose = PalettePurpose::RegionColour;
-        DrawManager::getInstance().engine().colorChangeMode = ColorChangeMode::Colour;
-        root->addChild(g_PalatteLayer, 1);
+    takeOffPanels();
+    if (under) under->setLocalZOrder(kUnderZOrder);
+    if (head) head->stopAllActions();
+    if (scroll) scroll->stopAllActions();
+    for (const char* name : kPanelButtons) {
+        if (Widget* button = findInUI(name)) button->setBright(true);
+    }
+    for (const char* name : kPanelLabels) {
+        if (auto* label = findAs<engine::ui::Text>(name)) label->setTextColor(kLabelInk);
+    }
+    auto choose = [this](const char* button, const char* label) {
+        if (Widget* chosen = findInUI(button)) chosen->setBright(false);
+        if (label)
+            if (auto* text = findAs<engine::ui::Text>(label)) text->setTextColor(kLabelChosen);
+    };
+    CanvasEngine& engine = DrawManager::getInstance().engine();
+    switch (wanted) {
+        case DrawPanel::Everything:
+            engine.colorChangeMode = ColorChangeMode::Everything;
+            break;
+        case DrawPanel::Palette:
+            engine.colorChangeMode = ColorChangeMode::Colour;
+            if (!engine.combineMode) current.bright = 0;
+            choose("Button_palette", "Text_palette");
+            if (g_PalatteLayer) {
+                g_PalatteLayer->purpose = PalettePurpose::RegionColour;
+                riseIn(g_PalatteLayer, kPaletteRise, kUnderZOrder - 1);
+            }
+            break;
+        case DrawPanel::Brush:
+            engine.colorChangeMode = ColorChangeMode::Brush;
+            choose("Button_brush", "Text_brush");
+            riseIn(g_BrushesLayer, kPanelRise, kUnderZOrder - 1);
+            break;
+        case DrawPanel::RecentColours:
+            choose("Button_curcolor", nullptr);
+            break;
+        case DrawPanel::Brightness:
+            engine.colorChangeMode = ColorChangeMode::Brightness;
+            choose("Button_brightness", "Text_brightness");
+            riseIn(g_BrightnessLayer, kPanelRise, kUnderZOrder - 1);
+            break;
+        case DrawPanel::LineColour:
+            choose("Button_add", nullptr);
+            if (g_PalatteLayer) {
+                g_PalatteLayer->purpose = PalettePurpose::LineColour;
+                riseIn(g_PalatteLayer, kPanelRise, kUnderZOrder + 1);
+            }
+            break;
+        case DrawPanel::Tools:
+            choose("Button_add", "Text_add");
+            riseIn(g_EffectLayer, kPanelRise, kUnderZOrder - 1);
+            break;
+        case DrawPanel::None:
+            break;
     }
     updateSelectColorDisplay();
 }
 
-bool DrawLayer::undo() {
-    CanvasEngine& engine = DrawManager::getInstance().engine();
-    if (!engine.fillQueue().empty()) return false;
-    DrawActionList inverse;
-    if (engine.undo(inverse) <= 0) return false;
-    updateCanvas();
-    return true;
+void DrawLayer::showPanelSoon(DrawPanel wanted) {
+    scheduleOnce([this, wanted](float) { showPanel(wanted); }, 0, "showPanel");
 }
+
+void DrawLayer::setGroupMode(bool on) {
+    SaveManager::getInstance()->setting.groupmode = on ? 1 : 0;
+    SaveManager::getInstance()->SaveSetting();
+    if (g_DropDownLayer) g_DropDownLayer->initPanel();
+}
+
+void DrawLayer::showDropDownMenu(bool show) {
+    dropDown = show;
+    if (head) head->setLocalZOrder(kHeadOverMenuZOrder);
+    if (!g_DropDownLayer) return;
+    if (show) {
+        g_DropDownLayer->slideDown(getUIRoot());
+    } else {
+        g_DropDownLayer->slideUp();
+    }
+}
+
+// --- buttons -----------------------------------------------------------------------------------
 
 void DrawLayer::setButtonHandler(const std::string& callbackName, std::function<void(Widget*)> handler) {
     if (handler)
@@ -181,21 +584,40 @@ void DrawLayer::onButtonClick(Widget* button) {
     if (!button) return;
     const std::string& name = button->getCallbackName();
     if (runButtonHandler(name, button)) return;
-    if (name == "onMyBack") {
-        if (getParent()) onBackButtonClick(button);
+    if (name == "onLockSlide") {
+        slideLock = !slideLock;
+        setSlideMode(slideLock ? 1 : 0);
         return;
     }
-    if (name == "onPause") {
-        // The pause menu is not part of this screen; whoever provides it listens here.
-        runCallback(onPauseRequested);
+    if (name == "onZoomMin") {
+        zoomResume();
+        return;
+    }
+    if (name == "onZoomIn" || name == "onZoomOut") {
+        if (scroll) scroll->setZoom(scroll->getZoom() + (name == "onZoomIn" ? kZoomStep : -kZoomStep));
         return;
     }
     // The buttons below wait while a group fill still plays.
     if (!DrawManager::getInstance().engine().fillQueue().empty()) return;
-    if (name == "onUndo") {
+    if (name == "onPause") {
+        runCallback(onPauseRequested);
+        showDropDownMenu(false);
+    } else if (name == "onBrush" || name == "onPalette" || name == "onLine" || name == "onMore" ||
+               name == "onBright") {
+        const DrawPanel wanted = name == "onBrush"     ? DrawPanel::Brush
+                                 : name == "onPalette" ? DrawPanel::Palette
+                                 : name == "onLine"    ? DrawPanel::LineColour
+                                 : name == "onMore"    ? DrawPanel::Tools
+                                                       : DrawPanel::Brightness;
+        showPanel(panel == wanted ? DrawPanel::None : wanted);
+    } else if (name == "onUndo") {
         undo();
-    } else if (name == "onPalette") {
-        showPanel(panel == DrawPanel::Palette ? DrawPanel::None : DrawPanel::Palette);
+    } else if (name == "onOpenMenu") {
+        showDropDownMenu(!dropDown);
+    } else if (name == "onExitGetColor") {
+        setColourPickerMode(false);
+    } else if (name == "onMyBack") {
+        if (getParent()) onBackButtonClick(button);
     }
 }
 
@@ -203,13 +625,145 @@ void DrawLayer::onBackButtonClick(Widget* button) {
     DrawManager& manager = DrawManager::getInstance();
     manager.engine().flushFillQueue();
     manager.saveAll(true);
+    setColourPickerMode(false);
     manager.inActivity = false;
     manager.activitySubmissionPending = false;
     BaseLayer::onBackButtonClick(button);
 }
 
-void DrawLayer::onCanvasTouch(Widget* /*sender*/, engine::ui::TouchEventType /*type*/) {
-    // Dragging pans and pinching zooms inside the scroll view; only taps colour.
+bool DrawLayer::undo() {
+    CanvasEngine& engine = DrawManager::getInstance().engine();
+    if (!engine.fillQueue().empty()) return false;
+    DrawActionList inverse;
+    if (engine.undo(inverse) <= 0) return false;
+    updateCanvas();
+    UserStatManager::getInstance()->StatPaintUndo();
+    return true;
+}
+
+void DrawLayer::onReset() {
+    DrawManager& manager = DrawManager::getInstance();
+    manager.engine().fillQueue().clear();
+    manager.onReset();
+    manager.initPicture(picture, false, "", false);
+    manager.engine().history().clear();
+    manager.engine().canvas().clear();
+    if (canvas) {
+        canvas->loadBackgroudTexture("");
+        canvas->setBackgroundPlacement(manager.background());
+    }
+    updateCanvas();
+    updateSelectColorDisplay();
+}
+
+// --- colour picker ---------------------------------------------------------------------------
+
+void DrawLayer::setColourPickerMode(bool on) {
+    if (on == pickerMode) return;
+    pickerMode = on;
+    pickerLock = on;
+    if (head) head->setVisible(!on);
+    if (cover) cover->setVisible(on);
+    if (coverHead) coverHead->setVisible(on);
+    if (on) {
+        showPanel(DrawPanel::Everything);
+        showDropDownMenu(false);
+    }
+}
+
+void DrawLayer::gettingColor(engine::Vec2 canvasPoint, bool fromPicker) {
+    if (slide == 1) return;
+    CanvasEngine& engine = DrawManager::getInstance().engine();
+    const engine::Vec2 pixel = pixelOf(canvasPoint);
+    int region = engine.getIndex(int(pixel.x), int(pixel.y));
+    if (region < 0) region = engine.getIndex(int(pixel.x), int(pixel.y - kPickBelow));
+    ColorInfo colour = engine.getColorInfoByIndex(region);
+    if (colour.color == kColorNone || colour.color == kColorHollow) {
+        colour.color = kColorBase;
+        colour.colortype = 0;
+    }
+    UserStatManager::getInstance()->StatPaintPick();
+    flyPencil(colour,
+              fromPicker ? touchCurrent : (canvas ? canvas->convertToWorldSpace(canvasPoint) : touchCurrent));
+    if (fromPicker) {
+        engine.colorChangeMode = ColorChangeMode::Everything;
+    } else {
+        showPanel(DrawPanel::Everything);
+    }
+    current = colour;
+    updateSelectColorDisplay();
+}
+
+void DrawLayer::flyPencil(const ColorInfo& colour, engine::Vec2 from) {
+    Widget* root = getUIRoot();
+    if (!root) return;
+    auto* pencil = engine::ui::Layout::create();
+    pencil->setContentSize({kPencilSide, kPencilSide});
+    pencil->setAnchorPoint({0.5f, 0.5f});
+    const std::uint32_t colours[] = {colour.getColorInt(kFirstColour), colour.getColorInt(kSecondColour)};
+    const char* images[] = {kPencilBody, kPencilTip};
+    for (int part = 0; part < 2; ++part) {
+        auto* image = engine::ui::ImageView::create(images[part]);
+        image->ignoreContentAdaptWithSize(false);
+        image->setContentSize({kPencilSide, kPencilSide});
+        image->setAnchorPoint({0.5f, 0.5f});
+        image->setPosition({kPencilSide / 2, kPencilSide / 2});
+        const std::uint32_t rgb = colours[part];
+        image->setColor(
+            {std::uint8_t(rgb & 0xFF), std::uint8_t((rgb >> 8) & 0xFF), std::uint8_t((rgb >> 16) & 0xFF)});
+        pencil->addChild(image);
+    }
+    const engine::Vec2 start = root->convertToNodeSpace(from);
+    engine::Vec2 end = start;
+    if (swatch && swatch->getParent())
+        end = root->convertToNodeSpace(swatch->getParent()->convertToWorldSpace(swatch->getPosition()));
+    pencil->setPosition(start);
+    pencil->setScale(kPencilScale);
+    root->addChild(pencil, kPencilZOrder);
+    pencil->runAction(
+        engine::Sequence::create({engine::MoveTo::create(0.1f, start + (end - start) * kFlightFirstPart),
+                                  engine::MoveTo::create(0.4f, end), engine::RemoveSelf::create()}));
+    pencil->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.2f), engine::ScaleTo::create(0.4f, 0.4f)}));
+}
+
+// --- touches -----------------------------------------------------------------------------------
+
+void DrawLayer::onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) {
+    if (sender && sender->getCallbackName() == "onSlideMode") {
+        if (type == engine::ui::TouchEventType::Began) {
+            setSlideMode(1);
+        } else if (type == engine::ui::TouchEventType::Ended ||
+                   type == engine::ui::TouchEventType::Canceled) {
+            if (!slideLock) setSlideMode(0);
+        }
+        return;
+    }
+    BaseLayer::onButtonTouchRef(sender, type);
+}
+
+void DrawLayer::setSlideMode(int mode) {
+    slide = mode;
+    if (Widget* bar = slideBar.get()) {
+        bar->stopAllActions();
+        const engine::Vec2 place = head ? head->getPosition() : bar->getPosition();
+        if (mode == 1) {
+            bar->setVisible(true);
+            bar->runAction(engine::Spawn::create(
+                {engine::MoveTo::create(kSlideBarSeconds, place), engine::FadeIn::create(kSlideBarSeconds)}));
+        } else {
+            bar->runAction(engine::Sequence::create(
+                {engine::Spawn::create(
+                     {engine::MoveTo::create(kSlideBarSeconds, place + engine::Vec2{0, kSlideBarDrop}),
+                      engine::FadeOut::create(kSlideBarSeconds)}),
+                 engine::Hide::create()}));
+        }
+    }
+    // While sliding a drag paints instead of scrolling.
+    if (scroll) scroll->setScrollingEnabled(mode != 1);
+    setTextHelper("slidermode",
+                  getMessage(kMsgSlideHint) + getMessage(slideLock ? kMsgSlideLocked : kMsgSlideUnlocked));
+    updateSelectColorDisplay();
 }
 
 void DrawLayer::watchTouches() {
@@ -218,43 +772,165 @@ void DrawLayer::watchTouches() {
     auto* watcher = engine::EventListenerTouchOneByOne::create();
     watcher->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
         engine::ui::ZoomScrollView* view = scroll.get();
-        if (!view || !view->hitTest(touch->getLocation())) return false;
-        touchStart = touchCurrent = touch->getLocation();
+        if (!view || !view->isVisibleInTree() || !view->hitTest(touch->getLocation())) return false;
+        touchStart = touchCurrent = touchPrevious = touch->getLocation();
+        onCanvasTouch(engine::ui::TouchEventType::Began);
         return true;
     };
     watcher->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
+        touchPrevious = touchCurrent;
         touchCurrent = touch->getLocation();
+        onCanvasTouch(engine::ui::TouchEventType::Moved);
     };
     watcher->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
+        touchPrevious = touchCurrent;
         touchCurrent = touch->getLocation();
+        onCanvasTouch(engine::ui::TouchEventType::Ended);
+    };
+    watcher->onTouchCancelled = [this](engine::Touch* touch, engine::Event*) {
+        touchCurrent = touch->getLocation();
+        onCanvasTouch(engine::ui::TouchEventType::Canceled);
     };
     canvas->getEventDispatcher()->addEventListenerWithSceneGraphPriority(watcher, canvas);
 }
 
-bool DrawLayer::pictureAt(engine::Vec2 screen, engine::Vec2& pixel) const {
-    if (!canvas) return false;
-    const engine::Size size = canvas->getContentSize();
-    const engine::Vec2 local = canvas->convertToNodeSpace(screen);
-    if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height || size.width <= 0)
-        return false;
-    // Pictures are square, so both axes scale by the width.
-    const float perUnit = float(DrawManager::getInstance().engine().width()) / size.width;
-    pixel = local * perUnit;
-    return true;
+void DrawLayer::onCanvasTouch(engine::ui::TouchEventType type) {
+    // The scroll view reports its touches too; the watcher above is the one that carries positions.
+    switch (type) {
+        case engine::ui::TouchEventType::Began:
+            if (touchDown) return;
+            longPressFrames = 0;
+            touchDown = true;
+            touchMoved = false;
+            onSlideAction(touchStart, touchStart, false);
+            break;
+        case engine::ui::TouchEventType::Moved:
+            if (touchCurrent == touchPrevious) return;
+            touchMoved = true;
+            onSlideAction(touchPrevious, touchCurrent, false);
+            break;
+        case engine::ui::TouchEventType::Ended:
+        case engine::ui::TouchEventType::Canceled:
+            if (!touchDown && touchStart == engine::Vec2{0, 0}) return;
+            touchDown = false;
+            longPressFrames = 0;
+            onSlideAction(touchCurrent, touchCurrent, true);
+            break;
+    }
 }
 
-void DrawLayer::onCanvasTap(Widget* /*sender*/) {
+engine::Vec2 DrawLayer::canvasPointOf(engine::Vec2 screen) const {
+    if (!canvas) return {-1, -1};
+    const engine::Vec2 local = canvas->convertToNodeSpace(screen);
+    const float width = canvas->getContentSize().width;
+    return width > 0 ? local * (kCanvasUnits / width) : engine::Vec2{-1, -1};
+}
+
+engine::Vec2 DrawLayer::pixelOf(engine::Vec2 canvasPoint) const {
+    // Pictures are square, so both axes scale by the width.
+    return canvasPoint * (float(DrawManager::getInstance().engine().width()) / kCanvasUnits);
+}
+
+bool DrawLayer::insideCanvas(engine::Vec2 point) const {
+    return point.x >= 0 && point.y >= 0 && point.x <= kCanvasUnits && point.y <= kCanvasUnits;
+}
+
+void DrawLayer::onSlideAction(engine::Vec2 from, engine::Vec2 to, bool final) {
+    if (slide != 1) return;
+    LocalSetting& setting = SaveManager::getInstance()->setting;
+    setting.isUsedSlideMode = true;
+    CanvasEngine& engine = DrawManager::getInstance().engine();
+    const engine::Vec2 start = pixelOf(canvasPointOf(from));
+    const engine::Vec2 end = pixelOf(canvasPointOf(to));
+    const engine::Vec2 delta = end - start;
+    const float length = glm::length(delta);
+    const int samples = length < 1.0f ? 1 : int(length);
+    const int fillMode = final ? setting.groupmode : int(DrawMode::Slide);
+    engine::Vec2 point = start;
+    int previous = -1;
+    for (int i = 0; i < samples; i += int(kSlideSampleStep)) {
+        const int region = engine.getIndex(int(point.x), int(point.y));
+        if (region >= 0 && region != previous) drawOnImage(point, fillMode);
+        previous = region;
+        point += delta * (kSlideSampleStep / float(samples));
+    }
+    updateCanvas();
+}
+
+void DrawLayer::onCanvasTap() {
     CanvasEngine& engine = DrawManager::getInstance().engine();
     if (!engine.fillQueue().empty()) return;
-    const engine::Vec2 end = touchCurrent;
-    if (glm::distance(touchStart, end) > kTapSlop) return;
-    engine::Vec2 pixel;
-    if (!pictureAt(end, pixel)) return;
+    const bool tapLike = glm::distance(touchStart, touchCurrent) <= kTapSlop;
+    const engine::Vec2 point = canvasPointOf(touchCurrent);
+    if (!skipNextTap && !pickerMode && slide == 0 && tapLike && insideCanvas(point)) {
+        const engine::Vec2 pixel = pixelOf(point);
+        const LocalSetting& setting = SaveManager::getInstance()->setting;
+        const float wanted = setting.autoZoomFlag ? engine.GetZoomScale(pixel.x, pixel.y) : 0.0f;
+        if (setting.autoZoomFlag && scroll && scroll->getZoom() < wanted) {
+            zoomedByTap = true;
+            zoomTo(point, wanted);
+        } else {
+            drawOnImage(pixel, setting.groupmode);
+            updateCanvas();
+        }
+    }
+    skipNextTap = false;
+    if (pickerMode && tapLike && insideCanvas(point)) {
+        gettingColor(point, true);
+        setColourPickerMode(false);
+    }
+    touchStart = touchCurrent = {0, 0};
+}
 
-    if (engine.checkHistoryLimit() == HistoryLimit::Compacted) return;
+void DrawLayer::drawOnImage(engine::Vec2 pixel, int fillMode) {
+    DrawManager& manager = DrawManager::getInstance();
+    CanvasEngine& engine = manager.engine();
+    if (engine.checkHistoryLimit() == HistoryLimit::Compacted) {
+        ShowMessageBox(getMessage(kMsgHistoryCompacted), " ", kBoxNotice);
+        return;
+    }
+    if (backgroundPhotoMode && runButtonHandler("onPhotoTouch", nullptr)) return;
+    const std::size_t before = engine.history().size();
     DrawActionList steps;
-    // A group tap records the whole group at once and lets the fill queue show it region by region.
-    const bool group = SaveManager::getInstance()->setting.groupmode == 1;
-    engine.drawOnPixel(pixel.x, pixel.y, current, group ? DrawMode::Group : DrawMode::Single, steps);
-    updateCanvas();
+    DrawMode mode = DrawMode(fillMode);
+    // An activity may allow one region per tap only.
+    if (manager.inActivity && manager.currentActivity.rule_allowcolorblock == 0) mode = DrawMode::Single;
+    if (mode == DrawMode::Group && slide == 0) {
+        engine.drawOnPixel(pixel.x, pixel.y, current, DrawMode::Group, steps);
+    } else {
+        engine.drawOnPixel(pixel.x, pixel.y, current, mode, steps);
+    }
+    if (CanvasEngine::passedHistoryWarning(before, engine.history().size()))
+        ShowMessageBox(getMessage(kMsgHistoryNearlyFull), getMessage(kMsgNoticeTitle), kBoxNotice);
+}
+
+// --- zoom --------------------------------------------------------------------------------------
+
+void DrawLayer::zoomTo(engine::Vec2 canvasPoint, float scale) {
+    engine::ui::ZoomScrollView* view = scroll.get();
+    if (!view || !canvas) return;
+    const float width = canvas->getContentSize().width;
+    zoom.running = true;
+    zoom.from = view->getZoom();
+    zoom.to = std::clamp(scale, view->getMinZoom(), view->getMaxZoom());
+    zoom.focus = canvas->convertToWorldSpace(canvasPoint * (width / kCanvasUnits));
+    zoom.elapsed = 0;
+}
+
+void DrawLayer::zoomResume() {
+    engine::ui::ZoomScrollView* view = scroll.get();
+    if (zoomBack) zoomBack->setVisible(false);
+    if (!view) return;
+    if (view->getZoom() > view->getMinZoom()) {
+        zoom.running = true;
+        zoom.from = view->getZoom();
+        zoom.to = view->getMinZoom();
+        if (zoom.focus == engine::Vec2{0, 0}) {
+            const engine::Size size = view->getContentSize();
+            zoom.focus = view->convertToWorldSpace({size.width / 2, size.height / 2});
+        }
+        zoom.elapsed = 0;
+    } else {
+        view->setInnerContainerPosition({0, 0});
+    }
 }

@@ -1,26 +1,43 @@
 #pragma once
-// The colouring screen: the open picture in a zoomable view under a bar of back, undo and pause,
-// with the palette panel below. A tap fills the region under the finger with the current colour
-// through the canvas engine, a pinch or the wheel zooms, a drag pans, undo takes back one fill,
-// and leaving saves the work.
+// The colouring screen: the open picture in a zoomable view between a head bar (back, menu, undo,
+// pause) and a bottom bar of tool buttons with the current-colour swatch; one tool panel at a time
+// rises above the bottom bar. A tap fills the region under the finger with the current colour
+// through the canvas engine, a long press picks a colour, slide mode paints along the finger, a
+// pinch or the wheel zooms, undo takes back one fill, and leaving saves the work.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "colouring/CanvasMap.h"
+#include "colouring/DrawActionInfo.h"
 #include "records/ColorInfo.h"
 #include "ui/BaseLayer.h"
 
 class CanvasImageView;
+class DrawScreenHooks;
 namespace engine::ui {
 class ZoomScrollView;
 }
 
-// The tool panels the screen shows one at a time below the bar.
-enum class DrawPanel { None = 0, Palette = 2 };
+// The tool panels the screen shows one at a time; `Everything` shows none and lets a fill change
+// every aspect of a region (the colour picker's mode).
+enum class DrawPanel {
+    None = 0,
+    Everything = 1,
+    Palette = 2,
+    Brush = 3,
+    RecentColours = 4,
+    Brightness = 5,
+    LineColour = 6,
+    Tools = 7,
+};
 
 class DrawLayer : public BaseLayer {
   public:
     static DrawLayer* create() { return engine::create<DrawLayer>(); }
+    DrawLayer();
+    ~DrawLayer() override;
 
     std::string getLayerName() const override { return "DrawLayer"; }
     bool isFullScreenLayer() const override { return true; }
@@ -31,29 +48,72 @@ class DrawLayer : public BaseLayer {
     void onExit() override;
     void update(float delta) override;
     void onButtonClick(Widget* button) override;
+    void onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) override;
     void onBackButtonClick(Widget* button) override;
 
     // Sets the picture that the next `onStart` opens (a decimal picture id).
     void setImageName(const std::string& pictureId) { picture = pictureId; }
     const std::string& imageName() const { return picture; }
-    // Opens the set picture: false, and nothing shown, when its region data is not here.
+    // Opens the set picture: at once when its region data is here and current, otherwise after
+    // downloading it (asking first when not on Wi-Fi) or after fetching the login data again when
+    // the catalogue does not know the picture. False when nothing was shown yet.
     bool onStart();
     // Both steps at once.
     bool openPicture(const std::string& pictureId);
+    // Downloads the picture's region data, then shows the screen.
+    void doDownload();
+    // Adds the screen to the base scene unless it is there, and opens the palette.
+    void doStart();
 
     void showPanel(DrawPanel panel);
+    // The same on the next frame: for a panel's own buttons, whose panel the change takes away.
+    void showPanelSoon(DrawPanel panel);
     DrawPanel currentPanel() const { return panel; }
-    // The palette's tapped colour becomes the current one.
-    void setCurrentColor(int code);
+
+    // The current colour and its display.
     const ColorInfo& currentColor() const { return current; }
+    void setCurrentColor(const ColorInfo& colour);
+    void setColor(int code, std::uint32_t additional);
+    void setBrushType(int brush);
+    void setBrightType(int brightness);
     void updateSelectColorDisplay();
     // Shows the engine's canvas in the canvas view.
     void updateCanvas();
     // Undoes the last fill; false when there was nothing to undo.
     bool undo();
+    // Starts the picture again from nothing (the pause menu asks first).
+    void onReset();
+    void setGroupMode(bool on);
+
+    // Slide mode paints along the finger instead of scrolling.
+    void setSlideMode(int mode);
+    int slideMode() const { return slide; }
+    // Picks the colour of the region under a point of the canvas view.
+    void gettingColor(engine::Vec2 canvasPoint, bool fromPicker);
+    // One fill at a picture pixel with the current colour.
+    void drawOnImage(engine::Vec2 pixel, int fillMode);
+    // Colour-picker mode: the next tap on the canvas picks a colour.
+    void setColourPickerMode(bool on);
+    bool colourPickerMode() const { return pickerMode; }
+
+    // Zoom about a point of the canvas view, over half a second.
+    void zoomTo(engine::Vec2 canvasPoint, float scale);
+    void zoomResume();
+    void setScrollViewDefaultPosition();
+
+    // The drop-down menu under the head bar.
+    void showDropDownMenu(bool show);
+    bool dropDownShown() const { return dropDown; }
 
     CanvasImageView* canvasView() const { return canvas; }
+    CanvasImageView* swatchView() const { return swatch; }
     engine::ui::ZoomScrollView* scrollView() const;
+
+    // The background-photo mode belongs to another screen; it tells the canvas engine through these.
+    bool backgroundPhotoMode = false;
+    bool restoreTouch = false;
+    // Set when the tools panel entered the background-photo mode; cleared by every filling.
+    bool toolsPhoto = false;
 
     // Runs when the pause button is pressed; the pause menu attaches here.
     std::function<void()> onPauseRequested;
@@ -61,26 +121,68 @@ class DrawLayer : public BaseLayer {
     // online room, submitting, the pause menu): that screen says here what the callback name does.
     // A handler replaces the screen's own reaction to the name; an empty one removes it.
     void setButtonHandler(const std::string& callbackName, std::function<void(Widget*)> handler);
-
-  private:
-    void onCanvasTouch(Widget* sender, engine::ui::TouchEventType type);
-    void onCanvasTap(Widget* sender);
-    // A screen position to a picture pixel (origin bottom-left); false outside the picture.
-    bool pictureAt(engine::Vec2 screen, engine::Vec2& pixel) const;
-    void layoutCanvas();
-    void watchTouches();
-
+    // Runs the handler another screen set for the name; false when there is none.
     bool runButtonHandler(const std::string& callbackName, Widget* button);
 
+  private:
+    void onCanvasTouch(engine::ui::TouchEventType type);
+    void onCanvasTap();
+    // A screen position to the canvas view's own coordinates, and those to a picture pixel.
+    engine::Vec2 canvasPointOf(engine::Vec2 screen) const;
+    engine::Vec2 pixelOf(engine::Vec2 canvasPoint) const;
+    bool insideCanvas(engine::Vec2 canvasPoint) const;
+    void onSlideAction(engine::Vec2 from, engine::Vec2 to, bool final);
+    void layoutCanvas();
+    void makeSwatch();
+    void watchTouches();
+    void playFillQueue();
+    void stepLongPress();
+    void stepZoom(float delta);
+    void updateZoomButton();
+    void riseIn(BaseLayer* panelLayer, float distance, int zOrder);
+    void takeOffPanels();
+    void flyPencil(const ColorInfo& colour, engine::Vec2 from);
+    void showDownloadFailure();
+
+    std::unique_ptr<DrawScreenHooks> hooks;
     std::map<std::string, std::function<void(Widget*)>> buttonHandlers;
     std::string picture = "1";
     ColorInfo current;
     DrawPanel panel = DrawPanel::None;
     CanvasImageView* canvas = nullptr;
+    CanvasImageView* swatch = nullptr;
     UiRef<engine::ui::ZoomScrollView> scroll;
-    // Screen positions of the latest touch on the canvas: where it began and where it is now.
+    UiRef<Widget> head;
+    UiRef<Widget> under;
+    UiRef<Widget> slideBar;
+    UiRef<Widget> zoomBack;
+    UiRef<Widget> cover;
+    UiRef<Widget> coverHead;
+
+    // Touches: where the latest touch on the canvas began and where it is now (screen positions).
     engine::Vec2 touchStart{0, 0};
     engine::Vec2 touchCurrent{0, 0};
+    engine::Vec2 touchPrevious{0, 0};
+    bool touchDown = false;
+    bool touchMoved = false;
+    int longPressFrames = 0;
+    bool pickerLock = false;
+    bool skipNextTap = false;
+    bool pickerMode = false;
+    int slide = 0;
+    bool slideLock = false;
+    bool dropDown = false;
+    bool zoomedByTap = false;
+    int frameCounter = 0;
+
+    // A zoom in progress: from, to, about which screen point, and how far along.
+    struct ZoomMotion {
+        bool running = false;
+        float from = 1;
+        float to = 1;
+        engine::Vec2 focus{0, 0};
+        float elapsed = 0;
+    } zoom;
 };
 
 extern DrawLayer* g_DrawLayer;

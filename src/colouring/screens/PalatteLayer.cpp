@@ -139,7 +139,13 @@ void PalatteLayer::onButtonClick(Widget* button) {
             selectColorByIndex(code);
             if (g_DrawLayer) g_DrawLayer->updateCanvas();
         } else if (g_DrawLayer) {
-            g_DrawLayer->setCurrentColor(code);
+            // The brush stays; the colour is the palette's own pair at its own light.
+            ColorInfo colour = g_DrawLayer->currentColor();
+            colour.color = code;
+            colour.bright = 0;
+            colour.color_additional = 0;
+            DrawManager::getInstance().engine().colorChangeMode = ColorChangeMode::Colour;
+            g_DrawLayer->setCurrentColor(colour);
         }
     } else if (name == "onPalatteSelcet") {
         if (button->getTag() != page) showPage(button->getTag());

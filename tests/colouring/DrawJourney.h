@@ -1,0 +1,124 @@
+#pragma once
+// What the colouring screen's journeys share: a started game with a packed picture in the data
+// folder, probes deep inside regions, and reading rendered colours back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "colouring/CanvasImageView.h"
+#include "colouring/CanvasShaders.h"
+#include "colouring/DrawManager.h"
+#include "colouring/RegionData.h"
+#include "colouring/screens/DrawLayer.h"
+#include "colouring/screens/PalatteLayer.h"
+#include "data/AssetManager.h"
+#include "data/SaveManager.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/ZoomScrollView.h"
+#include "net/screens/CoverLayer.h"
+#include "support/GameDriver.h"
+
+namespace draw_journey {
+
+namespace fs = std::filesystem;
+using testing_support::GameDriver;
+
+constexpr const char* kPicture = "101";
+constexpr int kSettleFrames = 40;
+// Half the side of the square around a probe that must lie wholly inside one region.
+constexpr int kProbeReach = 6;
+
+// A picture pixel (origin bottom-left) deep inside a region, searched outwards from the centre.
+inline bool findInnerPixel(
+    engine::Vec2& found, const std::function<bool(int)>& wanted = [](int) { return true; }) {
+    CanvasEngine& engine = DrawManager::getInstance().engine();
+    const int side = engine.width();
+    const auto& pixels = engine.indexImage();
+    auto solid = [&](int x, int y, int region) {
+        const std::uint32_t pixel = pixels[std::size_t(side - 1 - y) * side + x];
+        return regiondata::coverageOf(pixel) == 255 && int(regiondata::regionOf(pixel)) == region;
+    };
+    for (int radius = 0; radius < side / 2 - kProbeReach; radius += 3) {
+        const int x = side / 2 + radius;
+        const int y = side / 2;
+        const int region = engine.getIndex(x, y);
+        if (region < 0 || !wanted(region)) continue;
+        bool inside = true;
+        for (int dy = -kProbeReach; dy <= kProbeReach && inside; ++dy)
+            for (int dx = -kProbeReach; dx <= kProbeReach && inside; ++dx)
+                inside = solid(x + dx, y + dy, region);
+        if (inside) {
+            found = {float(x) + 0.5f, float(y) + 0.5f};
+            return true;
+        }
+    }
+    return false;
+}
+
+inline engine::Vec2 screenOf(engine::Vec2 pixel) {
+    CanvasImageView* view = g_DrawLayer->canvasView();
+    const float perPixel = view->getContentSize().width / float(DrawManager::getInstance().engine().width());
+    return view->convertToWorldSpace(pixel * perPixel);
+}
+
+inline Color3B rgbOf(std::uint32_t pixel) {
+    return {std::uint8_t(pixel & 0xFF), std::uint8_t((pixel >> 8) & 0xFF),
+            std::uint8_t((pixel >> 16) & 0xFF)};
+}
+
+inline void expectNear(Color3B shown, Color3B wanted) {
+    EXPECT_NEAR(shown.r, wanted.r, 4);
+    EXPECT_NEAR(shown.g, wanted.g, 4);
+    EXPECT_NEAR(shown.b, wanted.b, 4);
+}
+
+// The centre of a widget's box on the screen.
+inline engine::Vec2 centreOf(Widget* widget) {
+    const engine::Size size = widget->getContentSize();
+    return widget->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+class DrawLayerJourney : public ::testing::Test {
+  protected:
+    explicit DrawLayerJourney(int frameWidth = 640, int frameHeight = 1136)
+        : driver(frameWidth, frameHeight) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(driver.startGame()) << driver.error();
+        // Each test starts a new GL context; the shared canvas programs of the last one are gone.
+        CanvasShaders::shared().onContextLost();
+        ASSERT_TRUE(driver.stepUntil([] { return g_DrawLayer && g_PalatteLayer; }, 200));
+        const fs::path archive =
+            fs::path(PINTAVO_BUILD_DIR) / "res" / "drawdata" / (std::string(kPicture) + ".zip");
+        if (!fs::exists(archive)) GTEST_SKIP() << "no packed picture " << kPicture;
+        fs::create_directories(driver.dataFolder() / "drawdata");
+        fs::copy_file(archive, driver.dataFolder() / "drawdata" / archive.filename(),
+                      fs::copy_options::overwrite_existing);
+        driver.step(kSettleFrames * 4);
+    }
+
+    void open() {
+        // The launch cover lies above every screen until the game is entered; these taps go below it.
+        if (g_CoverLayer) g_CoverLayer->removeFromParent();
+        ASSERT_TRUE(g_DrawLayer->openPicture(kPicture));
+        driver.step(kSettleFrames);
+        ASSERT_NE(g_DrawLayer->getParent(), nullptr);
+        ASSERT_NE(g_DrawLayer->canvasView(), nullptr);
+    }
+
+    // The centre of the palette's swatch at that position of the page shown, and its code.
+    engine::Vec2 swatchCentre(std::size_t position, int& code) {
+        auto* list = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_palette");
+        EXPECT_NE(list, nullptr);
+        EXPECT_GT(list->getItems().size(), position);
+        Widget* cell = list->getItems().at(position).get();
+        code = cell->getTag();
+        const engine::Size size = cell->getContentSize();
+        return cell->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    GameDriver driver;
+};
+
+}  // namespace draw_journey
