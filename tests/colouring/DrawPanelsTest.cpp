@@ -53,6 +53,19 @@ class DrawPanels : public DrawLayerJourney {
         return DrawManager::getInstance().engine().getIndex(int(pixel.x), int(pixel.y));
     }
     CanvasEngine& engine() { return DrawManager::getInstance().engine(); }
+    // Colours a region with the swatch at one position, then takes the swatch at another; gives
+    // the region, its probe pixel and the colour it got.
+    int colourARegion(std::size_t used, std::size_t next, engine::Vec2& pixel, int& colour) {
+        driver.tapAt(swatchCentre(used, colour));
+        driver.step(3);
+        const int region = probe(pixel);
+        driver.tapAt(screenOf(pixel));
+        driver.step(3);
+        int ignored = 0;
+        driver.tapAt(swatchCentre(next, ignored));
+        driver.step(3);
+        return region;
+    }
 };
 
 TEST_F(DrawPanels, BrushPanelChoosesTheBrushAndClosesOnASecondTap) {
@@ -162,14 +175,8 @@ TEST_F(DrawPanels, ToolsPanelSetsTheLineColourAndPicksAColour) {
     tapBar("Button_palette");
     driver.step(20);
     int other = 0;
-    driver.tapAt(swatchCentre(3, other));
-    driver.step(3);
     engine::Vec2 pixel{0, 0};
-    const int region = probe(pixel);
-    driver.tapAt(screenOf(pixel));
-    driver.step(3);
-    driver.tapAt(swatchCentre(0, code));
-    driver.step(3);
+    const int region = colourARegion(3, 0, pixel, other);
     ASSERT_NE(g_DrawLayer->currentColor().color, other);
 
     tapBar("Button_add");
@@ -192,15 +199,8 @@ TEST_F(DrawPanels, ToolsPanelSetsTheLineColourAndPicksAColour) {
 TEST_F(DrawPanels, LongPressPicksAndTheReleaseDoesNotFill) {
     open();
     int first = 0;
-    driver.tapAt(swatchCentre(2, first));
-    driver.step(3);
     engine::Vec2 pixel{0, 0};
-    const int region = probe(pixel);
-    driver.tapAt(screenOf(pixel));
-    driver.step(3);
-    int second = 0;
-    driver.tapAt(swatchCentre(4, second));
-    driver.step(3);
+    const int region = colourARegion(2, 4, pixel, first);
     const std::size_t steps = engine().history().size();
 
     driver.press(screenOf(pixel));
