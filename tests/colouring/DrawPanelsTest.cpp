@@ -1,10 +1,12 @@
 // The colouring screen's panels and touch modes, driven by touches: brushes, brightness, tools,
 // the drop-down menu, the colour picker, the long press, slide mode and the full-screen brush.
 #include "DrawJourney.h"
+#include "colouring/ColourCodes.h"
 #include "colouring/screens/BrightnessLayer.h"
 #include "colouring/screens/BrushesLayer.h"
 #include "colouring/screens/DropDownLayer.h"
 #include "colouring/screens/EffectLayer.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/Clock.h"
@@ -284,6 +286,101 @@ TEST_F(TallDrawPanels, BarsKeepToTheirEdges) {
     ASSERT_NE(under, nullptr);
     EXPECT_FLOAT_EQ(under->convertToWorldSpace({0, 0}).y, 0.0f);
     driver.saveScreenshot("DrawLayer_tall");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace draw_journey;
+
+class PalettePanel : public DrawLayerJourney {
+  protected:
+    std::size_t titleCount() {
+        return g_PalatteLayer->findAs<engine::ui::ListView>("ListView_titles")->getItems().size();
+    }
+    void reopenPalette() {
+        g_DrawLayer->showPanel(DrawPanel::None);
+        g_DrawLayer->showPanel(DrawPanel::Palette);
+        driver.step(20);
+    }
+};
+
+TEST_F(PalettePanel, GradientSwatchesShowBothColours) {
+    open();
+    int gradientPage = -1;
+    const auto& groups = AssetManager::getInstance()->paletteGroups();
+    int position = 0;
+    for (const auto& [id, group] : groups) {
+        if (id <= 0 || group.colors.empty()) continue;
+        const PaletteData& first = group.colors.front();
+        if (gradientPage < 0 && (first.color1.r != first.color2.r || first.color1.g != first.color2.g))
+            gradientPage = position;
+        ++position;
+    }
+    if (gradientPage < 0) GTEST_SKIP() << "the palette has no gradient page";
+    g_PalatteLayer->showPage(gradientPage);
+    driver.step(4);
+    auto* list = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_palette");
+    ASSERT_FALSE(list->getItems().empty());
+    Widget* cell = list->getItems().front().get();
+    const PaletteData data = AssetManager::getInstance()->getPaletteDataByIndex(cell->getTag());
+    auto* second = dynamic_cast<engine::ui::ImageView*>(cell->findWidget("Image_color2"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getColor().r, data.color2.r);
+    driver.saveScreenshot("DrawLayer_gradients");
+
+    int code = 0;
+    driver.tapAt(swatchCentre(0, code));
+    driver.step(3);
+    engine::Vec2 pixel{0, 0};
+    ASSERT_TRUE(findInnerPixel(pixel));
+    driver.tapAt(screenOf(pixel));
+    driver.step(3);
+    const int region = DrawManager::getInstance().engine().getIndex(int(pixel.x), int(pixel.y));
+    EXPECT_EQ(DrawManager::getInstance().engine().canvas()[region].color, code);
+}
+
+TEST_F(PalettePanel, AnActivityNarrowsThePagesAndTheyReturnWithoutIt) {
+    open();
+    const std::size_t all = titleCount();
+    ASSERT_GE(all, 3u);
+    DrawManager& manager = DrawManager::getInstance();
+    manager.inActivity = true;
+    manager.currentActivity.rule_colorpelette = {2, 3};
+    reopenPalette();
+    EXPECT_EQ(titleCount(), 2u);
+    EXPECT_EQ(g_PalatteLayer->currentPage(), 1);
+    const auto& groups = AssetManager::getInstance()->paletteGroups();
+    int second = -1;
+    int position = 0;
+    for (const auto& [id, group] : groups) {
+        if (id > 0 && !group.colors.empty() && position++ == 1) second = group.colors.front().index;
+    }
+    EXPECT_EQ(g_PalatteLayer->getFirtstColor(), second);
+    g_PalatteLayer->showPage(0);
+    EXPECT_EQ(g_PalatteLayer->currentPage(), 1) << "a page the activity took away is not shown";
+
+    manager.inActivity = false;
+    manager.currentActivity.rule_colorpelette.clear();
+    reopenPalette();
+    EXPECT_EQ(titleCount(), all);
+}
+
+TEST_F(PalettePanel, TheLineColourPanelOffersTheLineColours) {
+    open();
+    g_DrawLayer->showPanel(DrawPanel::LineColour);
+    driver.step(20);
+    auto* list = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_palette");
+    ASSERT_FALSE(list->getItems().empty());
+    EXPECT_LE(list->getItems().size(), PalatteLayer::lineColours().size());
+    EXPECT_EQ(list->getItems().back()->getTag(), kColorHollow);
+    EXPECT_EQ(g_PalatteLayer->selectedColor(), 707) << "a picture without a line colour shows the default";
+    EXPECT_EQ(titleCount(), 1u);
+    driver.saveScreenshot("DrawLayer_linecolour");
+    g_DrawLayer->showPanel(DrawPanel::Palette);
+    driver.step(20);
+    EXPECT_GT(titleCount(), 1u);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "colouring/screens/PalatteLayer.h"
 
+#include <algorithm>
+
+#include "colouring/ColourCodes.h"
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
 #include "data/AssetManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
+#include "ui/MessageBoxLayer.h"
 #include "ui/ScreenRegistry.h"
+#include "util/MessageTable.h"
 
 PalatteLayer* g_PalatteLayer = nullptr;
 
@@ -25,6 +30,13 @@ constexpr float kTitleFont = 24.0f;
 const engine::Color4B kTitleInk{51, 51, 51, 255};
 const engine::Color4B kTitleChosen{233, 149, 41, 255};
 const char* const kRingName = "Image_ring";
+const Color3B kWhite{255, 255, 255};
+// The title of the line colours, apart from every page's position.
+constexpr int kLineTitleTag = 1000;
+constexpr int kDefaultLineColour = 707;
+constexpr int kMsgTipTitle = 242;
+constexpr int kMsgLineColour = 7707;
+constexpr int kMsgLineColourFixed = 1085;
 
 engine::ui::ImageView* circle(const std::string& image, float side, int zOrder) {
     auto* view = engine::ui::ImageView::create("res/UI/" + image + ".png");
@@ -46,18 +58,71 @@ void PalatteLayer::initUIData() {
     for (const auto& [id, group] : AssetManager::getInstance()->paletteGroups()) {
         if (id > 0 && !group.colors.empty()) groupIds.push_back(id);
     }
-    if (titles) {
-        titles->removeAllItems();
-        for (std::size_t index = 0; index < groupIds.size(); ++index) {
-            const auto& groups = AssetManager::getInstance()->paletteGroups();
-            titles->pushBackCustomItem(makeTitle(int(index), groups.at(groupIds[index]).name));
-        }
-    }
+    allowedPages = pagesForWork();
+    buildTitles();
     showPage(page < int(groupIds.size()) ? page : 0);
 }
 
+std::vector<int> PalatteLayer::pagesForWork() const {
+    std::vector<int> pages;
+    const DrawManager& manager = DrawManager::getInstance();
+    const std::vector<int>& allowed = manager.currentActivity.rule_colorpelette;
+    const bool narrowed = manager.inActivity && !allowed.empty();
+    for (int position = 0; position < int(groupIds.size()); ++position) {
+        // The activity names its pages from 1.
+        if (!narrowed || std::find(allowed.begin(), allowed.end(), position + 1) != allowed.end())
+            pages.push_back(position);
+    }
+    return pages;
+}
+
+void PalatteLayer::buildTitles() {
+    if (!titles) return;
+    titles->removeAllItems();
+    const auto& groups = AssetManager::getInstance()->paletteGroups();
+    for (int position : allowedPages)
+        titles->pushBackCustomItem(makeTitle(position, groups.at(groupIds[position]).name));
+}
+
 void PalatteLayer::initFromLocalData() {
+    if (purpose == PalettePurpose::LineColour) {
+        showLineColours();
+        return;
+    }
+    // The pages follow the open work: an activity may narrow them, and they return without it.
+    const std::vector<int> wanted = pagesForWork();
+    if (wanted != allowedPages || (titles && titles->getItems().size() != allowedPages.size())) {
+        allowedPages = wanted;
+        buildTitles();
+    }
+    const bool pageAllowed = std::find(allowedPages.begin(), allowedPages.end(), page) != allowedPages.end();
+    showPage(pageAllowed || allowedPages.empty() ? page : allowedPages.front());
     if (g_DrawLayer) selectColorByIndex(g_DrawLayer->currentColor().color);
+}
+
+const std::vector<int>& PalatteLayer::lineColours() {
+    static const std::vector<int> codes = {707, 701, 242, 438, 455, 231, 437, kColorHollow};
+    return codes;
+}
+
+void PalatteLayer::showLineColours() {
+    if (titles) {
+        titles->removeAllItems();
+        titles->pushBackCustomItem(makeTitle(kLineTitleTag, getMessage(kMsgLineColour)));
+        markTitles();
+    }
+    if (!swatches) return;
+    swatches->removeAllItems();
+    for (int code : lineColours()) {
+        // A code the palette table lacks cannot be painted, and is left out.
+        if (code != kColorHollow && AssetManager::getInstance()->getPaletteDataByIndex(code).index != code)
+            continue;
+        swatches->pushBackCustomItem(makeSwatch(code));
+    }
+    const CanvasMap& canvas = DrawManager::getInstance().engine().canvas();
+    auto line = canvas.find(kLineLayerIndex);
+    selectColorByIndex(line == canvas.end() || line->second.color == kColorNone ? kDefaultLineColour
+                                                                                : line->second.color);
 }
 
 Widget* PalatteLayer::makeTitle(int index, const std::string& name) {
@@ -87,13 +152,24 @@ Widget* PalatteLayer::makeSwatch(int code) {
     cell->addChild(circle("swatch_edge", kEdgeSide, 1));
     auto* colour = circle("swatch_circle", kSwatchSide, 2);
     colour->setName("Image_color");
-    const Color3B first = AssetManager::getInstance()->getPaletteDataByIndex(code).color1;
+    const PaletteData data = AssetManager::getInstance()->getPaletteDataByIndex(code);
+    // The see-through line colour shows as white, like paper.
+    const Color3B first = code == kColorHollow ? kWhite : data.color1;
+    const Color3B second = code == kColorHollow ? kWhite : data.color2;
     colour->setColor({first.r, first.g, first.b});
     cell->addChild(colour);
+    if (first.r != second.r || first.g != second.g || first.b != second.b) {
+        // A gradient's second colour fills the swatch's lower half.
+        auto* half = circle("swatch_half", kSwatchSide, 3);
+        half->setName("Image_color2");
+        half->setColor({second.r, second.g, second.b});
+        cell->addChild(half);
+    }
     return cell;
 }
 
 void PalatteLayer::showPage(int wanted) {
+    if (std::find(allowedPages.begin(), allowedPages.end(), wanted) == allowedPages.end()) return;
     page = wanted;
     markTitles();
     if (!swatches) return;
@@ -114,10 +190,9 @@ void PalatteLayer::markTitles() {
 
 int PalatteLayer::getFirtstColor() const {
     const auto& groups = AssetManager::getInstance()->paletteGroups();
-    for (const auto& [id, group] : groups) {
-        if (id > 0 && !group.colors.empty()) return group.colors.front().index;
-    }
-    return kFallbackColour;
+    const std::vector<int> pages = pagesForWork();
+    if (pages.empty() || pages.front() >= int(groupIds.size())) return kFallbackColour;
+    return groups.at(groupIds[pages.front()]).colors.front().index;
 }
 
 void PalatteLayer::selectColorByIndex(int code) {
@@ -135,6 +210,11 @@ void PalatteLayer::onButtonClick(Widget* button) {
     if (name == "onSelectColor") {
         const int code = button->getTag();
         if (purpose == PalettePurpose::LineColour) {
+            const DrawManager& manager = DrawManager::getInstance();
+            if (manager.inActivity && manager.currentActivity.rule_linecolor != 0) {
+                ShowMessageBox(getMessage(kMsgLineColourFixed), getMessage(kMsgTipTitle), kBoxNotice);
+                return;
+            }
             DrawManager::getInstance().engine().setLineColor(code);
             selectColorByIndex(code);
             if (g_DrawLayer) g_DrawLayer->updateCanvas();
@@ -148,7 +228,7 @@ void PalatteLayer::onButtonClick(Widget* button) {
             g_DrawLayer->setCurrentColor(colour);
         }
     } else if (name == "onPalatteSelcet") {
-        if (button->getTag() != page) showPage(button->getTag());
+        if (purpose == PalettePurpose::RegionColour && button->getTag() != page) showPage(button->getTag());
     } else if (name == "onHide") {
         if (g_DrawLayer) g_DrawLayer->showPanel(DrawPanel::None);
     }
