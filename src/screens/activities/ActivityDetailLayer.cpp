@@ -66,7 +66,11 @@ void openActivityPage(int activityId) {
     HTTPManager::getInstance()->setHttpCallback(
         [] {
             const ActivityData& activity = DataManager::getInstance()->currentActivity;
-            if (isWebActivity(activity) || !g_ActivityDetailLayer) return;
+            if (isWebActivity(activity)) {
+                openWebPage(activity.activityurl, activity.title);
+                return;
+            }
+            if (!g_ActivityDetailLayer) return;
             g_ActivityDetailLayer->setActivity(activity);
             g_ActivityDetailLayer->attachUnlessAttached();
         },
@@ -153,7 +157,8 @@ void ActivityDetailLayer::initFromLocalData() {
     rowIndex = 0;
     tab = 0;
     showOnlyHeader();
-    showImageAddress(findAs<engine::ui::ImageView>("Image_cover", detailPanel.get()), "");
+    // The cover of the activity shown before goes until the new one arrives.
+    showImageAddress(findAs<engine::ui::ImageView>("Image_cover", detailPanel.get()), "res/UI/bg_none.png");
     setTextHelper("title", "");
     setTextHelper("activityname", "", false, detailPanel.get());
     setTextHelper("activitydescription", "", false, detailPanel.get());
@@ -361,7 +366,9 @@ void ActivityDetailLayer::onButtonClick(Widget* button) {
             return;
         }
     }
-    if (name == "onToSelectPicLayer") {
+    if (name == "onToRuleLayer") {
+        openWebPage(activity.activityurl, activity.competition_name);
+    } else if (name == "onToSelectPicLayer") {
         join();
     } else if (name == "onToJudgetLayer") {
         judge();

@@ -8,6 +8,9 @@ constexpr int PullToLoad = 96;
 constexpr int Loading = 98;
 constexpr int LevelSuffix = 112;
 constexpr int Tip = 242;
+constexpr int ActivitiesTitle = 1004;
+constexpr int OwnEntries = 1012;
+constexpr int Leaderboards = 1097;
 constexpr int Ranking = 1013;
 constexpr int JudgeButton = 1019;
 constexpr int StartsIn = 1020;
@@ -33,5 +36,7 @@ constexpr int CommentsSuffix = 2000;
 constexpr int RepliedTo = 2001;
 constexpr int NoMoreEntries = 810016;
 constexpr int LoadFailed = 810017;
+constexpr int NoMoreActivities = 810018;
+constexpr int ActivitiesFailed = 810019;
 
 }  // namespace activitymsg

@@ -3,6 +3,8 @@
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
 #include "engine/widgets/Widget.h"
+#include "ui/BaseScene.h"
+#include "ui/WebViewLayer.h"
 #include "util/Strings.h"
 
 void startActivityColouring(const ActivityData& activity, int pictureId, bool fromOwnEntries) {
@@ -13,6 +15,16 @@ void startActivityColouring(const ActivityData& activity, int pictureId, bool fr
     if (!g_DrawLayer) return;
     g_DrawLayer->setImageName(std::to_string(pictureId));
     g_DrawLayer->onStart();
+}
+
+void openWebPage(const std::string& address, const std::string& title) {
+    if (!g_BaseScene) return;
+    WebViewLayer* page = WebViewLayer::create();
+    if (!page) return;
+    page->address = address;
+    page->title = title;
+    page->shareButton = 0;
+    page->attachUnlessAttached();
 }
 
 std::string replaced(std::string text, const std::string& placeholder, const std::string& value) {
@@ -34,4 +46,12 @@ void setLaidOutWidth(engine::ui::Widget* widget, float width) {
     rule.width = {engine::ui::Extent::Unit::Points, width};
     widget->setFrameRule(rule);
     widget->setContentSize({width, widget->getContentSize().height});
+}
+
+void setLaidOutLeft(engine::ui::Widget* widget, float left) {
+    if (!widget) return;
+    engine::ui::FrameRule rule = widget->getFrameRule();
+    rule.left = left;
+    widget->setFrameRule(rule);
+    if (auto* parent = dynamic_cast<engine::ui::Widget*>(widget->getParent())) parent->doLayout();
 }
