@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/PictureManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListener.h"
@@ -30,8 +31,10 @@ void BaseScene::onEnter() {
     scheduleUpdate();
 }
 
-void BaseScene::update(float /*delta*/) {
+void BaseScene::update(float delta) {
     if (s_nClickBusy > 0) --s_nClickBusy;
+    // The picture cache is not in the scene: the base scene drives its downloads each frame.
+    PictureManager::getInstance()->update(delta);
 }
 
 int BaseScene::setClickBusy(int frames) {

@@ -16,7 +16,10 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/feed/FindLayer.h"
+#include "screens/user/AlbumLayer.h"
 #include "screens/user/PersonalLayer.h"
+#include "screens/user/PhotoGrid.h"
+#include "screens/user/PhotoLayer.h"
 #include "screens/user/RowGeometry.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
@@ -61,6 +64,8 @@ constexpr const char* kFollowImage = "res/UI/Painting_but_works_Focus_on.png";
 constexpr const char* kFollowingImage = "res/UI/Painting_but_works_Focus_on2.png";
 constexpr const char* kMutualImage = "res/UI/Painting_but_works_Focus_on4.png";
 constexpr const char* kPlaceholderAvatar = "res/UI/white.png";
+constexpr const char* kCameraPressed = "res/UI/Painting_but_photo_cam02.png";
+constexpr const char* kCameraReleased = "res/UI/Painting_but_photo_cam01.png";
 
 // A counter cell is this wide; its label and number sit side by side in its middle.
 constexpr float kCounterCellWidth = 160.0f;
@@ -68,6 +73,7 @@ constexpr float kCounterGap = 6.0f;
 constexpr float kTabGap = 5.0f;
 constexpr int kOpaque = 255;
 constexpr int kPageDrawOrder = 10;
+constexpr int kPanelDrawOrder = 20;
 constexpr int kFollowedFeed = static_cast<int>(FeedSort::Followed);
 constexpr float kInfoRowMargin = 52.0f;
 constexpr int kInfoRows = 6;
@@ -98,14 +104,8 @@ const ScreenRegistration registration(RegistryStep::Second, 3, "g_MySubmmitLayer
     return g_MySubmmitLayer;
 });
 
-// Shows a picture from the game's files at once, or from the service through the picture cache.
 void showImage(engine::ui::ImageView* view, const std::string& address) {
-    if (!view || address.empty()) return;
-    if (address.rfind("res/", 0) == 0) {
-        view->loadTexture(address);
-    } else {
-        PictureManager::getInstance()->addPicture(view, address, false);
-    }
+    photo_grid::showRemote(view, address, false);
 }
 
 float renderedWidth(engine::ui::Text* text) {
@@ -368,7 +368,9 @@ void MySubmmitLayer::initForUserDetail() {
                             : user.alreadyfollow == 1 ? kFollowingImage
                                                       : kFollowImage);
     }
+    show("Button_changebg", isOwnUser());
     show("Panel_label_top", true);
+    if (currentTab == UserTab::Photos) initPhotos();
     if (!user.voice_file.empty()) show("Button_Voice", true);
 }
 
@@ -443,7 +445,31 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
     if (g_AnimationMaskLayer && g_AnimationMaskLayer->isLocked()) return;
     const std::string& name = button->getCallbackName();
     const bool online = DataManager::getInstance()->isOnlineMode() != 0;
-    if (name == "onMyInfo") {
+    if (name == "onMyPhotos") {
+        if (!online) return MainLayer::reLogin();
+        if (currentTab != UserTab::Photos) {
+            currentTab = UserTab::Photos;
+            ChangeWorkTypeButtonStatus(currentTab);
+            initPhotos();
+        }
+    } else if (name == "onToLookPhotoLayer") {
+        const UserInfo& user = DataManager::getInstance()->userMap[userId];
+        if (button->getTextMark() == photo_grid::kAddPhotoMark) {
+            addAvatarPhoto(static_cast<int>(user.avarlist.size()));
+        } else {
+            LookAlbumLayer::openPager(userId, button->getTag());
+        }
+    } else if (name == "onToAlbumLayer") {
+        if (!online) return MainLayer::reLogin();
+        openAvatarAlbum(userId);
+    } else if (name == "OnChangebg") {
+        if (!online) return MainLayer::reLogin();
+        if (!g_PhotoLayer) return;
+        if (g_PhotoLayer->getParent()) g_PhotoLayer->removeFromParent();
+        g_PhotoLayer->setPurpose(PhotoPurpose::Cover);
+        g_PhotoLayer->setOpenerPage(this);
+        g_PhotoLayer->attachUnlessAttached(kPanelDrawOrder);
+    } else if (name == "onMyInfo") {
         if (!online) return MainLayer::reLogin();
         if (currentTab != UserTab::Info) {
             currentTab = UserTab::Info;
@@ -571,4 +597,32 @@ void MySubmmitLayer::ReCaluateSpacePanelHeight() {
     row_geometry::setHeight(space, rest > 0 ? rest : footer->getContentSize().height);
     space->setVisible(true);
     footer->setVisible(false);
+}
+
+void MySubmmitLayer::initPhotos() {
+    auto* view = list.get();
+    if (!view || !getUIRoot()) return;
+    hideTabRows();
+    const UserInfo& user = DataManager::getInstance()->userMap[userId];
+    currentAvatarIndex = photo_grid::fillPhotos(*this, view, user, isOwnUser(), findInUI("Panel_nowork"));
+    ReCaluateSpacePanelHeight();
+    view->forceDoLayout();
+}
+
+void MySubmmitLayer::bindCallback(const std::string& callbackName, const std::string& callbackType,
+                                  Widget* widget) {
+    RuntimeLayer::bindCallback(callbackName, callbackType, widget);
+    routeClickTouches(*this, callbackType, widget);
+}
+
+void MySubmmitLayer::onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) {
+    if (sender && sender->getCallbackName() == "onToLookPhotoLayer") {
+        auto* camera = dynamic_cast<engine::ui::ImageView*>(sender->findWidget("Image_take"));
+        if (camera && camera->isVisible()) {
+            const bool pressed = type == engine::ui::TouchEventType::Began ||
+                                 (type == engine::ui::TouchEventType::Moved && sender->isHighlighted());
+            camera->loadTexture(pressed ? kCameraPressed : kCameraReleased);
+        }
+    }
+    RuntimeLayer::onButtonTouchRef(sender, type);
 }

@@ -43,7 +43,10 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     void onExit() override;
     void onFadeIn() override;
     void moveIn() override;
+    void bindCallback(const std::string& callbackName, const std::string& callbackType,
+                      Widget* widget) override;
     void onButtonClick(Widget* button) override;
+    void onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) override;
     void onBackButtonClick(Widget* button) override;
     std::string getLayerName() const override { return "MySubmmitLayer"; }
     void initLogicData() override;
@@ -60,6 +63,8 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     // The personal-info tab's rows from the hub's record, when that tab is shown.
     void initPersonalInfo();
     void ChangeWorkTypeButtonStatus(UserTab tab);
+    // The photos tab: the user's avatar photos, with the add tile first on the own page.
+    void initPhotos();
     // The title bar's fade as the list scrolls.
     void DoHeadScrollEffect();
 

@@ -13,7 +13,9 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/SDKManager.h"
+#include "screens/user/AlbumLayer.h"
 #include "screens/user/MySubmmitLayer.h"
+#include "screens/user/PhotoGrid.h"
 #include "screens/user/RowGeometry.h"
 #include "ui/BaseScene.h"
 #include "ui/CoupleSelectLayer.h"
@@ -287,7 +289,7 @@ void PersonalLayer::updatePhoto() {
     if (!DataManager::getInstance()->isOnlineMode()) return;
     const std::string& address = ownRecord().avar;
     auto* avatar = findAs<engine::ui::ImageView>("Image_avar", avatarPanel.get());
-    if (avatar && !address.empty()) PictureManager::getInstance()->addPicture(avatar, address, false);
+    photo_grid::showRemote(avatar, address, false);
 }
 
 void PersonalLayer::updateinfo() {
@@ -307,7 +309,11 @@ void PersonalLayer::onButtonClick(Widget* button) {
     if (name == "onMyBack") {
         if (getParent()) removeFromParent();
     } else if (name == "onPhoto" || name == "onAvter") {
-        if (!online) MainLayer::reLogin();
+        if (!online) {
+            MainLayer::reLogin();
+        } else {
+            openAvatarAlbum(DataManager::getInstance()->userid);
+        }
     } else if (name == "onPersonal") {
         switch (static_cast<PersonalRow>(button->getTag())) {
             case PersonalRow::Nickname:

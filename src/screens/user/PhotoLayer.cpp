@@ -146,16 +146,19 @@ void PhotoLayer::initFromLocalData() {
         case PhotoPurpose::LineDrawing:
             break;
     }
-    // The sheet is as tall as the rows its purpose shows.
+    // The rows its purpose shows stack from the top, and the sheet is as tall as they are.
     Widget* rows = findInUI("Panel_rows");
-    float height = kSheetFoot;
+    float height = 0.0f;
     if (rows) {
         for (const auto& child : rows->getChildren()) {
-            if (child->isVisible()) height += child->getContentSize().height;
+            auto* row = dynamic_cast<Widget*>(child.get());
+            if (!row || !row->isVisible()) continue;
+            row_geometry::setTop(row, height);
+            height += row->getContentSize().height;
         }
     }
-    row_geometry::setHeight(findInUI("Panel_sheet"), height);
-    if (rows) rows->doLayout();
+    row_geometry::setHeight(findInUI("Panel_sheet"), height + kSheetFoot);
+    if (Widget* root = getUIRoot()) root->doLayout();
 }
 
 void PhotoLayer::close() {
