@@ -40,8 +40,17 @@ void showError() {
 
 }  // namespace
 
+namespace {
+bool instanceMade = false;
+}  // namespace
+
+bool PictureManager::hasInstance() {
+    return instanceMade;
+}
+
 PictureManager* PictureManager::getInstance() {
     static engine::RefPtr<PictureManager> instance = [] {
+        instanceMade = true;
         engine::RefPtr<PictureManager> manager(new PictureManager());
         manager->release();  // the RefPtr holds the one reference
         if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())

@@ -37,6 +37,8 @@ class PictureManager : public engine::Node {
     static constexpr int kLoadingMarkTag = 6666;
 
     static PictureManager* getInstance();
+    // Whether the manager has been made (asking for it makes it).
+    static bool hasInstance();
 
     static std::string GetCacheFilePath(const std::string& address);
     static bool isPictureExist(const std::string& address);

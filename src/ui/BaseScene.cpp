@@ -33,8 +33,12 @@ void BaseScene::onEnter() {
 
 void BaseScene::update(float delta) {
     if (s_nClickBusy > 0) --s_nClickBusy;
-    // The picture cache is not in the scene: the base scene drives its downloads each frame.
-    PictureManager::getInstance()->update(delta);
+    // The picture cache joins the scene that runs when it is made, which may be gone by now: then
+    // the base scene drives its downloads.
+    if (PictureManager::hasInstance()) {
+        PictureManager* pictures = PictureManager::getInstance();
+        if (!pictures->isRunning()) pictures->update(delta);
+    }
 }
 
 int BaseScene::setClickBusy(int frames) {
