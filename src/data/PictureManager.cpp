@@ -175,7 +175,9 @@ void PictureManager::pictureDownloadDropped() {
 void PictureManager::clearCache() {
     std::error_code ignored;
     std::filesystem::remove_all(engine::writablePath() + kCacheFolder, ignored);
+    // Downloads still waiting would only fill the emptied cache again.
     m_current = PictureDownloadTask();
+    m_queue.clear();
 }
 
 // --- the region-data chain -------------------------------------------------------
