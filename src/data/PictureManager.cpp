@@ -175,9 +175,16 @@ void PictureManager::pictureDownloadDropped() {
 void PictureManager::clearCache() {
     std::error_code ignored;
     std::filesystem::remove_all(engine::writablePath() + kCacheFolder, ignored);
-    // Downloads still waiting would only fill the emptied cache again.
+    // Downloads still waiting, and the one on its way, would only fill the emptied cache again.
+    m_discardedDownload = GetFileName(m_current.address);
     m_current = PictureDownloadTask();
     m_queue.clear();
+}
+
+bool PictureManager::takeDiscardedDownload(const std::string& fileName) {
+    if (fileName.empty() || fileName != m_discardedDownload) return false;
+    m_discardedDownload.clear();
+    return true;
 }
 
 // --- the region-data chain -------------------------------------------------------

@@ -54,6 +54,9 @@ class PictureManager : public engine::Node {
     // The current picture could not be stored: it is dropped.
     void pictureDownloadDropped();
     void clearCache();
+    // Whether an arriving download is the one that was on its way when the cache was cleared
+    // (then it is not stored); true once.
+    bool takeDiscardedDownload(const std::string& fileName);
     void clearCacheOutOfDate() {}
     int getCacheSize() const { return 0; }
 
@@ -79,6 +82,7 @@ class PictureManager : public engine::Node {
 
   private:
     PictureManager() = default;
+    std::string m_discardedDownload;
     void finishDrawData();
     void runCompletion();
     void drawDataAnswered(const std::string& picid, const std::string& updatetime, bool succeeded);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/PictureManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "net/RequestTable.h"
@@ -128,6 +129,7 @@ bool ProtocolManager::saveDownload(const engine::net::HttpResponse& response) {
     const std::string url = transport->plainUrlOf(response.request.get());
     const std::string name = lastSegment(url);
     if (!usableFileName(name)) return false;
+    if (tag == "SendPicture" && PictureManager::getInstance()->takeDiscardedDownload(name)) return true;
     std::string path;
     if (tag == "SendVoice") {
         path = AudioManager::getRecordFilePath() + name;
