@@ -24,11 +24,8 @@ using testing_support::LocalService;
 using user_journey::shownOn;
 using user_journey::tapOn;
 
-constexpr int kAnswerFrames = 600;
-
-bool idle(GameDriver& driver) {
-    return driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames);
-}
+using user_journey::idle;
+using user_journey::kAnswerFrames;
 
 // The newest screen of a kind in the base scene.
 template <typename T>

@@ -20,12 +20,9 @@ using testing_support::LocalService;
 using user_journey::shownOn;
 using user_journey::tapOn;
 
-constexpr int kAnswerFrames = 600;
+using user_journey::idle;
+using user_journey::kAnswerFrames;
 constexpr int kPhotoSide = 64;
-
-bool idle(GameDriver& driver) {
-    return driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames);
-}
 
 // A photo as the phone stores it: the small file and the larger copy beside it.
 std::string phonePhoto(const std::filesystem::path& folder) {

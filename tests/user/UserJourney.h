@@ -5,8 +5,16 @@
 
 #include "support/GameDriver.h"
 #include "ui/BaseLayer.h"
+#include "ui/BaseScene.h"
 
 namespace user_journey {
+
+inline constexpr int kAnswerFrames = 600;
+
+// Steps until taps are taken again (a screen that entered, a click or an overlay holds them).
+inline bool idle(testing_support::GameDriver& driver) {
+    return driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames);
+}
 
 // Whether the screen's widget and all its ancestors up to the screen are visible.
 inline bool shownOn(const BaseLayer& screen, const std::string& name, Widget* root = nullptr) {

@@ -18,7 +18,8 @@ using testing_support::LocalService;
 using user_journey::shownOn;
 using user_journey::tapOn;
 
-constexpr int kAnswerFrames = 600;
+using user_journey::idle;
+using user_journey::kAnswerFrames;
 constexpr int kDemoAuthor = 1;
 
 class UserPageTest : public ::testing::Test {

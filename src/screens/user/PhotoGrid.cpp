@@ -4,6 +4,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "ui/BaseLayer.h"
+#include "ui/PictureAddress.h"
 #include "util/MessageTable.h"
 #include "util/Strings.h"
 
@@ -42,12 +43,10 @@ std::string bigPhotoAddress(const std::string& address) {
 
 void showRemote(engine::ui::ImageView* view, const std::string& address, bool keepCurrent) {
     if (!view || address.empty()) return;
-    if (address.rfind("res/", 0) == 0) {
-        view->loadTexture(address);
-    } else if (PictureManager::isPictureExist(address)) {
-        view->loadTexture(PictureManager::GetCacheFilePath(address));
+    if (!keepCurrent || address.rfind("res/", 0) == 0 || PictureManager::isPictureExist(address)) {
+        showImageAddress(view, address);
     } else {
-        PictureManager::getInstance()->addPicture(view, address, keepCurrent);
+        PictureManager::getInstance()->addPicture(view, address, true);
     }
 }
 
