@@ -140,6 +140,28 @@ TEST_F(PauseReplayJourney, ThePauseButtonOpensTheMenuAndItsSwitchesKeepTheSettin
     EXPECT_EQ(g_DrawLayer->getParent(), nullptr);
 }
 
+TEST_F(PauseReplayJourney, StartingAgainAsksFirstThenClearsTheWorkAndKeepsTheDrawerOpen) {
+    ASSERT_FALSE(DrawManager::getInstance().engine().canvas().empty());
+    ASSERT_TRUE(driver.tap("Button_pause"));
+    driver.step(20);
+    driver.tapAt(rowWidget(kItemReset, "Button_leftitem"));
+    driver.step(10);
+    ASSERT_NE(g_MessageBoxLayer->getParent(), nullptr) << "starting again asks first";
+    EXPECT_FALSE(DrawManager::getInstance().engine().canvas().empty())
+        << "nothing is cleared before the answer";
+    driver.saveScreenshot("PauseLayer_reset_confirm");
+    Widget* ok = g_MessageBoxLayer->findInUI("Button_ok_2");
+    ASSERT_NE(ok, nullptr);
+    const engine::Size size = ok->getContentSize();
+    driver.tapAt(ok->convertToWorldSpace({size.width / 2, size.height / 2}));
+    driver.step(20);
+    EXPECT_TRUE(DrawManager::getInstance().engine().history().empty());
+    for (const auto& [region, colour] : DrawManager::getInstance().engine().canvas())
+        EXPECT_EQ(colour.color, -1) << region;
+    EXPECT_FALSE(fs::exists(DrawManager::getInstance().paths().canvas)) << "the work's files go";
+    EXPECT_FLOAT_EQ(g_PauseLayer->getPositionX(), PauseLayer::kPauseButtonOpening) << "the drawer stays open";
+}
+
 TEST_F(PauseReplayJourney, AReplayLeftHalfwayLeavesTheWorkAsItWas) {
     CanvasEngine& engine = DrawManager::getInstance().engine();
     const std::size_t steps = engine.history().size();

@@ -22,7 +22,6 @@
 #include "ui/MainLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/ScreenRegistry.h"
-#include "ui/ThemeColours.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
 
@@ -64,8 +63,8 @@ constexpr int kNotSaved = 820020;
 // Row look while pressed and at rest (theme colour indexes for the main text).
 constexpr engine::Color4B kPressedRow{240, 114, 114, 255};
 constexpr engine::Color4B kRestingRow{255, 255, 255, 255};
-constexpr int kPressedMainColour = 4;
-constexpr int kRestingMainColour = 14;
+constexpr engine::Color4B kPressedMainText{255, 255, 255, 255};
+constexpr engine::Color4B kRestingMainText{51, 51, 51, 255};
 constexpr engine::Color4B kPressedSubText{192, 192, 192, 255};
 constexpr engine::Color4B kRestingSubText{98, 98, 98, 255};
 
@@ -256,7 +255,7 @@ void PauseLayer::showRowPressed(Widget* button, bool pressed) {
         panel->setBackgroundColor(pressed ? kPressedRow : kRestingRow);
     textIcon->loadTexture(pressed ? item.iconPressed : item.iconNormal);
     if (auto* mainText = findAs<engine::ui::Text>("Text_rightmain", row))
-        mainText->setTextColor(getGameLevelColor(pressed ? kPressedMainColour : kRestingMainColour));
+        mainText->setTextColor(pressed ? kPressedMainText : kRestingMainText);
     auto* subText = findAs<engine::ui::Text>("Text_rightsub1", row);
     if (subText && subText->isVisible()) subText->setTextColor(pressed ? kPressedSubText : kRestingSubText);
 }
@@ -430,7 +429,8 @@ void PauseLayer::onButtonClick(Widget* button) {
 }
 
 void PauseLayer::confirmReset(bool rebuild) {
-    ShowMessageBox(getMessage(kResetConfirm), getMessage(kFailureTitle), kBoxConfirm);
+    // The shared failure title would read wrongly over a question; the tip title asks it.
+    ShowMessageBox(getMessage(kResetConfirm), getMessage(kTipTitle), kBoxConfirm);
     g_MessageBoxLayer->setCallback(
         whileOpen([this, rebuild] {
             if (!colouringOpen()) return;
