@@ -187,7 +187,7 @@ void HaveSendLikeLayer::initFromLocalData() {
         if (Widget* picture = findInUI("Button_pic", item)) picture->setTag(workId);
         if (Widget* like = findInUI("Button_like", item)) like->setTag(workId);
         if (Widget* gift = findInUI("Button_gift", item)) gift->setTag(workId);
-        showServicePicture(findAs<engine::ui::ImageView>("Image_pic", item), work->preview_m);
+        showGiftScreenPicture(findAs<engine::ui::ImageView>("Image_pic", item), work->preview_m);
         Cell cell;
         cell.workId = workId;
         cell.likeIcon = refTo<engine::ui::ImageView>("Image_zan", item);

@@ -220,8 +220,8 @@ void GiftAcceptLayer::initfriendpanel() {
             setTextHelper("nickname", log.sender_name, false, row);
             setTextHelper("time", getSmartDate(log.sendtime, true, false), false, row);
             showGiftPicture(findAs<engine::ui::ImageView>("Image_gift", row), kind.imagename_big);
-            showServicePicture(findAs<engine::ui::ImageView>("Image_avar", row), log.sender_image);
-            showServicePicture(findAs<engine::ui::ImageView>("Image_giftpic", row), log.work_image);
+            showGiftScreenPicture(findAs<engine::ui::ImageView>("Image_avar", row), log.sender_image);
+            showGiftScreenPicture(findAs<engine::ui::ImageView>("Image_giftpic", row), log.work_image);
             if (Widget* work = findInUI("Button_toWorkDetail", row)) work->setTag(log.workid);
             if (Widget* sender = findInUI("Button_toSender", row)) sender->setTag(log.sender);
             if (Widget* avatar = findInUI("Button_avar", row)) avatar->setTag(log.sender);
@@ -234,7 +234,7 @@ void GiftAcceptLayer::initfriendpanel() {
             setTextHelper("nickname", giver.name, false, row);
             setTextHelper("giftcount", std::to_string(giver.count), false, row);
             setTextHelper("exp", hub->UseKShowNumber(giver.exp), false, row);
-            showServicePicture(findAs<engine::ui::ImageView>("Image_avar", row), giver.image);
+            showGiftScreenPicture(findAs<engine::ui::ImageView>("Image_avar", row), giver.image);
             setTextHelper("mes_1", getMessage(giftmsg::Gave), false, row);
             setTextHelper("mes_2", getMessage(giftmsg::GiftsWord), false, row);
             setTextHelper("mes_3", getMessage(giftmsg::Brought), false, row);

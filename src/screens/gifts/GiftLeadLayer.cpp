@@ -174,7 +174,7 @@ void GiftLeadLayer::initLeadPanel(const GiftLeaderboardData& row, bool own) {
         loadImage(margin, look.margin);
     }
     if (Widget* avatar = findInUI("Button_avar", item)) avatar->setTag(row.userid);
-    showServicePicture(findAs<engine::ui::ImageView>("Image_avar", item), row.image);
+    showGiftScreenPicture(findAs<engine::ui::ImageView>("Image_avar", item), row.image);
     setTextHelper("nickname", row.name, false, item);
     setTextHelper("giftlevel", DataManager::getInstance()->CalculateRichLevelStringByExp(row.wealth, false),
                   false, item);

@@ -44,7 +44,7 @@ void showGiftPicture(engine::ui::ImageView* view, const std::string& imageName) 
     view->loadTexture(gifts::giftImagePath(imageName));
 }
 
-void showServicePicture(engine::ui::ImageView* view, const std::string& address) {
+void showGiftScreenPicture(engine::ui::ImageView* view, const std::string& address) {
     if (!view || address.empty()) return;
     view->ignoreContentAdaptWithSize(false);
     // The service names its files relative to its file root, so only res/ paths are packaged images.

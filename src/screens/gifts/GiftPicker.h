@@ -24,7 +24,7 @@ void showGiftPicture(engine::ui::ImageView* view, const std::string& imageName);
 
 // Shows a picture from the service (an address relative to its file root) in a view that keeps its
 // own size: at once from the picture cache, or once it is downloaded.
-void showServicePicture(engine::ui::ImageView* view, const std::string& address);
+void showGiftScreenPicture(engine::ui::ImageView* view, const std::string& address);
 
 // Places a widget's left edge, in its frame rule too, so that a later layout keeps it there.
 void placeLeft(Widget* widget, float x);

@@ -333,7 +333,7 @@ void GiftPropLayer::buildRecord() {
         Widget* ground = findInUI("Panel_bg", picture);
         if (ground && inLine == 1) ground->setPositionX(kSecondPictureX);
         if (Widget* button = findInUI("Button_pic", picture)) button->setTag(entry.workid);
-        showServicePicture(findAs<engine::ui::ImageView>("Image_pic", picture), entry.previewUrl_M);
+        showGiftScreenPicture(findAs<engine::ui::ImageView>("Image_pic", picture), entry.previewUrl_M);
         shownWorks.push_back(entry.workid);
         if (auto* giftsList = findAs<engine::ui::ListView>("ListView_giftlist", picture);
             giftsList && giftTemplate) {
