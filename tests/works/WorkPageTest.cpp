@@ -10,6 +10,7 @@
 #include "net/ProtocolManager.h"
 #include "screens/works/CommentDetailLayer.h"
 #include "screens/works/CommentList.h"
+#include "screens/works/WorkGifts.h"
 #include "screens/works/WorkLikes.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
@@ -354,6 +355,85 @@ TEST_F(WorkPageTest, AnAnswerAfterClosingUpdatesTheHubOnly) {
     driver.step(30);
     EXPECT_EQ(page->getUIRoot(), nullptr);
     EXPECT_FALSE(page->isOpen());
+}
+
+}  // namespace
+
+namespace {
+
+class WorkPageGiftsTest : public WorkPageTest {};
+
+TEST_F(WorkPageGiftsTest, GiversShowWithCrownsAndAGiftJustSentFliesToTheCounter) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    engine::RefPtr<CommentDetailLayer> page = open(kDemoWork);
+    ASSERT_TRUE(page);
+    const GetWorkGiftsResult givers = hub()->workGifts;
+    ASSERT_EQ(givers.workid, kDemoWork);
+    ASSERT_FALSE(givers.list.empty()) << "the demo work has givers";
+    Widget* panel = page->workPanel();
+    EXPECT_TRUE(page->findInUI("Panel_giftlist", panel)->isVisible());
+    EXPECT_FALSE(page->findInUI("Panel_zanlist", panel)->isVisible());
+    auto* lines = page->findAs<engine::ui::ListView>("ListView_line", panel);
+    ASSERT_NE(lines, nullptr);
+    int shown = 0;
+    for (const auto& row : lines->getItems()) {
+        if (!row->isVisible()) continue;
+        EXPECT_EQ(page->findInUI("Image_huangguan", row.get())->isVisible(), shown < 3);
+        ++shown;
+    }
+    EXPECT_EQ(shown, std::min<int>(8, static_cast<int>(givers.list.size())));
+    EXPECT_EQ(page->getTextHelper("allgiftexp", panel), hub()->UseKShowNumber(givers.total_exp));
+
+    // The gift screen hands the page a gift it just sent: the counter waits for the flight.
+    const int countBefore = hub()->workMap[kDemoWork].gift_count;
+    hub()->workMap[kDemoWork].gift_count = countBefore + 3;
+    hub()->pendingGiftWorkId = kDemoWork;
+    WorkComment entry;
+    entry.workid = kDemoWork;
+    entry.commentatorid = hub()->userid;
+    entry.commentatorname = hub()->GetLocalUserInfo().nickname;
+    entry.content = "For the colours";
+    entry.extra_info = "1|3";
+    page->UpdateSendGiftMessage(entry);
+    EXPECT_EQ(hub()->pendingGiftWorkId, 0);
+    EXPECT_EQ(page->getTextHelper("gift", panel), std::to_string(countBefore));
+    Widget* row = rowSaying(*page, "For the colours");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(shownRows(*page).front(), row);
+    EXPECT_TRUE(page->findInUI("Panel_gift_text", row)->isVisible());
+    EXPECT_TRUE(page->findInUI("Image_gifticon", row)->isVisible());
+    EXPECT_EQ(
+        page->getTextHelper("gfit_text_3", row).substr(page->getTextHelper("gfit_text_3", row).size() - 3),
+        " X3");
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return page->getTextHelper("gift", panel) == std::to_string(countBefore + 3); },
+        kAnswerFrames));
+    driver.step(30);
+    driver.saveScreenshot("CommentDetailLayer_gift");
+}
+
+TEST_F(WorkPageGiftsTest, TheNamingHolderSeesTheStripAndShortTextsAreRefused) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    engine::RefPtr<CommentDetailLayer> page = open(kDemoWork);
+    ASSERT_TRUE(page);
+    WorkDetaile& work = hub()->workMap[kDemoWork];
+    work.namingid = hub()->userid;
+    work.namingnick = hub()->GetLocalUserInfo().nickname;
+    work.namingcontent = getMessage(800001);
+    page->showNamingHolder();
+    EXPECT_TRUE(page->findInUI("Panel_guanming")->isVisible());
+    EXPECT_EQ(page->gifts().namingHolderShown(), hub()->userid);
+    Widget* naming = page->findInUI("Panel_guanminglist", page->workPanel());
+    EXPECT_TRUE(naming->isVisible());
+    EXPECT_TRUE(page->findInUI("Button_changeguanming", naming)->isVisible());
+    EXPECT_EQ(page->getTextHelper("guanmingtext", naming), getMessage(800001));
+    driver.step(40);
+    driver.saveScreenshot("CommentDetailLayer_naming");
+
+    page->gifts().sendNamingText("a");
+    ASSERT_TRUE(g_MessageBoxLayer->getParent());
+    EXPECT_EQ(page->gifts().namingText(), getMessage(800001)) << "a refused text is not kept";
+    g_MessageBoxLayer->onOKButtonClick(nullptr);
 }
 
 }  // namespace

@@ -10,10 +10,11 @@
 #include "net/ProtocolManager.h"
 #include "screens/works/CommentList.h"
 #include "screens/works/RowGeometry.h"
+#include "screens/works/WorkGifts.h"
 #include "screens/works/WorkLikes.h"
-#include "screens/works/WorkPictures.h"
 #include "ui/BaseScene.h"
 #include "ui/Openers.h"
+#include "ui/PictureAddress.h"
 #include "ui/ScreenRequest.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
@@ -36,9 +37,6 @@ constexpr int kSubPanelGivers = 1;
 constexpr int kSubPanelNaming = 2;
 const char* const kCommentedImage = "res/UI/Painting_but_works_comments02.png";
 const char* const kNotCommentedImage = "res/UI/Painting_but_works_comments01.png";
-const char* const kGaveGiftImage = "res/UI/Painting_but_works_gift02.png";
-const char* const kNoGiftImage = "res/UI/Painting_but_works_gift01.png";
-const char* const kGiftCounterIcon = "res/UI/BG_liwu40_2.png";
 
 void show(Widget* widget, bool shown) {
     if (widget) widget->setVisible(shown);
@@ -63,7 +61,9 @@ CommentDetailLayer* CommentDetailLayer::create() {
 }
 
 CommentDetailLayer::CommentDetailLayer()
-    : commentList(std::make_unique<CommentList>(*this)), workLikes(std::make_unique<WorkLikes>(*this)) {}
+    : commentList(std::make_unique<CommentList>(*this)),
+      workLikes(std::make_unique<WorkLikes>(*this)),
+      workGifts(std::make_unique<WorkGifts>(*this)) {}
 
 CommentDetailLayer::~CommentDetailLayer() = default;
 
@@ -103,6 +103,7 @@ void CommentDetailLayer::initLogicData() {
     fullScreen = true;
     commentList->reset();
     workLikes->reset();
+    workGifts->reset();
 }
 
 void CommentDetailLayer::initUIData() {
@@ -130,13 +131,7 @@ void CommentDetailLayer::initFromLocalData() {
     fillAuthor(shown);
     fillDescription(shown);
     workLikes->showFollow();
-    setTextHelper("gift", std::to_string(shown.gift_count), false, panel);
-    if (auto* button = findInUI("Button_togiftlist", panel)) button->setTag(workId);
-    if (auto* button = findAs<engine::ui::Button>("Button_sendgift")) {
-        button->setTag(workId);
-        loadButtonImages(button, shown.alreadygift ? kGaveGiftImage : kNoGiftImage);
-    }
-    if (auto* icon = findAs<engine::ui::ImageView>("Image_gift", panel)) icon->loadTexture(kGiftCounterIcon);
+    workGifts->showCounters();
     workLikes->initForLikes();
 
     setTextHelper("commenttext", std::to_string(shown.commentcounts) + getMessage(kMessageCommentsSuffix),
@@ -170,14 +165,14 @@ void CommentDetailLayer::loadPictures(const WorkDetaile& shown) {
     if (!picture) return;
     // The middle preview shows first (the small one for works that have none); the big one replaces
     // it once downloaded.
-    showWorkPicture(picture, shown.preview_m.empty() ? shown.preview : shown.preview_m);
-    showWorkPicture(picture, shown.preview_big, true);
+    showImageAddress(picture, shown.preview_m.empty() ? shown.preview : shown.preview_m);
+    showImageAddress(picture, shown.preview_big);
 }
 
 void CommentDetailLayer::fillAuthor(const WorkDetaile& shown) {
     Widget* panel = workPanel();
     if (auto* avatar = findAs<engine::ui::ImageView>("Image_avar", panel); avatar && !shown.owneravar.empty())
-        showWorkPicture(avatar, shown.owneravar, false);
+        showImageAddress(avatar, shown.owneravar);
     if (auto* author = findInUI("Button_avar", panel)) author->setTag(shown.ownerid);
     setTextHelper("name", shown.ownernickname, false, panel);
     setTextHelper("date", getSmartDate(shown.uploadtime, true, false), false, panel);
@@ -213,7 +208,8 @@ void CommentDetailLayer::initForWorkDetail() {
     fillDescription(shown);
     workLikes->showFollow();
     workLikes->initForLikes();
-    setTextHelper("gift", std::to_string(shown.gift_count), false, panel);
+    workGifts->showCounters();
+    workGifts->showGuanmingMessage();
 }
 
 void CommentDetailLayer::showzanlistorgiftlist() {
@@ -239,6 +235,7 @@ void CommentDetailLayer::refreshLayer() {
     requestWorkDetail();
     commentList->requestComments(0);
     workLikes->requestLikes();
+    workGifts->requestGifts();
 }
 
 void CommentDetailLayer::onHeadRefresh() {
@@ -267,6 +264,17 @@ void CommentDetailLayer::updateZanByWorkId(int changed) {
     workLikes->updateZanByWorkId(changed);
 }
 
+void CommentDetailLayer::UpdateSendGiftMessage(const WorkComment& message) {
+    workGifts->UpdateSendGiftMessage(message);
+}
+
+void CommentDetailLayer::showNamingHolder() {
+    workGifts->showGuanmingMessage();
+    if (subPanel == kSubPanelNaming) return;
+    subPanel = kSubPanelNaming;
+    showzanlistorgiftlist();
+}
+
 void CommentDetailLayer::onButtonClick(Widget* button) {
     if (!button) return;
     const std::string& name = button->getCallbackName();
@@ -284,6 +292,10 @@ void CommentDetailLayer::onButtonClick(Widget* button) {
         show(bar, false);
         if (auto* box = findAs<engine::ui::EditBox>("EditBox_single_input", bar)) box->detachWithIME();
         if (!text.empty()) commentList->sendCommonFunction(text);
+    } else if (name == "onToGiftSendLayer") {
+        openGiftSendLayer(*this, workId);
+    } else if (name == "onToChangeGuanMing") {
+        workGifts->onToChangeGuanMing();
     } else if (name == "onShowZanList" || name == "onToGiftList" || name == "onShowGuanming") {
         subPanel = name == "onShowZanList"  ? kSubPanelLikers
                    : name == "onToGiftList" ? kSubPanelGivers

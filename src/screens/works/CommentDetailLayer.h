@@ -11,6 +11,7 @@
 
 #include "data/RefreshTarget.h"
 #include "records/WorkRecords.h"
+#include "screens/gifts/GiftSendLayer.h"
 #include "ui/RuntimeLayer.h"
 #include "ui/ScreenRequest.h"
 
@@ -20,11 +21,12 @@ class ListView;
 
 class CommentList;
 class WorkLikes;
+class WorkGifts;
 
 // Who opened a page, which decides whether it swipes through a list.
 enum class WorkPageOpener { None = -1, Feed = 1, UserPage = 2, WebCommand = 3 };
 
-class CommentDetailLayer : public RuntimeLayer, public RefreshTarget {
+class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public GiftReceiverPage {
   public:
     static CommentDetailLayer* create();
     CommentDetailLayer();
@@ -61,6 +63,7 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget {
 
     CommentList& comments() { return *commentList; }
     WorkLikes& likes() { return *workLikes; }
+    WorkGifts& gifts() { return *workGifts; }
     // Shows the likers (0), the givers (1) or the naming text (2) in the work panel.
     void showzanlistorgiftlist();
     void setSubPanel(int panel) { subPanel = panel; }
@@ -75,6 +78,11 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget {
     void markForRefresh() override { needsRefresh = true; }
     void updateZanByWorkId(int workId) override;
 
+    // --- GiftReceiverPage ---
+    void UpdateSendGiftMessage(const WorkComment& message) override;
+    // The own user became the naming holder: the strip slides in and the naming sub-panel shows.
+    void showNamingHolder() override;
+
   private:
     void requestWorkDetail();
     void loadPictures(const WorkDetaile& shown);
@@ -88,6 +96,7 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget {
     bool fullScreen = true;
     std::unique_ptr<CommentList> commentList;
     std::unique_ptr<WorkLikes> workLikes;
+    std::unique_ptr<WorkGifts> workGifts;
     RefreshRegistration registration{this};
 };
 

@@ -13,7 +13,7 @@
 #include "screens/works/CommentDetailLayer.h"
 #include "screens/works/RowGeometry.h"
 #include "screens/works/WorkPageText.h"
-#include "screens/works/WorkPictures.h"
+#include "ui/PictureAddress.h"
 #include "ui/ScreenRequest.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
@@ -145,7 +145,7 @@ void CommentList::fillRow(Widget* row, const WorkComment& comment) {
     show(page.findInUI("Image_gifticon", row), kind == CommentKind::Gift);
     if (auto* avatar = page.findAs<engine::ui::ImageView>("Image_useravar", row);
         avatar && !comment.commentatoravar.empty())
-        showWorkPicture(avatar, comment.commentatoravar, false);
+        showImageAddress(avatar, comment.commentatoravar);
 
     page.setTextHelper("user1", comment.commentatorname, false, row);
     fillReplyLine(row, comment.viaid, comment.vianame);
@@ -363,7 +363,7 @@ Widget* CommentList::insertLocalRow(const WorkComment& entry) {
     }
     const UserInfo own = DataManager::getInstance()->GetLocalUserInfo();
     if (auto* avatar = page.findAs<engine::ui::ImageView>("Image_useravar", row); avatar && !own.avar.empty())
-        showWorkPicture(avatar, own.avar, false);
+        showImageAddress(avatar, own.avar);
     show(page.findInUI("Image_guanfang", row), false);
     if (auto* avatar = page.findInUI("Button_useravar", row)) {
         avatar->setTouchEnabled(true);

@@ -8,6 +8,9 @@ class Text;
 
 namespace rowgeometry {
 
+// The space between texts that read as one line.
+inline constexpr float kTextGap = 6;
+
 // The widget's height, kept by its frame rule.
 void setHeight(engine::ui::Widget* widget, float height);
 // The widget's top edge in its parent, kept by its frame rule.

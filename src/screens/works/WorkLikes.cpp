@@ -10,9 +10,9 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/works/CommentDetailLayer.h"
-#include "screens/works/WorkPictures.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/PictureAddress.h"
 #include "ui/ScreenRequest.h"
 #include "util/MessageTable.h"
 
@@ -164,7 +164,7 @@ void WorkLikes::updateZanListPanel() {
         if (!row) break;
         const std::string& avatar = likers[static_cast<std::size_t>(index)].avar;
         if (auto* image = page.findAs<engine::ui::ImageView>("Image_zanavar", row); image && !avatar.empty())
-            showWorkPicture(image, avatar, false);
+            showImageAddress(image, avatar);
     }
     list->forceDoLayout();
 }
