@@ -29,10 +29,13 @@ float callStaticFloat(const char* method) {
     return 0;
 }
 
-// A user's voice file name as stored, without any folder part the service put in front.
+// The file of a user's voice in the voice folder: only the last part of the service's address, so
+// that the name stays in the folder; none for an address that names no file.
 std::string voiceNameOf(const UserInfo& user) {
-    std::string name = user.voice_file;
-    string_replace(name, kVoiceFolder, "");
+    const std::string& address = user.voice_file;
+    const std::size_t slash = address.rfind('/');
+    const std::string name = slash == std::string::npos ? address : address.substr(slash + 1);
+    if (name == "." || name == "..") return std::string();
     return name;
 }
 

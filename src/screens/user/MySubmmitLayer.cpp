@@ -3,24 +3,33 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string_view>
 
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
 #include "data/SaveManager.h"
 #include "data/UserStatManager.h"
+#include "engine/actions/ProgressTo.h"
+#include "engine/io/Files.h"
+#include "engine/layout/TimelineAction.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "platform/AudioManager.h"
 #include "screens/feed/FindLayer.h"
 #include "screens/user/AlbumLayer.h"
 #include "screens/user/PersonalLayer.h"
 #include "screens/user/PhotoGrid.h"
 #include "screens/user/PhotoLayer.h"
 #include "screens/user/RowGeometry.h"
+#include "screens/user/VoiceRecordLayer.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/Openers.h"
@@ -64,6 +73,10 @@ constexpr const char* kFollowImage = "res/UI/Painting_but_works_Focus_on.png";
 constexpr const char* kFollowingImage = "res/UI/Painting_but_works_Focus_on2.png";
 constexpr const char* kMutualImage = "res/UI/Painting_but_works_Focus_on4.png";
 constexpr const char* kPlaceholderAvatar = "res/UI/white.png";
+constexpr const char* kVoiceRingImage = "res/UI/voice_progress.png";
+constexpr float kVoiceRingScale = 0.5f;
+constexpr float kFullRing = 100.0f;
+constexpr int kVoiceWaveTag = 7106;
 constexpr const char* kCameraPressed = "res/UI/Painting_but_photo_cam02.png";
 constexpr const char* kCameraReleased = "res/UI/Painting_but_photo_cam01.png";
 
@@ -198,6 +211,11 @@ void MySubmmitLayer::atMainLayerRefresh() {
 
 void MySubmmitLayer::onEnter() {
     RuntimeLayer::onEnter();
+    // Every entry listens again: the main screen's page leaves and enters many times.
+    if (!voiceCompleteListener) {
+        voiceCompleteListener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+            AudioManager::kPlayCompleteEvent, [this](engine::EventCustom*) { stopPlayVoice(); });
+    }
     // The registry's page enters as a page of the main screen and never slides.
     if (!mainPage && !isRegistryInstance()) moveIn();
 }
@@ -241,6 +259,30 @@ void MySubmmitLayer::initUIData() {
     if (auto* view = list.get()) {
         view->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType) { DoHeadScrollEffect(); });
     }
+    // The voice: the button waits for the header fill; the playing display and its ring start hidden.
+    Widget* voiceButton = findInUI("Button_Voice");
+    Widget* playing = findInUI("Panel_voiceaction");
+    if (voiceButton) voiceButton->setVisible(false);
+    if (playing && voiceButton) {
+        playing->setVisible(false);
+        playing->setLocalZOrder(voiceButton->getLocalZOrder() + 1);
+        if (engine::Sprite* sweep = engine::Sprite::create(kVoiceRingImage)) {
+            engine::ProgressTimer* ring = engine::ProgressTimer::create(sweep);
+            // The ring turns beside the wave, at the end of the playing display.
+            const engine::Size size = voiceButton->getContentSize();
+            ring->setPosition(size.width - size.height / 2, size.height / 2);
+            ring->setScale(kVoiceRingScale);
+            ring->setVisible(false);
+            playing->addChild(ring);
+            voiceProgress = UiRef<engine::ProgressTimer>(this, ring);
+        }
+    }
+    if (Widget* ground = findInUI("Image_voicebg")) {
+        for (const char* bar : {"Image_voice1", "Image_voice2", "Image_voice3", "Image_voice4"}) {
+            if (auto* wave = findInUI(bar)) wave->setLocalZOrder(ground->getLocalZOrder() + 1);
+        }
+        ground->setVisible(false);
+    }
 }
 
 void MySubmmitLayer::initFromLocalData() {
@@ -253,6 +295,7 @@ void MySubmmitLayer::initFromLocalData() {
     }
     initForUserDetail();
     ChangeWorkTypeButtonStatus(currentTab);
+    AudioManager::getInstance()->setCurrentLayer(userId, this);
     for (const char* name : {"Panel_under", "Panel_nowork"}) {
         if (auto* panel = findInUI(name)) panel->setVisible(false);
     }
@@ -444,6 +487,26 @@ void MySubmmitLayer::DoHeadScrollEffect() {
 void MySubmmitLayer::onButtonClick(Widget* button) {
     if (g_AnimationMaskLayer && g_AnimationMaskLayer->isLocked()) return;
     const std::string& name = button->getCallbackName();
+    // Most buttons lead elsewhere: the voice stops first.
+    static const std::array<std::string_view, 17> kStopsVoice = {"onToCommentDetailLayer",
+                                                                 "OnChangebg",
+                                                                 "onGuanzhu",
+                                                                 "onFensi",
+                                                                 "onGift",
+                                                                 "onSendGift",
+                                                                 "onToAlbumLayer",
+                                                                 "onSetting",
+                                                                 "OnLadderLevel",
+                                                                 "OnPaintLevel",
+                                                                 "OnJudgeLevel",
+                                                                 "OnWealthLevel",
+                                                                 "onSign",
+                                                                 "onToLookPhotoLayer",
+                                                                 "onMyWork",
+                                                                 "onGuanming",
+                                                                 "onMyPhotos"};
+    if (std::find(kStopsVoice.begin(), kStopsVoice.end(), name) != kStopsVoice.end()) stopPlayVoice();
+    if (name == "onPlayVoice") return onPlayVoiceButton();
     const bool online = DataManager::getInstance()->isOnlineMode() != 0;
     if (name == "onMyPhotos") {
         if (!online) return MainLayer::reLogin();
@@ -537,7 +600,86 @@ void MySubmmitLayer::reloadFollowedFeed() {
 }
 
 void MySubmmitLayer::onExit() {
+    stopPlayVoice();
     RuntimeLayer::onExit();
+    if (voiceCompleteListener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(voiceCompleteListener);
+        voiceCompleteListener = nullptr;
+    }
+    AudioManager::getInstance()->setCurrentLayer(userId, nullptr);
+}
+
+MySubmmitLayer::~MySubmmitLayer() {
+    if (voiceCompleteListener)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(voiceCompleteListener);
+}
+
+bool MySubmmitLayer::showsVoicePlaying() const {
+    const Widget* playing = findInUI("Panel_voiceaction");
+    return playing && playing->isVisible();
+}
+
+void MySubmmitLayer::startPlayVoice() {
+    if (!getUIRoot()) return;
+    if (auto* playing = findInUI("Panel_voiceaction")) playing->setVisible(true);
+    if (auto* button = findInUI("Button_Voice")) button->setVisible(false);
+    if (engine::ui::TimelineAction* wave = uiLayout.play("playvoice")) wave->setTag(kVoiceWaveTag);
+    if (auto* ring = voiceProgress.get()) {
+        ring->setVisible(true);
+        ring->stopAllActions();
+        ring->setPercentage(0.0f);
+        ring->runAction(
+            engine::ProgressTo::create(AudioManager::getInstance()->GetRecordDuration(), 0.0f, kFullRing));
+    }
+}
+
+void MySubmmitLayer::stopPlayVoice() {
+    AudioManager::getInstance()->StopPlay();
+    if (!showsVoicePlaying()) return;
+    if (Widget* root = getUIRoot()) root->stopActionByTag(kVoiceWaveTag);
+    if (auto* playing = findInUI("Panel_voiceaction")) playing->setVisible(false);
+    if (auto* button = findInUI("Button_Voice")) button->setVisible(true);
+    if (auto* ring = voiceProgress.get()) {
+        ring->stopAllActions();
+        ring->setVisible(false);
+    }
+}
+
+void MySubmmitLayer::onPlayVoiceButton() {
+    if (isOwnUser()) {
+        stopPlayVoice();
+        VoiceRecordLayer::open(userId, VoiceMode::Menu, this);
+    } else if (AudioManager::getInstance()->IsPlaying()) {
+        stopPlayVoice();
+    } else if (AudioManager::IsRecordFileExist(userId)) {
+        PlayVoice();
+    } else {
+        ReqVoiceData();
+    }
+}
+
+void MySubmmitLayer::PlayVoice() {
+    if (AudioManager::getInstance()->PlayRecord(userId)) startPlayVoice();
+}
+
+void MySubmmitLayer::ReqVoiceData() {
+    if (userId == 0) return;
+    const std::string address = DataManager::getInstance()->userMap[userId].voice_file;
+    const std::string path = AudioManager::getRecordFileName(userId);
+    if (path.empty()) return;
+    DataManager::getInstance()->voiceFilePath = path;
+    if (engine::fileExists(path)) {
+        if (auto* button = findInUI("Button_Voice")) button->setVisible(true);
+        return;
+    }
+    const int requested = userId;
+    ScreenRequest::send(
+        *this, [address] { ProtocolManager::getInstance()->SendVoice(address); },
+        [this] {
+            if (auto* button = findInUI("Button_Voice")) button->setVisible(true);
+            PlayVoice();
+        },
+        {.showLoading = false, .stillShowing = [this, requested] { return userId == requested; }});
 }
 
 void MySubmmitLayer::hideTabRows() {

@@ -10,6 +10,10 @@
 #include "ui/MainLayer.h"
 #include "ui/RuntimeLayer.h"
 
+namespace engine {
+class EventListenerCustom;
+class ProgressTimer;
+}  // namespace engine
 namespace engine::ui {
 class ListView;
 class Text;
@@ -33,6 +37,7 @@ enum class UserTab { Works = 1, Sponsored = 2, Photos = 3, Info = 4 };
 class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPageScreen {
   public:
     static MySubmmitLayer* create();
+    ~MySubmmitLayer() override;
 
     // Shows `userId`; the main screen's page refreshes in place, any other page adds itself to the
     // base scene and slides in.
@@ -78,6 +83,11 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     // --- MainPageScreen ---
     void atMainLayerRefresh() override;
 
+    // The voice introduction: the playing display, started here or by the voice screen.
+    void startPlayVoice();
+    void stopPlayVoice();
+    bool showsVoicePlaying() const;
+
     int getUserId() const { return userId; }
     bool isMainPage() const { return mainPage; }
     UserTab getCurrentTab() const { return currentTab; }
@@ -90,6 +100,9 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     void centreTabLabel(const std::string& button, const std::string& label, const std::string& count);
     void reloadFollowedFeed();
     void hideTabRows();
+    void onPlayVoiceButton();
+    void ReqVoiceData();
+    void PlayVoice();
     void ReCaluateSpacePanelHeight();
 
     RefreshRegistration registration{this};
@@ -107,6 +120,8 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     int currentPage = 0;
     int currentAvatarIndex = -1;
     UiRef<engine::ui::ListView> list;
+    UiRef<engine::ProgressTimer> voiceProgress;
+    engine::EventListenerCustom* voiceCompleteListener = nullptr;
 };
 
 extern MySubmmitLayer* g_MySubmmitLayer;
