@@ -89,7 +89,8 @@ TEST(GiftSend, AShortBagIsBoughtOnceThenTheGiftIsSent) {
     // The work's counters grew at once, and the own gift leads the ticker's queue.
     EXPECT_EQ(hub->workMap[kDemoWork].gift_count, before.gift_count + kGiftsSent);
     EXPECT_EQ(hub->workMap[kDemoWork].alreadygift, 1);
-    EXPECT_EQ(hub->pendingGiftWorkId, kDemoWork);
+    // The work's page that opened the screen has played the gift's flight, which clears it.
+    EXPECT_EQ(hub->pendingGiftWorkId, 0);
     const GiftNewsEntry* first = GiftNewsQueue::instance().first();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->madeHere);

@@ -12,6 +12,7 @@
 #include "screens/works/CommentList.h"
 #include "screens/works/WorkGifts.h"
 #include "screens/works/WorkLikes.h"
+#include "screens/works/WorkSwipe.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
@@ -434,6 +435,65 @@ TEST_F(WorkPageGiftsTest, TheNamingHolderSeesTheStripAndShortTextsAreRefused) {
     ASSERT_TRUE(g_MessageBoxLayer->getParent());
     EXPECT_EQ(page->gifts().namingText(), getMessage(800001)) << "a refused text is not kept";
     g_MessageBoxLayer->onOKButtonClick(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class WorkPageSwipeTest : public WorkPageTest {
+  protected:
+    // A horizontal drag across the middle of the page's list, quick unless given more steps (one a frame).
+    void swipe(float distance, int steps = 4) {
+        ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+        const engine::Vec2 centre = driver.centreOf("ListView_main");
+        driver.drag({centre.x - distance / 2, centre.y}, {centre.x + distance / 2, centre.y}, steps);
+        driver.step(20);
+        ASSERT_TRUE(driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; },
+                                     kAnswerFrames));
+    }
+};
+
+TEST_F(WorkPageSwipeTest, SwipesThroughTheListAndClosesFromTheFirstWork) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    for (int work : {kDemoWork, kOtherDemoWork})
+        ASSERT_TRUE(answered(driver, [work] { client()->SendGetWorkDetaile(work, 1); }));
+    engine::RefPtr<CommentDetailLayer> page(openWorkPage(kDemoWork, {kDemoWork, kOtherDemoWork}));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
+    ASSERT_TRUE(
+        driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; }, kAnswerFrames));
+    EXPECT_EQ(page->swipe().size(), 2);
+
+    // Left: the next work fills the page, its comments asked for again.
+    swipe(-400);
+    EXPECT_EQ(page->getWorkId(), kOtherDemoWork);
+    EXPECT_EQ(page->swipe().position(), 1);
+    EXPECT_EQ(page->getTextHelper("name", page->workPanel()), hub()->workMap[kOtherDemoWork].ownernickname);
+    EXPECT_TRUE(page->comments().isPlainMode());
+    // Left past the last work: a notice, and the same work stays.
+    swipe(-400);
+    EXPECT_EQ(page->getWorkId(), kOtherDemoWork);
+    ASSERT_TRUE(g_MessageBoxLayer->getParent());
+    g_MessageBoxLayer->onOKButtonClick(nullptr);
+    driver.step(10);
+    // A short slow drag does nothing; right goes back to the first work, and right again closes the page.
+    swipe(60, 30);
+    EXPECT_EQ(page->getWorkId(), kOtherDemoWork);
+    swipe(400);
+    EXPECT_EQ(page->getWorkId(), kDemoWork);
+    swipe(400);
+    ASSERT_TRUE(driver.stepUntil([&] { return !page->isOpen(); }, kAnswerFrames));
+}
+
+TEST_F(WorkPageSwipeTest, APageOpenedWithoutAListDoesNotSwipe) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    engine::RefPtr<CommentDetailLayer> page = open(kDemoWork);
+    ASSERT_TRUE(page);
+    swipe(-400);
+    swipe(400);
+    EXPECT_EQ(page->getWorkId(), kDemoWork);
+    EXPECT_TRUE(page->isOpen());
 }
 
 }  // namespace

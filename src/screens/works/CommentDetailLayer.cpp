@@ -1,5 +1,7 @@
 #include "screens/works/CommentDetailLayer.h"
 
+#include <algorithm>
+
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Button.h"
@@ -12,6 +14,7 @@
 #include "screens/works/RowGeometry.h"
 #include "screens/works/WorkGifts.h"
 #include "screens/works/WorkLikes.h"
+#include "screens/works/WorkSwipe.h"
 #include "ui/BaseScene.h"
 #include "ui/Openers.h"
 #include "ui/PictureAddress.h"
@@ -52,8 +55,9 @@ void loadButtonImages(engine::ui::Button* button, const char* image) {
     if (button) button->loadTextures(image, image, image);
 }
 
-const OpenerRegistration registration(OpenedThing::Work,
-                                      [](int workId, const std::vector<int>&) { openWorkPage(workId); });
+const OpenerRegistration registration(OpenedThing::Work, [](int workId, const std::vector<int>& ids) {
+    openWorkPage(workId, ids);
+});
 }  // namespace
 
 CommentDetailLayer* CommentDetailLayer::create() {
@@ -63,15 +67,23 @@ CommentDetailLayer* CommentDetailLayer::create() {
 CommentDetailLayer::CommentDetailLayer()
     : commentList(std::make_unique<CommentList>(*this)),
       workLikes(std::make_unique<WorkLikes>(*this)),
-      workGifts(std::make_unique<WorkGifts>(*this)) {}
+      workGifts(std::make_unique<WorkGifts>(*this)),
+      workSwipe(std::make_unique<WorkSwipe>(*this)) {}
 
 CommentDetailLayer::~CommentDetailLayer() = default;
 
-CommentDetailLayer* openWorkPage(int workId) {
+CommentDetailLayer* openWorkPage(int workId, const std::vector<int>& listIds) {
     if (!g_BaseScene) return nullptr;
     CommentDetailLayer* page = CommentDetailLayer::create();
     if (!page) return nullptr;
     page->setWorkId(workId);
+    if (!listIds.empty()) {
+        // The swipe list runs from the tapped work to the end; a work not in the list takes it whole.
+        const auto tapped = std::find(listIds.begin(), listIds.end(), workId);
+        const int offset = tapped == listIds.end() ? 0 : static_cast<int>(tapped - listIds.begin());
+        page->swipe().setList(std::vector<int>(listIds.begin() + offset, listIds.end()),
+                              static_cast<int>(WorkPageOpener::Feed), offset);
+    }
     g_BaseScene->addChild(page, kPageDrawOrder);
     return page;
 }
@@ -223,7 +235,13 @@ void CommentDetailLayer::showzanlistorgiftlist() {
 
 void CommentDetailLayer::onEnter() {
     RuntimeLayer::onEnter();
+    workSwipe->attach();
     moveIn();
+}
+
+void CommentDetailLayer::onExit() {
+    workSwipe->detach();
+    RuntimeLayer::onExit();
 }
 
 void CommentDetailLayer::onFadeIn() {

@@ -22,6 +22,7 @@ class ListView;
 class CommentList;
 class WorkLikes;
 class WorkGifts;
+class WorkSwipe;
 
 // Who opened a page, which decides whether it swipes through a list.
 enum class WorkPageOpener { None = -1, Feed = 1, UserPage = 2, WebCommand = 3 };
@@ -40,6 +41,7 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public Gif
     void initFromLocalData() override;
     void refreshLayer() override;
     void onEnter() override;
+    void onExit() override;
     void onFadeIn() override;
     void onButtonClick(Widget* button) override;
 
@@ -64,6 +66,7 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public Gif
     CommentList& comments() { return *commentList; }
     WorkLikes& likes() { return *workLikes; }
     WorkGifts& gifts() { return *workGifts; }
+    WorkSwipe& swipe() { return *workSwipe; }
     // Shows the likers (0), the givers (1) or the naming text (2) in the work panel.
     void showzanlistorgiftlist();
     void setSubPanel(int panel) { subPanel = panel; }
@@ -97,8 +100,10 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public Gif
     std::unique_ptr<CommentList> commentList;
     std::unique_ptr<WorkLikes> workLikes;
     std::unique_ptr<WorkGifts> workGifts;
+    std::unique_ptr<WorkSwipe> workSwipe;
     RefreshRegistration registration{this};
 };
 
-// Opens the page of a work on the base scene; null when the page cannot be made.
-CommentDetailLayer* openWorkPage(int workId);
+// Opens the page of a work on the base scene; null when the page cannot be made. With the ids of
+// the list the work was tapped in, the page swipes from the tapped work to the list's end.
+CommentDetailLayer* openWorkPage(int workId, const std::vector<int>& listIds = {});
