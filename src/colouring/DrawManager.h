@@ -4,6 +4,7 @@
 // placement of its background photo and the activity it belongs to. Screens
 // for colouring, replay, sharing and the gallery all go through it.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "colouring/CanvasEngine.h"
 #include "colouring/CanvasPalette.h"
 #include "colouring/CanvasShaders.h"
+#include "colouring/RegionData.h"
 #include "colouring/WorkPaths.h"
 #include "records/ActivityRecords.h"
 #include "records/LoginRecords.h"
@@ -135,6 +137,9 @@ class DrawManager {
         return CanvasShaders::shared().getCustomShader(which);
     }
     bool initBrushes() { return CanvasShaders::shared().initBrushes(); }
+
+    // The open picture's regions from its usage table: pixel count and reference point.
+    std::map<int, regiondata::RegionUsage> regionUsage;
 
     CanvasMap sampleCanvas;
     CanvasMap photoModeCanvas;

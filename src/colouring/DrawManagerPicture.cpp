@@ -73,6 +73,7 @@ bool DrawManager::checkDrawDataExist(const std::string& pictureId) const {
 }
 
 bool DrawManager::loadDrawData(const std::string& pictureId) {
+    regionUsage.clear();
     if (!checkDrawDataExist(pictureId)) return false;
     auto archive = engine::ZipArchive::open(archivePathFor(pictureId));
     if (!archive) {
@@ -105,6 +106,7 @@ bool DrawManager::loadDrawData(const std::string& pictureId) {
             for (const auto& usage : pictures) {
                 if (std::to_string(usage.pictureId) != pictureId) break;
                 canvasEngine.setRegionCount(int(usage.regions.size()));
+                for (const auto& region : usage.regions) regionUsage[region.region] = region;
             }
         }
     }

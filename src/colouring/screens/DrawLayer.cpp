@@ -29,6 +29,7 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/SDKManager.h"
+#include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/LoadingLayer.h"
 #include "ui/MessageBoxLayer.h"
@@ -71,7 +72,8 @@ constexpr float kPencilScale = 0.8f;
 constexpr float kFlightFirstPart = 0.05f;
 // The colour code a brush shows on the swatch while only the brush changes.
 constexpr int kBrushSwatchCode = 20113;
-constexpr int kFirstTag = 0;
+// The palette button spins once in this time while the picture colours itself.
+constexpr float kSpinSeconds = 0.5f;
 
 // How far each panel starts below its place before it rises in.
 constexpr float kPaletteRise = 358.0f;
@@ -323,6 +325,7 @@ void DrawLayer::setScrollViewDefaultPosition() {
 }
 
 void DrawLayer::onExit() {
+    landAutoCanvas();
     DrawManager& manager = DrawManager::getInstance();
     manager.setScreenCanvasView(nullptr);
     if (canvas) canvas->disableCanvas();
@@ -340,6 +343,7 @@ void DrawLayer::onExit() {
 
 void DrawLayer::update(float delta) {
     ++frameCounter;
+    show.frame(frameCounter);
     playFillQueue();
     stepLongPress();
     stepZoom(delta);
@@ -623,6 +627,7 @@ void DrawLayer::onButtonClick(Widget* button) {
 
 void DrawLayer::onBackButtonClick(Widget* button) {
     DrawManager& manager = DrawManager::getInstance();
+    landAutoCanvas();
     manager.engine().flushFillQueue();
     manager.saveAll(true);
     setColourPickerMode(false);
@@ -902,6 +907,76 @@ void DrawLayer::drawOnImage(engine::Vec2 pixel, int fillMode) {
     }
     if (CanvasEngine::passedHistoryWarning(before, engine.history().size()))
         ShowMessageBox(getMessage(kMsgHistoryNearlyFull), getMessage(kMsgNoticeTitle), kBoxNotice);
+}
+
+// --- auto-colouring -------------------------------------------------------------------------
+
+void DrawLayer::startAutoCanvas(const CanvasMap& regions, int pathKind, int order, int trailCount,
+                                int speedMode, int iconKind, bool restart) {
+    CanvasEngine& engine = DrawManager::getInstance().engine();
+    CanvasMap wanted = regions;
+    if (restart) {
+        wanted = engine.canvas();
+        engine.canvas().clear();
+        updateCanvas();
+    }
+    Widget* root = getUIRoot();
+    if (!wanted.empty() && root && canvas) {
+        AutoColourShow::Stage stage;
+        stage.layer = root;
+        stage.landing = [](int region) {
+            DrawManager& manager = DrawManager::getInstance();
+            const float width = float(std::max(1, manager.engine().width()));
+            auto found = manager.regionUsage.find(region);
+            // A region the table lacks lands at the top-left corner.
+            if (found == manager.regionUsage.end()) return engine::Vec2{0, kCanvasUnits};
+            return engine::Vec2{found->second.x * kCanvasUnits / width,
+                                (width - found->second.y) * kCanvasUnits / width};
+        };
+        stage.fromCanvas = [this, root](engine::Vec2 point) {
+            if (!canvas) return point;
+            const float perUnit = canvas->getContentSize().width / kCanvasUnits;
+            return root->convertToNodeSpace(canvas->convertToWorldSpace(point * perUnit));
+        };
+        if (Widget* palette = findInUI("Image_palette"))
+            stage.start = root->convertToNodeSpace(palette->convertToWorldSpace(
+                {palette->getContentSize().width / 2, palette->getContentSize().height / 2}));
+        stage.landed = [this](int region, const ColorInfo& colour) {
+            autoCanvasAnimationDone(region, colour);
+        };
+        show.start(wanted, {pathKind, order, trailCount, speedMode, iconKind}, std::move(stage));
+        if (g_AnimationMaskLayer) {
+            g_AnimationMaskLayer->lockUI(kLockTapCloses, "");
+            g_AnimationMaskLayer->setCallback([this] { stopAutoCanvas(); }, nullptr);
+        }
+        if (Widget* palette = findInUI("Image_palette"))
+            palette->runAction(
+                engine::RepeatForever::create(engine::RotateBy::create(kSpinSeconds, -360.0f)));
+    }
+    UserStatManager::getInstance()->StatFindColorEggCount();
+}
+
+void DrawLayer::autoCanvasAnimationDone(int region, const ColorInfo& colour) {
+    DrawManager::getInstance().engine().canvas()[region] = colour;
+    updateCanvas();
+    if (!show.running()) stopAutoCanvas();
+}
+
+void DrawLayer::stopAutoCanvas() {
+    if (g_AnimationMaskLayer && g_AnimationMaskLayer->getParent()) g_AnimationMaskLayer->unlockUI();
+    if (Widget* palette = findInUI("Image_palette")) {
+        palette->stopAllActions();
+        palette->setRotation(0);
+    }
+    DrawManager::getInstance().engine().restoreFromCanvas(show.stop());
+    updateCanvas();
+}
+
+void DrawLayer::landAutoCanvas() {
+    if (!show.running() && !show.flyingLeft()) return;
+    stopAutoCanvas();
+    DrawManager::getInstance().engine().restoreFromCanvas(show.land());
+    updateCanvas();
 }
 
 // --- zoom --------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "colouring/CanvasMap.h"
 #include "colouring/DrawActionInfo.h"
+#include "colouring/screens/AutoColourShow.h"
 #include "records/ColorInfo.h"
 #include "ui/BaseLayer.h"
 
@@ -105,6 +106,14 @@ class DrawLayer : public BaseLayer {
     void showDropDownMenu(bool show);
     bool dropDownShown() const { return dropDown; }
 
+    // Auto-colouring: the regions are coloured one after another by flying icons; with `restart`
+    // the current colouring is cleared and coloured again instead.
+    void startAutoCanvas(const CanvasMap& regions, int pathKind, int order, int trailCount, int speedMode,
+                         int iconKind, bool restart);
+    // Ends the run: every region not yet coloured gets its colour at once.
+    void stopAutoCanvas();
+    bool autoColouring() const { return show.running(); }
+
     CanvasImageView* canvasView() const { return canvas; }
     CanvasImageView* swatchView() const { return swatch; }
     engine::ui::ZoomScrollView* scrollView() const;
@@ -142,9 +151,12 @@ class DrawLayer : public BaseLayer {
     void riseIn(BaseLayer* panelLayer, float distance, int zOrder);
     void takeOffPanels();
     void flyPencil(const ColorInfo& colour, engine::Vec2 from);
-    void showDownloadFailure();
+    void autoCanvasAnimationDone(int region, const ColorInfo& colour);
+    // Colours at once what the show still holds, also the icons in flight.
+    void landAutoCanvas();
 
     std::unique_ptr<DrawScreenHooks> hooks;
+    AutoColourShow show;
     std::map<std::string, std::function<void(Widget*)>> buttonHandlers;
     std::string picture = "1";
     ColorInfo current;
