@@ -341,6 +341,16 @@ TEST_F(WorkPageTest, AWorkWithoutCommentsSaysSo) {
     EXPECT_TRUE(shownRows(*page).empty());
 }
 
+TEST_F(WorkPageTest, TheAuthorsAvatarOpensTheAuthorsHomePage) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    engine::RefPtr<CommentDetailLayer> page = open(kDemoWork);
+    ASSERT_TRUE(page);
+    tapWidget(driver, page->findInUI("Button_avar", page->workPanel()));
+    // The home page comes over the work's page, which is hidden once it has settled.
+    ASSERT_TRUE(driver.stepUntil([&] { return !page->isVisibleInTree(); }, kAnswerFrames));
+    EXPECT_TRUE(page->isOpen());
+}
+
 TEST_F(WorkPageTest, AnAnswerAfterClosingUpdatesTheHubOnly) {
     PINTAVO_REQUIRE_SERVICE(service);
     hub()->workMap.erase(kOtherDemoWork);

@@ -10,6 +10,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
+#include "screens/gifts/GiftLeadLayer.h"
 #include "screens/works/CommentList.h"
 #include "screens/works/RowGeometry.h"
 #include "screens/works/WorkGifts.h"
@@ -312,6 +313,11 @@ void CommentDetailLayer::onButtonClick(Widget* button) {
         if (!text.empty()) commentList->sendCommonFunction(text);
     } else if (name == "onToGiftSendLayer") {
         openGiftSendLayer(*this, workId);
+    } else if (name == "onToMySubmmitLayer") {
+        homePageUser = button->getTag();
+        openUser(homePageUser);
+    } else if (name == "onToGiftLeaderLayer") {
+        openGiftLeadLayer(*this, button->getTag());
     } else if (name == "onToChangeGuanMing") {
         workGifts->onToChangeGuanMing();
     } else if (name == "onShowZanList" || name == "onToGiftList" || name == "onShowGuanming") {
