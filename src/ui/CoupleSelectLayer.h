@@ -1,29 +1,32 @@
 #pragma once
-// A pop-up of two choices and a cancel row at the foot of the screen, over a dimmed backdrop. Each
-// opening makes its own; a choice runs its callback and closes the pop-up.
-#include <functional>
+// A pop-up of two choices with captions given by the opener and a cancel button; each choice runs
+// the opener's callback and closes the pop-up.
 #include <string>
 
 #include "ui/BaseLayer.h"
 
+namespace engine::ui {
+class Text;
+}
+
 class CoupleSelectLayer : public BaseLayer {
   public:
     static CoupleSelectLayer* create() { return engine::create<CoupleSelectLayer>(); }
+    // Opens the registry's pop-up on top of the other screens.
+    static void showLayerWith(LayerCallback first, LayerCallback second, const std::string& firstTitle,
+                              const std::string& secondTitle, const std::string& cancelTitle);
 
-    // Adds a new pop-up to the base scene; null when there is no base scene.
-    static CoupleSelectLayer* showLayerWith(std::function<void()> first, std::function<void()> second,
-                                            const std::string& firstText, const std::string& secondText,
-                                            const std::string& cancelText);
-
-    std::string getLayerName() const override { return "CoupleSelectLayer"; }
-    bool isBackClickable() const override { return true; }
-    void initFromLocalData() override;
     void onButtonClick(Widget* button) override;
+    std::string getLayerName() const override { return "CoupleSelectLayer"; }
+    void initUIData() override;
+    bool isBackClickable() const override { return false; }
 
   private:
-    std::function<void()> firstChoice;
-    std::function<void()> secondChoice;
-    std::string firstLabel;
-    std::string secondLabel;
-    std::string cancelLabel;
+    void choose(const LayerCallback& choice);
+
+    UiRef<engine::ui::Text> firstTitle, secondTitle, cancelTitle;
+    LayerCallback firstChoice;
+    LayerCallback secondChoice;
 };
+
+extern CoupleSelectLayer* g_CoupleSelectLayer;

@@ -55,6 +55,10 @@ void MainLayer::setCatalogueScreen(BaseLayer* screen) {
     catalogueScreen = screen;
 }
 
+BaseLayer* MainLayer::getCatalogueScreen() {
+    return catalogueScreen;
+}
+
 void MainLayer::addChild(engine::Node* child) {
     // Other screens hand themselves here to be refilled; the main screen never adopts them.
     auto* screen = dynamic_cast<BaseLayer*>(child);

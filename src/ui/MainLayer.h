@@ -34,6 +34,7 @@ class MainLayer : public BaseLayer {
     static BaseLayer* pageScreen(MainPage page);
     // The colouring catalogue that the middle button opens; null until it exists.
     static void setCatalogueScreen(BaseLayer* screen);
+    static BaseLayer* getCatalogueScreen();
 
     using BaseLayer::addChild;
     void addChild(engine::Node* child) override;

@@ -49,6 +49,11 @@ inline bool settled(testing_support::GameDriver& driver) {
     return driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames);
 }
 
+// A text the screen emptied (the text helper keeps a blank in place of nothing).
+inline bool blankOrEmpty(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
 // Taps the centre of a widget through the touch dispatch.
 inline void tapWidget(testing_support::GameDriver& driver, engine::Node* widget) {
     if (!widget) return;

@@ -20,11 +20,6 @@ using namespace shell_journey;
 using testing_support::GameDriver;
 using testing_support::LocalService;
 
-// A text the screen emptied (the text helper keeps a blank in place of nothing).
-bool blank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
 // The shown award blocks of the screen, in order.
 std::vector<Widget*> blocksOf(const SignInLayer& screen) {
     std::vector<Widget*> blocks;
@@ -71,7 +66,7 @@ TEST(SignIn, BlocksTotalsDetailAndSigningInTwice) {
     // the user stands.
     auto* ladder = screen->findAs<engine::ui::Button>("Button_sign_detail", blocks[1]);
     ASSERT_EQ(ladder->getTag(), static_cast<int>(SignField::LadderLevel));
-    EXPECT_TRUE(blank(screen->getTextHelper("type_current", ladder)));
+    EXPECT_TRUE(blankOrEmpty(screen->getTextHelper("type_current", ladder)));
     EXPECT_TRUE(screen->findInUI("Image_diamond", ladder)->isVisible());
     EXPECT_EQ(screen->getTextHelper("award", ladder), "5");
     auto* invitations = screen->findAs<engine::ui::Button>("Button_sign_detail", blocks[3]);

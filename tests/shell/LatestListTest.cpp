@@ -1,0 +1,97 @@
+// The recent pictures strip: the five newest entries, the recent list kept without doubles, the
+// colouring opener, and the buttons that wait for the news counts.
+#include <gtest/gtest.h>
+
+#include "data/SaveManager.h"
+#include "engine/widgets/ListView.h"
+#include "net/screens/CoverLayer.h"
+#include "shell/ShellJourney.h"
+#include "ui/LatestListLayer.h"
+#include "ui/Openers.h"
+#include "util/MessageTable.h"
+
+namespace {
+
+using namespace shell_journey;
+using testing_support::GameDriver;
+using testing_support::LocalService;
+
+void setRecent(const std::vector<std::string>& pictures) {
+    auto& recent = SaveManager::getInstance()->setting.recentDraw;
+    recent.clear();
+    for (const std::string& picture : pictures) {
+        RecentDrawData entry;
+        entry.image = picture;
+        recent.push_back(entry);
+    }
+}
+
+class LatestListTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!service.available()) GTEST_SKIP() << service.reason();
+        ASSERT_TRUE(startGame(driver, service, false)) << driver.error();
+        if (g_CoverLayer) g_CoverLayer->removeFromParent();
+        ASSERT_NE(g_LatestListLayer, nullptr);
+    }
+    void TearDown() override {
+        registerOpener(OpenedThing::Picture, previousPicture);
+        registerOpener(OpenedThing::User, previousUser);
+    }
+
+    Opener previousPicture, previousUser;
+    LocalService service;
+    GameDriver driver;
+};
+
+TEST_F(LatestListTest, ShowsTheFiveNewestAndOpensOneForColouring) {
+    setRecent({});
+    g_LatestListLayer->attachUnlessAttached();
+    driver.step(5);
+    EXPECT_EQ(g_LatestListLayer->getTextHelper("nodata"), getMessage(11));
+    g_LatestListLayer->removeFromParent();
+
+    setRecent({"101", "102", "103", "104", "105", "106", "107"});
+    LatestListLayer::saveLatest("103");
+    EXPECT_EQ(SaveManager::getInstance()->setting.recentDraw.size(), 7u) << "a picture is listed once";
+    EXPECT_EQ(SaveManager::getInstance()->setting.recentDraw.back().image, "103");
+    EXPECT_EQ(g_LatestListLayer->shownPictures(),
+              (std::vector<std::string>{"103", "107", "106", "105", "104"}));
+
+    g_LatestListLayer->attachUnlessAttached();
+    ASSERT_TRUE(settled(driver));
+    auto* list = g_LatestListLayer->findAs<engine::ui::ListView>("ListView_main");
+    ASSERT_EQ(list->getItems().size(), 5u);
+    EXPECT_EQ(list->getItems().front()->getTag(), 103);
+    EXPECT_TRUE(blankOrEmpty(g_LatestListLayer->getTextHelper("nodata")));
+    driver.step(kSettleFrames);
+    driver.saveScreenshot("LatestListLayer");
+
+    std::vector<int> opened;
+    previousPicture =
+        registerOpener(OpenedThing::Picture, [&](int id, const std::vector<int>&) { opened.push_back(id); });
+    Widget* second = list->getItems()[1].get();
+    tapWidget(driver, g_LatestListLayer->findInUI("Button_pic", second));
+    EXPECT_EQ(opened, std::vector<int>{107});
+}
+
+TEST_F(LatestListTest, WaysOnWaitForTheNewsCountsWhenThereAreNone) {
+    setRecent({"1"});
+    std::vector<int> users;
+    previousUser =
+        registerOpener(OpenedThing::User, [&](int id, const std::vector<int>&) { users.push_back(id); });
+    DataManager::getInstance()->newMyFollowWork = 0;
+    g_LatestListLayer->attachUnlessAttached();
+    ASSERT_TRUE(settled(driver));
+    g_LatestListLayer->onButtonClick(g_LatestListLayer->findInUI("Button_more"));
+    EXPECT_TRUE(users.empty()) << "the own page waits for the news answer";
+    ASSERT_TRUE(driver.stepUntil([&] { return !users.empty(); }, kAnswerFrames));
+    EXPECT_EQ(users, std::vector<int>{DataManager::getInstance()->userid});
+
+    DataManager::getInstance()->newMyFollowWork = 2;
+    ASSERT_TRUE(settled(driver));
+    ASSERT_TRUE(driver.tap("Button_more"));
+    EXPECT_EQ(users.size(), 2u) << "with news counted the way on is taken at once";
+}
+
+}  // namespace
