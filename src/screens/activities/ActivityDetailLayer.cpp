@@ -12,6 +12,7 @@
 #include "net/ProtocolManager.h"
 #include "screens/activities/ActivityMessages.h"
 #include "screens/activities/ActivityScreens.h"
+#include "screens/activities/LeaderBoardLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
 #include "ui/PictureAddress.h"
@@ -33,6 +34,8 @@ const OpenerRegistration opener(OpenedThing::Activity, [](int activityId, const 
 });
 
 constexpr int kTenths = 10;
+// "YYYY-MM-DD" at the front of a date-time text.
+constexpr std::size_t kDateLength = 10;
 
 constexpr std::array<const char*, 4> kTabBarCopies = {"Panel_mleaderboard12", "Panel_mleaderboard22",
                                                       "Panel_mleaderboard32", "Panel_mleaderboard42"};
@@ -207,6 +210,8 @@ void ActivityDetailLayer::initActivityDetail() {
     setTextHelper("activitydescription", replaced(activity.description, "|", "\n"), true, header);
     fitDescription(header);
 
+    // An activity without a rules page offers none.
+    if (Widget* rules = findInUI("Button_rule", header)) rules->setVisible(!activity.activityurl.empty());
     const bool ladder = activity.activitytype == static_cast<int>(ActivityType::Ladder);
     if (Widget* ladderButton = findInUI("Button_leaderdetail", header)) ladderButton->setVisible(ladder);
     if (Widget* ladderLine = findInUI("Text_ladderLevel", header)) ladderLine->setVisible(ladder);
@@ -248,9 +253,13 @@ void ActivityDetailLayer::initActivityDetail() {
         case ActivityPhase::Playing: {
             Widget* playing = playingPanel.get();
             const JudgeRule rule = static_cast<JudgeRule>(activity.rule_judge);
-            if (Widget* judges = findInUI("Button_judges", playing))
-                judges->setVisible(rule != JudgeRule::None);
-            fitPlayingPanel(playing, rule != JudgeRule::None);
+            // Joining and judging have no screens in this build; the panel says until when entries run.
+            if (Widget* judges = findInUI("Button_judges", playing)) judges->setVisible(false);
+            fitPlayingPanel(playing, false);
+            const std::string open = replaced(getMessage(activitymsg::OpenUntil), "%date%",
+                                              activity.enddate.substr(0, kDateLength));
+            setTextHelper("open", open, true, playing);
+            setTextHelper("pkopen", open, true);
             setTextHelper("judges2",
                           replaced(getMessage(activitymsg::JudgeButton), "%worknum%",
                                    std::to_string(activity.award_judge_count)),
@@ -368,6 +377,8 @@ void ActivityDetailLayer::onButtonClick(Widget* button) {
     }
     if (name == "onToRuleLayer") {
         openWebPage(activity.activityurl, activity.competition_name);
+    } else if (name == "onToLeaderDetail") {
+        openLevelPage(DataManager::getInstance()->userid, LevelPage::Ladder);
     } else if (name == "onToSelectPicLayer") {
         join();
     } else if (name == "onToJudgetLayer") {

@@ -8,6 +8,7 @@
 #include "screens/activities/ActivityDetailLayer.h"
 #include "screens/activities/ActivityMessages.h"
 #include "screens/activities/ActivityScreens.h"
+#include "screens/activities/LeaderBoardLayer.h"
 #include "ui/PictureAddress.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
@@ -42,7 +43,6 @@ void ActivityLayer::initUIData() {
     BaseLayer::initUIData();
     list = refTo<engine::ui::ListView>("ListView_main");
     rowTemplate = refTo<Widget>("Panel_Ladder");
-    setTextHelper("competitionwork", getMessage(activitymsg::OwnEntries));
     setTextHelper("leaderboard", getMessage(activitymsg::Leaderboards));
     setTextHelper("title", getMessage(activitymsg::ActivitiesTitle));
     if (auto* view = list.get()) {
@@ -120,7 +120,12 @@ void ActivityLayer::onUnderRefresh() {
 void ActivityLayer::onButtonClick(Widget* button) {
     if (!button) return;
     const std::string& name = button->getCallbackName();
-    if (name == "onToActivityDetailLayer") openActivityAt(button->getTag());
+    if (name == "onToActivityDetailLayer") {
+        openActivityAt(button->getTag());
+    } else if (name == "onToLeaderBoardLayer" && g_LeaderBoardLayer) {
+        g_LeaderBoardLayer->setUserId(DataManager::getInstance()->userid);
+        g_LeaderBoardLayer->refreshLayer(true, static_cast<int>(LevelPage::Global));
+    }
 }
 
 void ActivityLayer::openActivityAt(int index) {
