@@ -54,8 +54,40 @@ TEST_F(UserPageTest, AnotherUsersPageShowsTheirHeaderAndClosesByBack) {
     EXPECT_EQ(page->getTextHelper("fensinum"), std::to_string(author.worksummary.fanscounts));
     EXPECT_EQ(page->getTextHelper("mywork_count"), std::to_string(author.totalworkscount));
     EXPECT_EQ(page->getTextHelper("level"), hub->CalculatePaintLevelStringByExp(author.exp, false));
-    driver.step(30);
+    // The works tab lists the author's works as dated cards.
+    ASSERT_TRUE(driver.stepUntil([&] { return page->shownWorkCount() > 0; }, kAnswerFrames));
+    EXPECT_EQ(page->shownWorkCount(), author.totalworkscount);
+    driver.step(60);
     driver.saveScreenshot("MySubmmitLayer_other");
+
+    // Follow: the button shows the new state and the fans count grows.
+    const int fansBefore = author.worksummary.fanscounts;
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *page, "Button_guanzhu"));
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return hub->userMap[kDemoAuthor].alreadyfollow != 0; }, kAnswerFrames));
+    EXPECT_EQ(page->getTextHelper("fensinum"), std::to_string(fansBefore + 1));
+
+    // A like on the first card counts at once and is kept by the service.
+    auto* cards = page->findAs<engine::ui::ListView>("ListView_main");
+    ASSERT_NE(cards, nullptr);
+    Widget* firstCard = nullptr;
+    for (const auto& item : cards->getItems()) {
+        if (item->isVisible() && item->getName() == "Panel_timepicdetail") {
+            firstCard = item.get();
+            break;
+        }
+    }
+    ASSERT_NE(firstCard, nullptr);
+    Widget* like = page->findInUI("Button_zan", firstCard);
+    ASSERT_NE(like, nullptr);
+    const int likedWork = like->getTag();
+    const int likesBefore = hub->workMap[likedWork].likecounts;
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *page, "Button_zan", firstCard));
+    driver.step(2);
+    EXPECT_EQ(page->getTextHelper("zannum", firstCard), std::to_string(likesBefore + 1));
+    EXPECT_EQ(hub->workMap[likedWork].alreadylike, 1);
 
     ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
     ASSERT_TRUE(tapOn(driver, *page, "Button_back"));

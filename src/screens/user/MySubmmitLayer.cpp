@@ -24,6 +24,8 @@
 #include "net/ProtocolManager.h"
 #include "platform/AudioManager.h"
 #include "screens/feed/FindLayer.h"
+#include "screens/gifts/GiftAcceptLayer.h"
+#include "screens/gifts/GiftPropLayer.h"
 #include "screens/user/AlbumLayer.h"
 #include "screens/user/PersonalLayer.h"
 #include "screens/user/PhotoGrid.h"
@@ -32,9 +34,12 @@
 #include "screens/user/VoiceRecordLayer.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
+#include "ui/MessageBoxLayer.h"
+#include "ui/MoreLayer.h"
 #include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
+#include "ui/SignInLayer.h"
 #include "ui/ThemeColours.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
@@ -53,6 +58,12 @@ constexpr int SignatureRow = 2007;
 constexpr int Male = 2008;
 constexpr int Female = 2009;
 constexpr int NotSet = 2011;
+constexpr int NoOwnWorks = 660;
+constexpr int NoWorks = 661;
+constexpr int NoSponsoredWorks = 1654;
+constexpr int MonthSuffix = 685;
+constexpr int LikeOwnTitle = 242;
+constexpr int LikeOwnQuestion = 243;
 constexpr int Fans = 643;
 constexpr int Follows = 200157;
 constexpr int GiftsReceived = 1645;
@@ -91,6 +102,44 @@ constexpr int kFollowedFeed = static_cast<int>(FeedSort::Followed);
 constexpr float kInfoRowMargin = 52.0f;
 constexpr int kInfoRows = 6;
 constexpr int kSelectedTabColour = 16;
+constexpr int kFollow = 0;
+constexpr int kUnfollow = 1;
+constexpr int kNoMoreData = 4038;
+constexpr int kNotLiked = 4000;
+constexpr int kAlreadyLiked = 4033;
+constexpr int kSentGiftPage = 10;
+constexpr engine::Vec2 kLikeBurstPlace{0, 180};
+// A date-time text "yyyy-mm-dd hh:mm:ss" and the places of its month and day.
+constexpr std::size_t kDateTimeLength = 19;
+constexpr std::size_t kMonthOffset = 5;
+constexpr std::size_t kDayOffset = 8;
+constexpr std::size_t kMonthDayPrefix = 5;
+constexpr const char* kLikedIcon = "res/UI/BG_aixin40_1.png";
+constexpr const char* kLikeIcon = "res/UI/BG_aixin40_2.png";
+constexpr const char* kCommentedIcon = "res/UI/BG_duihuakuang40_1.png";
+constexpr const char* kCommentIcon = "res/UI/BG_duihuakuang40_2.png";
+constexpr const char* kGiftedIcon = "res/UI/BG_liwu40_1.png";
+constexpr const char* kGiftIcon = "res/UI/BG_liwu40_2.png";
+
+const char* likeIcon(const WorkDetaile& work) {
+    return work.alreadylike ? kLikedIcon : kLikeIcon;
+}
+
+void openGiftsReceived(int userId) {
+    if (GiftAcceptLayer* gifts = GiftAcceptLayer::create(); gifts && g_BaseScene) {
+        gifts->setUserId(userId);
+        g_BaseScene->addChild(gifts, kPageDrawOrder);
+    }
+}
+
+void openGiftsSent(int userId) {
+    if (GiftPropLayer* gifts = GiftPropLayer::create(); gifts && g_BaseScene) {
+        gifts->setUserId(userId);
+        gifts->setMode(GiftPropMode::Record);
+        gifts->setPage(0);
+        g_BaseScene->addChild(gifts, kPageDrawOrder);
+    }
+}
 constexpr int kOtherTabColour = 14;
 
 // The rows the tabs lay out; a tab hides the others' before it builds its own.
@@ -227,12 +276,14 @@ void MySubmmitLayer::moveIn() {
 void MySubmmitLayer::onFadeIn() {
     RuntimeLayer::onFadeIn();
     requestUserDetail();
+    requestUserWorks(0);
 }
 
 void MySubmmitLayer::refreshLayer() {
     needsRefresh = false;
     currentPage = 0;
     requestUserDetail();
+    if (currentTab == UserTab::Works || currentTab == UserTab::Sponsored) requestUserWorks(0);
 }
 
 void MySubmmitLayer::initUIData() {
@@ -257,7 +308,11 @@ void MySubmmitLayer::initUIData() {
         if (auto* title = findInUI("Text_nickname2")) title->setLocalZOrder(coverOrder - 1);
     }
     if (auto* view = list.get()) {
-        view->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType) { DoHeadScrollEffect(); });
+        view->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType type) {
+            DoHeadScrollEffect();
+            // Pulled up past the last work: the next page.
+            if (type == engine::ui::ScrollEventType::BounceBottom) onUnderRefresh();
+        });
     }
     // The voice: the button waits for the header fill; the playing display and its ring start hidden.
     Widget* voiceButton = findInUI("Button_Voice");
@@ -508,7 +563,54 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
     if (std::find(kStopsVoice.begin(), kStopsVoice.end(), name) != kStopsVoice.end()) stopPlayVoice();
     if (name == "onPlayVoice") return onPlayVoiceButton();
     const bool online = DataManager::getInstance()->isOnlineMode() != 0;
-    if (name == "onMyPhotos") {
+    if (name == "onMyWork" || name == "onGuanming") {
+        if (!online) return MainLayer::reLogin();
+        const UserTab tab = name == "onMyWork" ? UserTab::Works : UserTab::Sponsored;
+        if (currentTab != tab) {
+            currentTab = tab;
+            ChangeWorkTypeButtonStatus(currentTab);
+            // The other tab's works must not show through a later layout of this one.
+            allWorks = UserWorksidInfo{};
+            pageWorks = UserWorksidInfo{};
+            requestUserWorks(0);
+        }
+    } else if (name == "onToCommentDetailLayer") {
+        if (!online) return MainLayer::reLogin();
+        openTappedWork(button->getTag());
+    } else if (name == "onSendLike") {
+        if (!online) return MainLayer::reLogin();
+        likeTapped(button->getTag());
+    } else if (name == "onfollow") {
+        if (!online) return MainLayer::reLogin();
+        DoFollow(DataManager::getInstance()->userMap[userId].alreadyfollow != 0 ? kUnfollow : kFollow);
+    } else if (name == "onSetting") {
+        if (g_MoreLayer) g_MoreLayer->detachThenAttach(kPanelDrawOrder);
+    } else if (name == "onSign") {
+        if (auto* point = findInUI("Image_rp_sign")) point->setVisible(false);
+        SaveManager::getInstance()->setting.signDate = get_date_now(0);
+        SaveManager::getInstance()->SaveSetting();
+        if (SignInLayer* sign = SignInLayer::create(); sign && g_BaseScene)
+            g_BaseScene->addChild(sign, kPanelDrawOrder);
+        if (g_MainLayer) g_MainLayer->initNews();
+    } else if (name == "onGift") {
+        if (!online) return MainLayer::reLogin();
+        const int shown = userId;
+        ScreenRequest::send(
+            *this, [shown] { ProtocolManager::getInstance()->SendGetMyGiftAll(shown); },
+            [shown] { openGiftsReceived(shown); }, {.showLoading = false});
+    } else if (name == "onSendGift") {
+        if (!online) return MainLayer::reLogin();
+        const int shown = userId;
+        ScreenRequest::send(
+            *this, [shown] { ProtocolManager::getInstance()->SendGetMySendGiftLog(shown, 0, kSentGiftPage); },
+            [shown] { openGiftsSent(shown); }, {.showLoading = false, .showFailureBox = false},
+            [shown] {
+                // Nothing sent yet still opens the record, empty.
+                if (DataManager::getInstance()->lastErrorCode != kNoMoreData) return showRequestFailureBox();
+                DataManager::getInstance()->openWorkIds.clear();
+                openGiftsSent(shown);
+            });
+    } else if (name == "onMyPhotos") {
         if (!online) return MainLayer::reLogin();
         if (currentTab != UserTab::Photos) {
             currentTab = UserTab::Photos;
@@ -543,6 +645,278 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
         // The editing screen may still be attached from another opening: it comes to the front anew.
         if (g_PersonalLayer) g_PersonalLayer->detachThenAttach();
     }
+}
+
+void MySubmmitLayer::DoFollow(int followType) {
+    const int followed = userId;
+    ScreenRequest::send(
+        *this, [followed, followType] { ProtocolManager::getInstance()->SendFollow(followed, followType); },
+        [this, followed] {
+            followChanged = true;
+            DataManager* hub = DataManager::getInstance();
+            UserInfo& user = hub->userMap[followed];
+            user.alreadyfollow = hub->followResult;
+            auto* image = findAs<engine::ui::ImageView>("Image_guanzhu");
+            if (user.alreadyfollow == 1 || user.alreadyfollow == 2) {
+                if (image) image->loadTexture(user.alreadyfollow == 2 ? kMutualImage : kFollowingImage);
+                UserStatManager::getInstance()->StatAttentionCount(true);
+                ++user.worksummary.fanscounts;
+            } else if (user.alreadyfollow == 0) {
+                if (image) image->loadTexture(kFollowImage);
+                UserStatManager::getInstance()->StatAttentionCount(false);
+                --user.worksummary.fanscounts;
+            }
+            setTextHelper("fensinum", std::to_string(user.worksummary.fanscounts));
+            centreCounterCell("Text_fensi", "Text_fensinum");
+            hub->RefreshLayerAboutFollow(followed, user.alreadyfollow);
+            needsRefresh = false;
+        },
+        {.showLoading = false, .stillShowing = [this, followed] { return userId == followed; }});
+}
+
+void MySubmmitLayer::requestUserWorks(int page) {
+    currentPage = page;
+    loadingWorks = true;
+    const int shown = userId;
+    const UserTab tab = currentTab;
+    ScreenRequest::send(
+        *this,
+        [shown, page, tab] {
+            ProtocolManager::getInstance()->SendGetUserWorks(shown, page, static_cast<int>(tab));
+        },
+        [this, tab] {
+            loadingWorks = false;
+            if (tab != currentTab) return;
+            const UserWorksInfo& answer = DataManager::getInstance()->userWorks;
+            pageWorks = UserWorksidInfo{answer.userid,           answer.avar,
+                                        answer.nickname,         {},
+                                        answer.totalworkscounts, answer.totalfollowers,
+                                        answer.totallikescounts, answer.alreadyfollow};
+            for (const WorkDetaile& work : answer.userworks.list) pageWorks.workIds.push_back(work.workid);
+            if (currentPage == 0) allWorks.workIds.clear();
+            if (mainPage && g_MainLayer) g_MainLayer->initNews();
+            if (pageWorks.workIds.empty() && currentPage != 0) {
+                worksEnded = true;
+                return;
+            }
+            initForUserWorks(currentPage != 0);
+        },
+        {.showLoading = false,
+         .showFailureBox = false,
+         .stillShowing = [this, shown] { return userId == shown; }},
+        [this, tab] {
+            loadingWorks = false;
+            if (tab != currentTab) return;
+            // The service has no more works, or failed: the next pull starts the tab again.
+            if (DataManager::getInstance()->lastErrorCode == kNoMoreData) {
+                worksEnded = true;
+            } else {
+                pageWorks = UserWorksidInfo{};
+            }
+            currentPage = -1;
+        });
+}
+
+void MySubmmitLayer::onUnderRefresh() {
+    if (currentTab != UserTab::Works && currentTab != UserTab::Sponsored) return;
+    if (loadingWorks || (worksEnded && currentPage >= 0)) return;
+    requestUserWorks(currentPage + 1);
+}
+
+void MySubmmitLayer::CurrentListAddToALLList() {
+    allWorks.userid = pageWorks.userid;
+    allWorks.avar = pageWorks.avar;
+    allWorks.nickname = pageWorks.nickname;
+    allWorks.totalfollowers = pageWorks.totalfollowers;
+    allWorks.totallikescounts = pageWorks.totallikescounts;
+    allWorks.alreadyfollow = pageWorks.alreadyfollow;
+    for (int id : pageWorks.workIds) {
+        if (std::find(allWorks.workIds.begin(), allWorks.workIds.end(), id) == allWorks.workIds.end())
+            allWorks.workIds.push_back(id);
+    }
+}
+
+void MySubmmitLayer::initForUserWorks(bool append) {
+    auto* view = list.get();
+    if (!view || !getUIRoot()) return;
+    CurrentListAddToALLList();
+    if (!append) worksEnded = false;
+    Widget* empty = findInUI("Panel_nowork");
+    if (empty) {
+        empty->setVisible(allWorks.workIds.empty());
+        const bool own = allWorks.userid == DataManager::getInstance()->userid || isOwnUser();
+        setTextHelper("nowork",
+                      getMessage(currentTab == UserTab::Sponsored ? usermsg::NoSponsoredWorks
+                                 : own                            ? usermsg::NoOwnWorks
+                                                                  : usermsg::NoWorks),
+                      false, empty);
+    }
+    if (auto* space = findInUI("Panel_space")) space->setVisible(false);
+    if (!append) {
+        for (const char* name : {"Panel_timepicdetail", "Panel_line", "Panel_picdetail"}) {
+            if (Widget* model = findInUI(name)) cleanListView(view, model);
+        }
+        workRows.clear();
+        lastCardDate.clear();
+    }
+    if (initMode == 0) initType1WorkListPanel(append ? pageWorks : allWorks);
+    view->forceDoLayout();
+}
+
+// Mode 0: one card per work, with a day box on the first card of each day.
+void MySubmmitLayer::initType1WorkListPanel(const UserWorksidInfo& works) {
+    auto* view = list.get();
+    Widget* model = findInUI("Panel_timepicdetail");
+    if (!view || !model) return;
+    DataManager* hub = DataManager::getInstance();
+    for (int id : works.workIds) {
+        if (getWorkIndexInAllWorksByoWorkid(id) >= 0) continue;
+        Widget* card = seekListView(view, static_cast<int>(workRows.size()), model);
+        if (!card) break;
+        const WorkDetaile& work = hub->workMap[id];
+        for (const char* name : {"Button_pic", "Button_zan", "Button_comment", "Button_gift"}) {
+            if (auto* button = findInUI(name, card)) button->setTag(id);
+        }
+        auto* picture = findAs<engine::ui::ImageView>("Image_pic", card);
+        if (!PictureManager::isPictureExist(work.preview_m)) showImage(picture, work.preview);
+        photo_grid::showRemote(picture, work.preview_m, true);
+        setTextHelper("comment", work.mdesc, true, card);
+        setTextHelper("zannum", std::to_string(work.likecounts), false, card);
+        setTextHelper("commentnum", std::to_string(work.commentcounts), false, card);
+        setTextHelper("gift", std::to_string(work.gift_count), false, card);
+        if (auto* icon = findAs<engine::ui::ImageView>("Image_zan", card)) icon->loadTexture(likeIcon(work));
+        if (auto* icon = findAs<engine::ui::ImageView>("Image_comment", card))
+            icon->loadTexture(work.alreadycomment ? kCommentedIcon : kCommentIcon);
+        if (auto* icon = findAs<engine::ui::ImageView>("Image_gift", card))
+            icon->loadTexture(work.alreadygift ? kGiftedIcon : kGiftIcon);
+        const std::string date =
+            currentTab == UserTab::Sponsored && !work.namingtime.empty() ? work.namingtime : work.uploadtime;
+        setTextHelper("date", RemoveSecondTime(date), false, card);
+        // A date too short to hold a day shows no day box rather than a piece of it.
+        const bool dated = date.size() >= kDateTimeLength;
+        const std::string monthDay = dated ? getMonthAndDay(date) : std::string();
+        const bool sameDay =
+            !dated || (lastCardDate.size() >= kMonthDayPrefix && monthDay.size() >= kMonthDayPrefix &&
+                       lastCardDate.compare(0, kMonthDayPrefix, monthDay, 0, kMonthDayPrefix) == 0);
+        for (const char* name : {"Text_day", "Text_month", "Image_timebg"}) {
+            if (auto* widget = findInUI(name, card)) widget->setVisible(!sameDay);
+        }
+        if (!sameDay) {
+            lastCardDate = monthDay;
+            setTextHelper("day", date.substr(kDayOffset, 2), false, card);
+            setTextHelper("month", date.substr(kMonthOffset, 2) + "\n" + getMessage(usermsg::MonthSuffix),
+                          false, card);
+        }
+        UserWorkRow row;
+        row.workId = id;
+        row.likeIcon = UiRef<engine::ui::ImageView>(this, findAs<engine::ui::ImageView>("Image_zan", card));
+        row.likeCount = UiRef<engine::ui::Text>(this, findAs<engine::ui::Text>("Text_zannum", card));
+        row.commentIcon =
+            UiRef<engine::ui::ImageView>(this, findAs<engine::ui::ImageView>("Image_comment", card));
+        row.commentCount = UiRef<engine::ui::Text>(this, findAs<engine::ui::Text>("Text_commentnum", card));
+        workRows.push_back(row);
+    }
+}
+
+int MySubmmitLayer::getWorkIndexInAllWorksByoWorkid(int workId) const {
+    for (std::size_t index = 0; index < workRows.size(); ++index) {
+        if (workRows[index].workId == workId) return static_cast<int>(index);
+    }
+    return -1;
+}
+
+void MySubmmitLayer::updateZanByWorkId(int workId) {
+    const int index = getWorkIndexInAllWorksByoWorkid(workId);
+    if (index < 0) return;
+    const WorkDetaile& work = DataManager::getInstance()->workMap[workId];
+    UserWorkRow& row = workRows[static_cast<std::size_t>(index)];
+    if (auto* count = row.likeCount.get()) setTextHelper(count, std::to_string(work.likecounts));
+    if (auto* icon = row.likeIcon.get()) icon->loadTexture(likeIcon(work));
+}
+
+void MySubmmitLayer::updateCommentByWorkId(int workId) {
+    const int index = getWorkIndexInAllWorksByoWorkid(workId);
+    if (index < 0) return;
+    const WorkDetaile& work = DataManager::getInstance()->workMap[workId];
+    UserWorkRow& row = workRows[static_cast<std::size_t>(index)];
+    if (auto* count = row.commentCount.get()) setTextHelper(count, std::to_string(work.commentcounts));
+    if (auto* icon = row.commentIcon.get())
+        icon->loadTexture(work.alreadycomment ? kCommentedIcon : kCommentIcon);
+}
+
+void MySubmmitLayer::openTappedWork(int workId) {
+    // The work's page swipes from the tapped work to the end of the shown ones.
+    std::vector<int> swipe;
+    const int index = getWorkIndexInAllWorksByoWorkid(workId);
+    if (index >= 0) {
+        for (std::size_t row = static_cast<std::size_t>(index); row < workRows.size(); ++row)
+            swipe.push_back(workRows[row].workId);
+    }
+    openWork(workId, swipe);
+}
+
+void MySubmmitLayer::likeTapped(int workId) {
+    likeWorkId = workId;
+    const WorkDetaile& work = DataManager::getInstance()->workMap[workId];
+    if (isOwnUser() && !work.alreadylike) {
+        ShowMessageBox(getMessage(usermsg::LikeOwnQuestion), getMessage(usermsg::LikeOwnTitle), kBoxConfirm);
+        if (g_MessageBoxLayer)
+            g_MessageBoxLayer->setCallback(whileOpen([this, workId] {
+                                               likeWorkId = workId;
+                                               SendOrCancelZan(false);
+                                           }),
+                                           nullptr);
+        return;
+    }
+    SendOrCancelZan(work.alreadylike != 0);
+}
+
+// Likes count at the tap; a refused like or unlike puts the counts back as the service has them.
+void MySubmmitLayer::SendOrCancelZan(bool liked) {
+    DataManager* hub = DataManager::getInstance();
+    const int workId = likeWorkId;
+    const int shown = userId;
+    auto apply = [hub, workId, shown](int likedNow, int step) {
+        WorkDetaile& work = hub->workMap[workId];
+        work.alreadylike = likedNow;
+        work.likecounts += step;
+        hub->userMap[shown].worksummary.likecounts += step;
+        hub->RefreshLayerAboutLike(workId, work.ownerid, likedNow != 0);
+        hub->UpdateZanByWorkid(workId);
+    };
+    UserStatManager::getInstance()->StatPraiseCount();
+    if (liked) {
+        ProtocolManager::getInstance()->SendCancelLike(-1, workId);
+    } else {
+        if (g_AnimationMaskLayer && !g_AnimationMaskLayer->isLikeAnimating())
+            g_AnimationMaskLayer->lockUI(kLockLikeBurst, "", kLikeBurstPlace);
+        ProtocolManager::getInstance()->SendLike(workId);
+    }
+    HTTPManager::getInstance()->setHttpCallback(
+        [] {},
+        [apply, liked, hub, open = whileOpen([this] { showLikes(); })] {
+            showRequestFailureBox();
+            const int code = hub->lastErrorCode;
+            if (liked) {
+                // 4000: it was not liked after all; the state stays, the count comes back.
+                apply(code == kNotLiked ? 0 : 1, 1);
+            } else {
+                // 4033: it was liked already; the state stays, the count comes back.
+                if (code != kAlreadyLiked) UserStatManager::getInstance()->StatPraiseCount();
+                apply(code == kAlreadyLiked ? 1 : 0, -1);
+            }
+            open();
+        },
+        false);
+    apply(liked ? 0 : 1, liked ? -1 : 1);
+    showLikes();
+    needsRefresh = false;
+}
+
+void MySubmmitLayer::showLikes() {
+    const UserInfo& user = DataManager::getInstance()->userMap[userId];
+    if (auto* likes = likesText.get())
+        setTextHelper(likes, std::to_string(user.worksummary.likecounts) + getMessage(usermsg::LikesSuffix));
 }
 
 void MySubmmitLayer::ChangeWorkTypeButtonStatus(UserTab tab) {

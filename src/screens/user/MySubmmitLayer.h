@@ -15,6 +15,7 @@ class EventListenerCustom;
 class ProgressTimer;
 }  // namespace engine
 namespace engine::ui {
+class ImageView;
 class ListView;
 class Text;
 }  // namespace engine::ui
@@ -29,6 +30,15 @@ struct UserWorksidInfo {
     int totalfollowers = 0;
     int totallikescounts = 0;
     int alreadyfollow = 0;
+};
+
+// The widgets of one shown work row, so that count changes reach it in place.
+struct UserWorkRow {
+    int workId = 0;
+    UiRef<engine::ui::ImageView> likeIcon;
+    UiRef<engine::ui::Text> likeCount;
+    UiRef<engine::ui::ImageView> commentIcon;
+    UiRef<engine::ui::Text> commentCount;
 };
 
 // The tabs of a home page.
@@ -79,9 +89,19 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     bool isRegistryInstance() const override;
     int shownUserId() const override { return userId; }
     void markForRefresh() override { needsRefresh = true; }
+    void updateZanByWorkId(int workId) override;
+    void updateCommentByWorkId(int workId) override;
 
     // --- MainPageScreen ---
     void atMainLayerRefresh() override;
+
+    // The works tabs: a page of the shown tab's works (0 starts it again), laid out by mode.
+    void requestUserWorks(int page);
+    void onUnderRefresh();
+    void initForUserWorks(bool append);
+    int getWorkIndexInAllWorksByoWorkid(int workId) const;
+    int shownWorkCount() const { return static_cast<int>(workRows.size()); }
+    void DoFollow(int followType);
 
     // The voice introduction: the playing display, started here or by the voice screen.
     void startPlayVoice();
@@ -100,6 +120,12 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     void centreTabLabel(const std::string& button, const std::string& label, const std::string& count);
     void reloadFollowedFeed();
     void hideTabRows();
+    void CurrentListAddToALLList();
+    void initType1WorkListPanel(const UserWorksidInfo& works);
+    void openTappedWork(int workId);
+    void likeTapped(int workId);
+    void SendOrCancelZan(bool liked);
+    void showLikes();
     void onPlayVoiceButton();
     void ReqVoiceData();
     void PlayVoice();
@@ -108,6 +134,9 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     RefreshRegistration registration{this};
     int likeWorkId = 0;
     UiRef<engine::ui::Text> likesText;
+    std::vector<UserWorkRow> workRows;
+    bool loadingWorks = false;
+    bool worksEnded = false;
     bool followChanged = false;
     int userId = 0;
     UserWorksidInfo pageWorks;
