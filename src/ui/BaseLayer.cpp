@@ -11,8 +11,11 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
+#include "ui/PullRefresh.h"
 #include "ui/RuntimeLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ThemeColours.h"
@@ -480,6 +483,42 @@ void BaseLayer::cleanListView(engine::ui::ListView* list, Widget* model) {
         item->setVisible(false);
         onRowHidden(item.get());
     }
+}
+
+// --- pull to refresh and notices ---------------------------------------------------------------
+
+void BaseLayer::setListViewRefresh(engine::ui::ListView* list, bool head, bool under) {
+    pullRefresh = std::make_unique<PullRefresh>(
+        *this, list, head, under, [this] { onHeadRefresh(); }, [this] { onUnderRefresh(); });
+    if (list) {
+        list->addScrollEventListener(
+            [this](Widget* sender, engine::ui::ScrollEventType type) { onListviewEvent(sender, type); });
+    }
+}
+
+void BaseLayer::onListviewEvent(Widget* sender, engine::ui::ScrollEventType type) {
+    if (!pullRefresh || !sender || sender != pullRefresh->list()) return;
+    pullRefresh->onListEvent(type);
+}
+
+void BaseLayer::onHeadRefreshDone(int code) {
+    if (!pullRefresh) return;
+    if (pullRefresh->headDone() && uiRoot) setSuspensionFrame(code);
+}
+
+void BaseLayer::onUnderRefreshDone(int code) {
+    if (!pullRefresh) return;
+    if (pullRefresh->underDone(code == kLoadFailed || code == kNoMoreData) && uiRoot)
+        setSuspensionFrame(code);
+}
+
+void BaseLayer::setUnderSpace() {
+    if (pullRefresh) pullRefresh->setUnderSpace();
+}
+
+void BaseLayer::setSuspensionFrame(int code) {
+    if (!uiRoot) return;
+    noticeFrame = showFloatingNotice(uiRoot.get(), code, noticeFrame.get());
 }
 
 namespace {

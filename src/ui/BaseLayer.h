@@ -24,7 +24,9 @@ class Text;
 class ImageView;
 class EditBox;
 class ListView;
+enum class ScrollEventType;
 }  // namespace engine::ui
+class PullRefresh;
 
 using engine::ui::Widget;
 
@@ -165,6 +167,22 @@ class BaseLayer : public engine::ui::Layout {
     virtual Widget* seekAndReInsertListView(engine::ui::ListView* list, Widget* model);
     virtual void cleanListView(engine::ui::ListView* list, Widget* model);
 
+    // --- pull to refresh and notices (src/ui/PullRefresh.h) ----------------------------------
+    // Makes `list` refresh when pulled down past its head row and load more when pulled up past
+    // its foot row; the screen starts its loads in onHeadRefresh / onUnderRefresh and calls the
+    // matching "done" operation with a notice code (ui/FloatingNotice.h) when the answer came.
+    void setListViewRefresh(engine::ui::ListView* list, bool head, bool under);
+    virtual void onListviewEvent(Widget* sender, engine::ui::ScrollEventType type);
+    virtual void onHeadRefresh() {}
+    virtual void onUnderRefresh() {}
+    void onHeadRefreshDone(int code);
+    void onUnderRefreshDone(int code);
+    // Keeps the foot row at the bottom of a short list; call after filling the list.
+    void setUnderSpace();
+    // Shows the floating notice of `code` over the screen for a second.
+    void setSuspensionFrame(int code);
+    PullRefresh* getPullRefresh() const { return pullRefresh.get(); }
+
   protected:
     // Called for every node the loader makes; returns the node to keep in its place.
     virtual Widget* nodeLoadedCallback(Widget* created, const engine::ui::LayoutNodeSpec& declared);
@@ -187,6 +205,8 @@ class BaseLayer : public engine::ui::Layout {
 
     unsigned generation = 1;
     std::shared_ptr<int> openToken;
+    std::unique_ptr<PullRefresh> pullRefresh;
+    engine::RefPtr<Widget> noticeFrame;
 };
 
 template <typename T>

@@ -48,9 +48,17 @@ TEST(FindLayer, MainScreenShowsDemoWorksAndPullingUpLoadsTheNextPage) {
     const WorkDetaile* first = DataManager::getInstance()->getWork(shown.front());
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->ownernickname.empty());
-    EXPECT_EQ(driver.textOf("Text_name"), first->ownernickname);
-    EXPECT_EQ(driver.textOf("Text_zan"), std::to_string(first->likecounts));
+    Widget* card = g_FindLayer->workList().rowOf(first->workid);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(g_FindLayer->getTextHelper("name", card), first->ownernickname);
+    EXPECT_EQ(g_FindLayer->getTextHelper("likecount", card), std::to_string(first->likecounts));
     driver.step(60);
+    // The list opens at its top: the first card starts at the list's top edge, the pull head above it.
+    auto* feedList = g_FindLayer->workList().listView();
+    ASSERT_NE(feedList, nullptr);
+    const float listTop = feedList->convertToWorldSpace({0, feedList->getContentSize().height}).y;
+    const float cardTop = card->convertToWorldSpace({0, card->getContentSize().height}).y;
+    EXPECT_NEAR(cardTop, listTop, 1.0f);
     driver.saveScreenshot("MainLayer_feed");
 
     // Pull up past the last card: the next page is appended below the first.
@@ -59,7 +67,7 @@ TEST(FindLayer, MainScreenShowsDemoWorksAndPullingUpLoadsTheNextPage) {
     list->jumpToBottom();
     driver.step(2);
     const engine::Vec2 centre = driver.centreOf("ListView_main");
-    driver.drag(centre, engine::Vec2(centre.x, centre.y - 400), 12);
+    driver.drag(centre, engine::Vec2(centre.x, centre.y + 400), 12);  // the finger moves up the screen
     ASSERT_TRUE(driver.stepUntil([] { return g_FindLayer->rowCount() > kFeedPageSize; }, kAnswerFrames))
         << "pulling up did not load the next page";
     EXPECT_EQ(g_FindLayer->getCurrentPageByType(0), 2);

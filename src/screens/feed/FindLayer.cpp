@@ -1,39 +1,28 @@
 #include "screens/feed/FindLayer.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
-#include "data/PictureManager.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
-#include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "ui/LikeButton.h"
+#include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
-#include "util/Dates.h"
-#include "util/MessageTable.h"
+#include "ui/ScreenRequest.h"
+#include "ui/WorkCard.h"
 
 FindLayer* g_FindLayer = nullptr;
 
 namespace {
 
-// The service's answer when a page holds nothing more.
-constexpr int kNoMoreData = 4038;
 // The feed stops growing here; older works stay a pull-down away.
 constexpr int kMostRows = 200;
 // A saved position that means "open at the top".
 constexpr float kScrollToTop = 10000.0f;
-constexpr float kTopScrollSeconds = 0.1f;
-
-namespace feedmsg {
-constexpr int PullToLoad = 96;
-constexpr int Loading = 98;
-constexpr int NoMoreWorks = 681001;
-constexpr int LoadMoreFailed = 681002;
-}  // namespace feedmsg
+// The foot's text once a tab has shown every work.
+constexpr int kNoMoreWorksMessage = 681001;
 
 // The shown tab reads in ink over its underline; the others in the secondary colour.
 constexpr engine::Color4B kShownTabColour{51, 51, 51, 255};
@@ -58,6 +47,9 @@ const ScreenRegistration registration(RegistryStep::First, 18, "g_FindLayer", []
 });
 
 }  // namespace
+
+FindLayer::FindLayer() = default;
+FindLayer::~FindLayer() = default;
 
 int FindLayer::indexOf(FeedSort sortType) {
     switch (sortType) {
@@ -86,7 +78,6 @@ std::vector<int>* FindLayer::hubListOf(FeedSort sortType) const {
 
 void FindLayer::initLogicData() {
     sort = FeedSort::AutoSelected;
-    rows = 0;
     pages.fill(0);
     ended.fill(false);
     loaded.fill(false);
@@ -95,18 +86,14 @@ void FindLayer::initLogicData() {
 
 void FindLayer::initUIData() {
     BaseLayer::initUIData();
-    list = refTo<engine::ui::ListView>("ListView_main");
-    rowTemplate = refTo<Widget>("Panel_picdetail");
-    if (auto* view = list.get()) {
-        view->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType type) {
-            // Reaching the end, or pulling past it, asks for the next page.
-            if (type == engine::ui::ScrollEventType::BounceBottom ||
-                type == engine::ui::ScrollEventType::ScrollToBottom) {
-                onUnderRefresh();
-            }
-            if (type == engine::ui::ScrollEventType::BounceTop) onHeadRefresh();
-        });
-    }
+    works.attach(*this, {.row = "Panel_workcard",
+                         .load = [this](int page) { requestPage(page); },
+                         .fill =
+                             [this](Widget* card, int workId) {
+                                 if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
+                                     WorkCard::fill(*this, card, *work);
+                             },
+                         .endMessage = kNoMoreWorksMessage});
     showTabs();
 }
 
@@ -118,6 +105,7 @@ void FindLayer::doLayout() {
     if (!root || page.width <= 0 || page.height <= 0 || root->getContentSize() == page) return;
     root->setContentSize(page);
     root->doLayout();
+    works.onListSizeChanged();
 }
 
 void FindLayer::showTabs() {
@@ -132,7 +120,7 @@ void FindLayer::showTabs() {
 }
 
 void FindLayer::SaveLastPostion(int sortType) {
-    auto* view = list.get();
+    auto* view = works.listView();
     if (!view) return;
     for (const TabButton& tab : kTabs) {
         if (static_cast<int>(tab.sort) == sortType) {
@@ -162,28 +150,17 @@ std::vector<int> FindLayer::getListByType(int sortType) const {
 }
 
 void FindLayer::clearlist() {
-    if (auto* view = list.get()) {
-        cleanListView(view, rowTemplate.get());
-        view->forceDoLayout();
-    }
-    rows = 0;
-    shownWorks.clear();
+    works.show({}, 0, false);
 }
 
 void FindLayer::initFromLocalData() {
-    clearlist();
     showTabs();
-    initPanelPicDetail(*hubListOf(sort));
-    setFooter(ended[indexOf(sort)] ? feedmsg::NoMoreWorks : feedmsg::PullToLoad, false);
-    auto* view = list.get();
+    const int index = indexOf(sort);
+    works.show(*hubListOf(sort), pages[index], ended[index]);
+    auto* view = works.listView();
     if (!view) return;
-    view->forceDoLayout();
-    float& saved = positions[indexOf(sort)];
-    if (saved == kScrollToTop) {
-        view->jumpToTop();
-    } else {
-        view->setInnerContainerPosition(engine::Vec2(0, saved));
-    }
+    const float saved = positions[index];
+    if (saved != kScrollToTop) view->setInnerContainerPosition(engine::Vec2(0, saved));
 }
 
 void FindLayer::refreshLayer() {
@@ -202,51 +179,41 @@ void FindLayer::atMainLayerRefresh() {
         return;
     }
     reloadOnShow = false;
-    requestPage(0, true);
+    works.reload();
 }
 
 void FindLayer::onHeadRefresh() {
-    requestPage(0, true);
+    works.reload();
 }
 
 void FindLayer::onUnderRefresh() {
-    if (loading) return;
-    if (ended[indexOf(sort)] || rows >= kMostRows) {
-        setFooter(feedmsg::NoMoreWorks, false);
+    if (rowCount() >= kMostRows) {
+        works.pageFailed(PagedList::kNoMoreDataCode);
         return;
     }
-    requestPage(pages[indexOf(sort)], false);
+    works.loadMore();
 }
 
-void FindLayer::requestPage(int page, bool fromTop) {
-    if (loading) return;
-    loading = true;
-    if (!fromTop) setFooter(feedmsg::Loading, true);
+void FindLayer::requestPage(int page) {
     const FeedSort asked = sort;
-    ProtocolManager::getInstance()->SendGetOpenWorkList(static_cast<int>(asked), page, "", 0, "", "", "");
-    // The answer lands in the hub whatever happens to the screen; the list is only touched when the
-    // same tab is still shown.
-    HTTPManager::getInstance()->setHttpCallback(
-        [this, asked, page, fromTop] {
-            loading = false;
-            if (asked == sort) {
-                pageAnswered(page, fromTop);
-            } else if (!loaded[indexOf(sort)]) {
-                requestPage(0, true);  // the tab changed while this page was on its way
-            }
+    // The answer lands in the hub's list of its tab whatever happens to the screen; the cards change
+    // only while that tab is still shown.
+    ScreenRequest::send(
+        *this,
+        [asked, page] {
+            ProtocolManager::getInstance()->SendGetOpenWorkList(static_cast<int>(asked), page, "", 0, "", "",
+                                                                "");
         },
-        [this, asked, fromTop] {
-            loading = false;
-            if (asked == sort) pageFailed(fromTop);
-        },
-        fromTop);
+        [this, asked, page] { pageAnswered(asked, page); },
+        {.showLoading = page == 0, .showFailureBox = false, .keepAlive = true},
+        [this, asked, page] { pageFailed(asked, page); });
 }
 
-void FindLayer::pageAnswered(int page, bool fromTop) {
-    const int index = indexOf(sort);
-    std::vector<int>& hubList = *hubListOf(sort);
+void FindLayer::pageAnswered(FeedSort asked, int page) {
+    const int index = indexOf(asked);
+    std::vector<int>& hubList = *hubListOf(asked);
     const std::vector<int>& answer = DataManager::getInstance()->openWorkIds;
-    if (fromTop) {
+    if (page == 0) {
         hubList.clear();
         positions[index] = kScrollToTop;
         ended[index] = false;
@@ -254,96 +221,62 @@ void FindLayer::pageAnswered(int page, bool fromTop) {
     hubList.insert(hubList.end(), answer.begin(), answer.end());
     pages[index] = page + 1;
     loaded[index] = true;
-    if (sort == FeedSort::Followed && fromTop) DataManager::getInstance()->newMyFollowWork = 0;
+    if (asked == FeedSort::Followed && page == 0) DataManager::getInstance()->newMyFollowWork = 0;
     if (g_MainLayer) g_MainLayer->initNews();
-    if (!getUIRoot()) return;
-    if (fromTop) {
-        initFromLocalData();
-        return;
-    }
-    initPanelPicDetail(answer);
-    setFooter(feedmsg::PullToLoad, false);
-    if (auto* view = list.get()) view->forceDoLayout();
+    if (asked == sort) works.pageLoaded(answer);
 }
 
-void FindLayer::pageFailed(bool fromTop) {
-    const int index = indexOf(sort);
+void FindLayer::pageFailed(FeedSort asked, int page) {
+    const int index = indexOf(asked);
     const int code = DataManager::getInstance()->lastErrorCode;
-    if (code == kNoMoreData) ended[index] = true;
-    if (fromTop) {
-        // An empty first page is an answer too: the tab holds nothing yet.
-        loaded[index] = true;
-        if (code == kNoMoreData) {
-            hubListOf(sort)->clear();
-            if (getUIRoot()) initFromLocalData();
-        }
-        if (auto* view = list.get()) view->scrollToTop(kTopScrollSeconds);
-        return;
+    if (code == PagedList::kNoMoreDataCode) {
+        ended[index] = true;
+        if (page == 0) hubListOf(asked)->clear();
     }
-    setFooter(code == kNoMoreData ? feedmsg::NoMoreWorks : feedmsg::LoadMoreFailed, false);
+    // An empty first page is an answer too: the tab holds nothing yet.
+    if (page == 0) loaded[index] = true;
+    if (asked == sort) works.pageFailed(code);
 }
 
-void FindLayer::setFooter(int messageId, bool busy) {
-    setTextHelper("undermes", getMessage(messageId));
-    if (auto* icon = findInUI("Image_load")) icon->setVisible(busy);
-}
-
-void FindLayer::showPicture(engine::ui::ImageView* view, const std::string& address) {
-    if (!view || address.empty()) return;
-    if (PictureManager::isPictureExist(address)) {
-        view->loadTexture(PictureManager::GetCacheFilePath(address));
-    } else {
-        PictureManager::getInstance()->addPicture(view, address, false);
-    }
-}
-
-void FindLayer::initPanelPicDetail(const std::vector<int>& workIds) {
-    auto* view = list.get();
-    if (!view) return;
-    auto* hub = DataManager::getInstance();
-    for (int workId : workIds) {
-        if (std::find(shownWorks.begin(), shownWorks.end(), workId) != shownWorks.end()) continue;
-        WorkDetaile* work = hub->getWork(workId);
-        if (!work) continue;
-        Widget* row = seekListView(view, rows, rowTemplate.get());
-        if (!row) return;
-        if (work->mdesc.empty()) work->mdesc.push_back(' ');  // an empty description reads as one space
-        if (auto* pic = findAs<engine::ui::Button>("Button_pic", row)) pic->setTag(workId);
-        showPicture(findAs<engine::ui::ImageView>("Image_pic", row),
-                    work->preview_m.empty() ? work->preview : work->preview_m);
-        showPicture(findAs<engine::ui::ImageView>("Image_avar", row), work->owneravar);
-        setTextHelper("name", work->ownernickname, false, row);
-        setTextHelper("date", getSmartDate(work->uploadtime, true, false), false, row);
-        if (auto* description = findAs<engine::ui::Text>("Text_comment", row)) {
-            setTextLimitHelper(description, work->mdesc, description->getContentSize().width);
-        }
-        setTextHelper("zan", std::to_string(work->likecounts), false, row);
-        if (auto* heart = findAs<engine::ui::ImageView>("Image_zan", row)) {
-            heart->loadTexture(work->alreadylike ? "res/UI/icon_liked.png" : "res/UI/icon_like.png");
-        }
-        if (auto* like = findAs<engine::ui::Button>("Button_sendlike", row)) like->setTag(workId);
-        if (auto* owner = findAs<engine::ui::Button>("Button_avar", row)) owner->setTag(work->ownerid);
-        shownWorks.push_back(workId);
-        ++rows;
-    }
+void FindLayer::keepTabState() {
+    SaveLastPostion(static_cast<int>(sort));
 }
 
 void FindLayer::changeTab(FeedSort next) {
     if (next == sort) return;
-    SaveLastPostion(static_cast<int>(sort));
+    keepTabState();
     sort = next;
+    showTabs();
     if (!loaded[indexOf(sort)]) {
-        clearlist();
-        showTabs();
-        requestPage(0, true);
+        works.show({}, 0, false);
+        works.reload();
     } else {
         initFromLocalData();
     }
 }
 
+void FindLayer::updateZanByWorkId(int workId) {
+    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
+        WorkCard::showLike(*this, works.rowOf(workId), *work);
+}
+
+void FindLayer::updateCommentByWorkId(int workId) {
+    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
+        WorkCard::showComments(*this, works.rowOf(workId), *work);
+}
+
 void FindLayer::onButtonClick(Widget* button) {
     const std::string& name = button->getCallbackName();
+    if (works.onClick(name)) return;
     for (const TabButton& tab : kTabs) {
         if (name == tab.callback) changeTab(tab.sort);
+    }
+    const int id = button->getTag();
+    if (name == "onWork" || name == "onComment") {
+        openWork(id, works.ids());
+    } else if (name == "onAuthor") {
+        openUser(id);
+    } else if (name == "onLike") {
+        LikeButton::like(*this, id, WorkCard::heartOf(*this, works.rowOf(id)));
     }
 }

@@ -1,25 +1,25 @@
 #pragma once
 // The discovery feed: other users' works, one card per work with its picture, author and like
 // count, under a tab bar of sort types. Each tab keeps its own list in the data hub and its next
-// page; pulling up asks for that page, and the service's no-more-data answer ends the list. It is
-// page 0 of the main screen.
+// page; the list pulls down to reload a tab and pulls up for its next page, and the service's
+// no-more-data answer ends it. It is page 0 of the main screen.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "data/RefreshTarget.h"
 #include "ui/BaseLayer.h"
 #include "ui/MainLayer.h"
-
-namespace engine::ui {
-class ListView;
-}
+#include "ui/PagedList.h"
 
 // The sort types that the service pages by; each has a tab.
 enum class FeedSort { AutoSelected = 0, Latest = 2, Followed = 3 };
 
-class FindLayer : public BaseLayer, public MainPageScreen {
+class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget {
   public:
     static FindLayer* create() { return engine::create<FindLayer>(); }
+    FindLayer();
+    ~FindLayer() override;
 
     void doLayout() override;
     void onButtonClick(Widget* button) override;
@@ -32,6 +32,15 @@ class FindLayer : public BaseLayer, public MainPageScreen {
     void atMainLayerRefresh() override;
     void saveScrollPosition() override { SaveLastPostion(static_cast<int>(sort)); }
 
+    // What the data hub's like and comment updates reach.
+    RefreshKind refreshKind() const override { return RefreshKind::Feed; }
+    bool isAttached() const override { return getParent() != nullptr; }
+    bool isRegistryInstance() const override { return true; }
+    void markForRefresh() override { reloadOnShow = true; }
+    bool showsWork(int workId) const override { return works.rowOf(workId) != nullptr; }
+    void updateZanByWorkId(int workId) override;
+    void updateCommentByWorkId(int workId) override;
+
     void SaveLastPostion(int sortType);
     void savePagesByType(int sortType, int page);
     int getCurrentPageByType(int sortType) const;
@@ -39,36 +48,32 @@ class FindLayer : public BaseLayer, public MainPageScreen {
     void clearlist();
 
     // Pull down: page 0 of the current tab again; pull up: its next page.
-    void onHeadRefresh();
-    void onUnderRefresh();
+    void onHeadRefresh() override;
+    void onUnderRefresh() override;
 
     FeedSort currentSort() const { return sort; }
-    int rowCount() const { return rows; }
-    bool listEnded() const { return ended[indexOf(sort)]; }
+    int rowCount() const { return static_cast<int>(works.ids().size()); }
+    bool listEnded() const { return works.hasEnded(); }
+    const PagedList& workList() const { return works; }
 
   private:
     static int indexOf(FeedSort sortType);
     std::vector<int>* hubListOf(FeedSort sortType) const;
     void changeTab(FeedSort next);
     void showTabs();
-    void requestPage(int page, bool fromTop);
-    void pageAnswered(int page, bool fromTop);
-    void pageFailed(bool fromTop);
-    void initPanelPicDetail(const std::vector<int>& workIds);
-    void setFooter(int messageId, bool loading);
-    void showPicture(engine::ui::ImageView* view, const std::string& address);
+    void requestPage(int page);
+    void pageAnswered(FeedSort asked, int page);
+    void pageFailed(FeedSort asked, int page);
+    void keepTabState();
 
     FeedSort sort = FeedSort::AutoSelected;
-    int rows = 0;
-    std::vector<int> shownWorks;
     std::array<int, 3> pages{};
     std::array<bool, 3> ended{};
     std::array<bool, 3> loaded{};
     std::array<float, 3> positions{};
-    bool loading = false;
     bool reloadOnShow = false;
-    UiRef<engine::ui::ListView> list;
-    UiRef<Widget> rowTemplate;
+    PagedList works;
+    RefreshRegistration refreshRegistration{this};
 };
 
 extern FindLayer* g_FindLayer;

@@ -1,0 +1,22 @@
+#pragma once
+// The like of a work, the same on every list and page: the count and the heart change at once,
+// the service is asked, and a refusal puts both back. The heart on the tapped row bursts; when the
+// row is not at hand the input lock plays its full-screen burst instead. While one burst plays no
+// other starts. Every open screen that shows the work redraws through the data hub's like update.
+#include "ui/BaseLayer.h"
+
+class LikeButton {
+  public:
+    // Likes the work for the user. `heart` is the like icon of the tapped row (null: none at hand);
+    // `burstHeight` places the full-screen burst (0: the middle of the screen). Returns false when
+    // the work is liked already or its like is on its way.
+    static bool like(BaseLayer& screen, int workId, Widget* heart, float burstHeight = 0);
+
+    // Whether a like of the work waits for the service's answer.
+    static bool isPending(int workId);
+    // Whether a row's burst plays now.
+    static bool isBursting();
+
+    // The heart picture of a like state.
+    static const char* heartOf(bool liked);
+};

@@ -1,0 +1,20 @@
+#pragma once
+// A work as one card of a list (the WorkCard component of the layouts): the author's avatar, name
+// and upload date, the picture, the description, and the like and comment counts. Its buttons
+// carry ids in their tags: "Button_work", "Button_like" and "Button_comment" the work's,
+// "Button_author" the author's. The update functions redraw one part after the hub's work changed.
+#include "records/WorkRecords.h"
+#include "ui/BaseLayer.h"
+
+class WorkCard {
+  public:
+    static void fill(BaseLayer& screen, Widget* card, const WorkDetaile& work);
+    static void showLike(BaseLayer& screen, Widget* card, const WorkDetaile& work);
+    static void showComments(BaseLayer& screen, Widget* card, const WorkDetaile& work);
+    // The like icon of a card, where a like bursts.
+    static Widget* heartOf(BaseLayer& screen, Widget* card);
+};
+
+// Shows a service picture in an image view: at once from the picture cache, else once it has
+// downloaded. An empty address leaves the view as it is.
+void showServicePicture(engine::ui::ImageView* view, const std::string& address);
