@@ -51,3 +51,15 @@ void WorkCard::showComments(BaseLayer& screen, Widget* card, const WorkDetaile& 
 Widget* WorkCard::heartOf(BaseLayer& screen, Widget* card) {
     return card ? screen.findInUI("Image_like", card) : nullptr;
 }
+
+void showSmallThenLarge(engine::ui::ImageView* view, const std::string& smallAddress,
+                        const std::string& largeAddress) {
+    if (!view) return;
+    if (largeAddress.empty() || PictureManager::isPictureExist(largeAddress)) {
+        showServicePicture(view, largeAddress.empty() ? smallAddress : largeAddress);
+        return;
+    }
+    // The queue serves the view in order, so the large picture lands last.
+    showServicePicture(view, smallAddress);
+    PictureManager::getInstance()->addPicture(view, largeAddress, false);
+}

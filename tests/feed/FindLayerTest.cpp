@@ -97,6 +97,9 @@ TEST(FindLayer, LatestTabLoadsItsOwnList) {
                                  kAnswerFrames));
     driver.step(5);
     EXPECT_EQ(g_FindLayer->currentSort(), FeedSort::Latest);
+    // The tab strip marks the chosen tab alone.
+    EXPECT_TRUE(driver.find("Image_latestworkline")->isVisible());
+    EXPECT_FALSE(driver.find("Image_autosortline")->isVisible());
     EXPECT_EQ(g_FindLayer->rowCount(), kFeedPageSize);
     // Newest first: the first card is the most recent upload.
     const auto& latest = DataManager::getInstance()->feedLists.sortType2;

@@ -14,6 +14,7 @@
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/FloatingNotice.h"
+#include "ui/FollowButton.h"
 #include "ui/LikeButton.h"
 #include "ui/LoadingLayer.h"
 #include "ui/MessageBoxLayer.h"
@@ -248,6 +249,37 @@ TEST_F(PagedListTest, ARefusedLikeRollsBackAndAnAcceptedOneStays) {
     ASSERT_TRUE(driver.stepUntil([workId] { return !LikeButton::isPending(workId); }, kAnswerFrames));
     EXPECT_EQ(hub->workMap[workId].likecounts, before + 1);
     EXPECT_EQ(screen->getTextHelper("likecount", card), std::to_string(before + 1));
+}
+
+TEST_F(PagedListTest, TheFollowButtonFollowsAndStopsFollowing) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    WorkListProbe* screen = open(kLatest);
+    ASSERT_TRUE(driver.stepUntil([&] { return screen->works.ids().size() == kPageSize; }, kAnswerFrames));
+    DataManager* hub = DataManager::getInstance();
+    const int author = hub->getWork(screen->works.ids().front())->ownerid;
+    ASSERT_NE(author, hub->userid);
+    auto* image =
+        screen->findAs<engine::ui::ImageView>("Image_like", screen->works.rowOf(screen->works.ids().front()));
+    ASSERT_NE(image, nullptr);
+    FollowButton::show(image, kNotFollowing);
+
+    std::vector<int> states;
+    ASSERT_TRUE(FollowButton::toggle(*screen, author, image, [&](int state) { states.push_back(state); }));
+    EXPECT_FALSE(FollowButton::toggle(*screen, author, image)) << "one request per user at a time";
+    ASSERT_TRUE(driver.stepUntil([&] { return !FollowButton::isBusy(author); }, kAnswerFrames));
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_NE(states[0], kNotFollowing);
+    EXPECT_EQ(image->getTag(), states[0]);
+    EXPECT_EQ(image->getImagePath(), FollowButton::imageOf(states[0]));
+    EXPECT_EQ(hub->userMap[author].alreadyfollow, states[0]);
+
+    // The image's tag says the user is followed now: the next tap stops following.
+    ASSERT_TRUE(FollowButton::toggle(*screen, author, image, [&](int state) { states.push_back(state); }));
+    ASSERT_TRUE(driver.stepUntil([&] { return !FollowButton::isBusy(author); }, kAnswerFrames));
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[1], kNotFollowing);
+    EXPECT_EQ(image->getImagePath(), FollowButton::imageOf(kNotFollowing));
+    EXPECT_FALSE(FollowButton::toggle(*screen, hub->userid, image)) << "nobody follows themselves";
 }
 
 // A reused row gets back all that its template had before it is filled again.

@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/DataManager.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
-#include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
 #include "ui/LikeButton.h"
 #include "ui/Openers.h"
@@ -23,10 +21,6 @@ constexpr int kMostRows = 200;
 constexpr float kScrollToTop = 10000.0f;
 // The foot's text once a tab has shown every work.
 constexpr int kNoMoreWorksMessage = 681001;
-
-// The shown tab reads in ink over its underline; the others in the secondary colour.
-constexpr engine::Color4B kShownTabColour{51, 51, 51, 255};
-constexpr engine::Color4B kOtherTabColour{98, 98, 98, 255};
 
 struct TabButton {
     FeedSort sort;
@@ -94,6 +88,12 @@ void FindLayer::initUIData() {
                                      WorkCard::fill(*this, card, *work);
                              },
                          .endMessage = kNoMoreWorksMessage});
+    std::vector<TabStrip::Tab> shownTabs;
+    for (const TabButton& tab : kTabs) {
+        shownTabs.push_back(
+            {tab.button, fmt::format("Text_{}", tab.label), fmt::format("Image_{}line", tab.label)});
+    }
+    tabs.attach(*this, std::move(shownTabs));
     showTabs();
 }
 
@@ -108,15 +108,15 @@ void FindLayer::doLayout() {
     works.onListSizeChanged();
 }
 
-void FindLayer::showTabs() {
-    for (const TabButton& tab : kTabs) {
-        const bool shown = tab.sort == sort;
-        if (auto* button = findAs<engine::ui::Button>(tab.button)) button->setBright(!shown);
-        if (auto* text = findAs<engine::ui::Text>(fmt::format("Text_{}", tab.label))) {
-            text->setTextColor(shown ? kShownTabColour : kOtherTabColour);
-        }
-        if (auto* line = findInUI(fmt::format("Image_{}line", tab.label))) line->setVisible(shown);
+int FindLayer::tabIndexOf(FeedSort sortType) {
+    for (std::size_t index = 0; index < kTabs.size(); ++index) {
+        if (kTabs[index].sort == sortType) return static_cast<int>(index);
     }
+    return 0;
+}
+
+void FindLayer::showTabs() {
+    tabs.select(tabIndexOf(sort));
 }
 
 void FindLayer::SaveLastPostion(int sortType) {

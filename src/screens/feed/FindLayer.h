@@ -11,6 +11,7 @@
 #include "ui/BaseLayer.h"
 #include "ui/MainLayer.h"
 #include "ui/PagedList.h"
+#include "ui/TabStrip.h"
 
 // The sort types that the service pages by; each has a tab.
 enum class FeedSort { AutoSelected = 0, Latest = 2, Followed = 3 };
@@ -58,6 +59,7 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
 
   private:
     static int indexOf(FeedSort sortType);
+    static int tabIndexOf(FeedSort sortType);
     std::vector<int>* hubListOf(FeedSort sortType) const;
     void changeTab(FeedSort next);
     void showTabs();
@@ -73,6 +75,7 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     std::array<float, 3> positions{};
     bool reloadOnShow = false;
     PagedList works;
+    TabStrip tabs;
     RefreshRegistration refreshRegistration{this};
 };
 
