@@ -6,7 +6,7 @@
 #include "ui/LikeButton.h"
 #include "util/Dates.h"
 
-void showServicePicture(engine::ui::ImageView* view, const std::string& address) {
+void loadServicePicture(engine::ui::ImageView* view, const std::string& address) {
     if (!view || address.empty()) return;
     if (PictureManager::isPictureExist(address)) {
         PictureManager::getInstance()->removeImageView(view);
@@ -23,9 +23,9 @@ void WorkCard::fill(BaseLayer& screen, Widget* card, const WorkDetaile& work) {
     }
     if (Widget* author = screen.findInUI("Button_author", card)) author->setTag(work.ownerid);
     // The list's middle-sized preview reads sharp at the card's size; older works have only the small one.
-    showServicePicture(screen.findAs<engine::ui::ImageView>("Image_pic", card),
+    loadServicePicture(screen.findAs<engine::ui::ImageView>("Image_pic", card),
                        work.preview_m.empty() ? work.preview : work.preview_m);
-    showServicePicture(screen.findAs<engine::ui::ImageView>("Image_avar", card), work.owneravar);
+    loadServicePicture(screen.findAs<engine::ui::ImageView>("Image_avar", card), work.owneravar);
     screen.setTextHelper("name", work.ownernickname, false, card);
     screen.setTextHelper("date", getSmartDate(work.uploadtime, true, false), false, card);
     if (auto* description = screen.findAs<engine::ui::Text>("Text_desc", card)) {
@@ -56,10 +56,10 @@ void showSmallThenLarge(engine::ui::ImageView* view, const std::string& smallAdd
                         const std::string& largeAddress) {
     if (!view) return;
     if (largeAddress.empty() || PictureManager::isPictureExist(largeAddress)) {
-        showServicePicture(view, largeAddress.empty() ? smallAddress : largeAddress);
+        loadServicePicture(view, largeAddress.empty() ? smallAddress : largeAddress);
         return;
     }
     // The queue serves the view in order, so the large picture lands last.
-    showServicePicture(view, smallAddress);
+    loadServicePicture(view, smallAddress);
     PictureManager::getInstance()->addPicture(view, largeAddress, false);
 }

@@ -17,7 +17,7 @@ class WorkCard {
 
 // Shows a service picture in an image view: at once from the picture cache, else once it has
 // downloaded. An empty address leaves the view as it is.
-void showServicePicture(engine::ui::ImageView* view, const std::string& address);
+void loadServicePicture(engine::ui::ImageView* view, const std::string& address);
 
 // Shows the small picture at once (or as soon as it has downloaded) and the large one in its place
 // when that has downloaded too; a large picture in the cache is shown at once and the small one
