@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/ListView.h"
+#include "screens/activities/LeaderBoardLayer.h"
 #include "screens/user/MySubmmitLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
@@ -88,6 +89,26 @@ TEST_F(UserPageTest, AnotherUsersPageShowsTheirHeaderAndClosesByBack) {
     driver.step(2);
     EXPECT_EQ(page->getTextHelper("zannum", firstCard), std::to_string(likesBefore + 1));
     EXPECT_EQ(hub->workMap[likedWork].alreadylike, 1);
+
+    // The painting level opens the user's level page.
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *page, "Button_paintlevel"));
+    ASSERT_TRUE(driver.stepUntil(
+        [] {
+            for (const auto& child : g_BaseScene->getChildren()) {
+                if (auto* board = dynamic_cast<LeaderBoardLayer*>(child.get());
+                    board && board->getUserId() == kDemoAuthor)
+                    return true;
+            }
+            return false;
+        },
+        kAnswerFrames));
+    for (const auto& child : g_BaseScene->getChildren()) {
+        if (dynamic_cast<LeaderBoardLayer*>(child.get())) {
+            child->removeFromParent();
+            break;
+        }
+    }
 
     ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
     ASSERT_TRUE(tapOn(driver, *page, "Button_back"));

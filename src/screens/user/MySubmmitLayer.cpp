@@ -23,6 +23,7 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/AudioManager.h"
+#include "screens/activities/LeaderBoardLayer.h"
 #include "screens/feed/FindLayer.h"
 #include "screens/gifts/GiftAcceptLayer.h"
 #include "screens/gifts/GiftPropLayer.h"
@@ -102,6 +103,10 @@ constexpr int kFollowedFeed = static_cast<int>(FeedSort::Followed);
 constexpr float kInfoRowMargin = 52.0f;
 constexpr int kInfoRows = 6;
 constexpr int kSelectedTabColour = 16;
+constexpr int kLadderBoard = 1;
+constexpr int kPaintingBoard = 2;
+constexpr int kJudgeBoard = 3;
+constexpr int kWealthBoard = 4;
 constexpr int kFollow = 0;
 constexpr int kUnfollow = 1;
 constexpr int kNoMoreData = 4038;
@@ -583,6 +588,13 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
     } else if (name == "onfollow") {
         if (!online) return MainLayer::reLogin();
         DoFollow(DataManager::getInstance()->userMap[userId].alreadyfollow != 0 ? kUnfollow : kFollow);
+    } else if (name == "OnLadderLevel" || name == "OnPaintLevel" || name == "OnJudgeLevel" ||
+               name == "OnWealthLevel") {
+        const int type = name == "OnLadderLevel"  ? kLadderBoard
+                         : name == "OnPaintLevel" ? kPaintingBoard
+                         : name == "OnJudgeLevel" ? kJudgeBoard
+                                                  : kWealthBoard;
+        openLevelPage(userId, type);
     } else if (name == "onSetting") {
         if (g_MoreLayer) g_MoreLayer->detachThenAttach(kPanelDrawOrder);
     } else if (name == "onSign") {
@@ -645,6 +657,15 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
         // The editing screen may still be attached from another opening: it comes to the front anew.
         if (g_PersonalLayer) g_PersonalLayer->detachThenAttach();
     }
+}
+
+void openLevelPage(int userId, int type) {
+    LeaderBoardLayer* board = LeaderBoardLayer::create();
+    if (!board) return;
+    // The opener's reference: the level page gives it up once it is shown and lives in the scene.
+    board->retain();
+    board->setUserId(userId);
+    board->refreshLayer(false, type);
 }
 
 void MySubmmitLayer::DoFollow(int followType) {

@@ -157,5 +157,7 @@ extern MySubmmitLayer* g_MySubmmitLayer;
 
 // Opens a user's home page over the current screens; null when the page cannot be made.
 MySubmmitLayer* openUserPage(int userId);
+// Opens a user's level page of a kind: 1 ladder, 2 painting, 3 judge, 4 wealth.
+void openLevelPage(int userId, int type);
 // Writes a new own nickname into every open page of the own user.
 void renameOwnHomePages(const std::string& nickname);

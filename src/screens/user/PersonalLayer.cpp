@@ -440,7 +440,9 @@ void PersonalLayer::editSignature() {
                                    nullptr);
 }
 
-void PersonalLayer::openLeaderboard(int /*type*/) {}
+void PersonalLayer::openLeaderboard(int type) {
+    openLevelPage(DataManager::getInstance()->userid, type);
+}
 
 void PersonalLayer::sendPersonalData() {
     const UserInfo& user = ownRecord();
