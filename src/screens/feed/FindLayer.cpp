@@ -5,6 +5,9 @@
 #include "data/DataManager.h"
 #include "engine/widgets/ListView.h"
 #include "net/ProtocolManager.h"
+#include "screens/feed/GiftNewsQueue.h"
+#include "screens/gifts/LookGiftUserLayer.h"
+#include "ui/BaseScene.h"
 #include "ui/LikeButton.h"
 #include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
@@ -95,6 +98,43 @@ void FindLayer::initUIData() {
     }
     tabs.attach(*this, std::move(shownTabs));
     showTabs();
+    ticker.bind();
+    // The own gift just sent leads the ticker at once while the feed is on screen.
+    GiftNewsQueue::instance().onOwnGift = [this] {
+        if (getParent()) ticker.resetWhl_news();
+    };
+}
+
+void FindLayer::update(float delta) {
+    // The ticker moves only while no other screen lies over the main screen.
+    if (getUIRoot() && g_BaseScene) {
+        int over = 0;
+        for (const auto& child : g_BaseScene->getChildren()) {
+            auto* layer = dynamic_cast<BaseLayer*>(child.get());
+            if (layer && layer != g_MainLayer && layer->isVisible()) ++over;
+        }
+        if (over == 0 && getParent()) {
+            ticker.resume();
+        } else {
+            ticker.pause();
+        }
+    }
+    BaseLayer::update(delta);
+}
+
+void FindLayer::reloadWithNews(bool failureBox) {
+    ticker.pause();
+    ScreenRequest::send(
+        *this, [] { ProtocolManager::getInstance()->SendGetGiftNews(); },
+        [this] {
+            ticker.SaveGiftLogs();
+            if (getUIRoot()) ticker.initWhl_news();
+        },
+        {.showLoading = false, .showFailureBox = failureBox, .keepAlive = true},
+        [failureBox] {
+            if (failureBox) DataManager::getInstance()->giftNews.giftLogs.clear();
+        });
+    works.reload();
 }
 
 void FindLayer::doLayout() {
@@ -161,6 +201,7 @@ void FindLayer::initFromLocalData() {
     if (!view) return;
     const float saved = positions[index];
     if (saved != kScrollToTop) view->setInnerContainerPosition(engine::Vec2(0, saved));
+    ticker.initWhl_news();
 }
 
 void FindLayer::refreshLayer() {
@@ -179,11 +220,11 @@ void FindLayer::atMainLayerRefresh() {
         return;
     }
     reloadOnShow = false;
-    works.reload();
+    reloadWithNews(true);
 }
 
 void FindLayer::onHeadRefresh() {
-    works.reload();
+    reloadWithNews(false);
 }
 
 void FindLayer::onUnderRefresh() {
@@ -224,6 +265,7 @@ void FindLayer::pageAnswered(FeedSort asked, int page) {
     if (asked == FeedSort::Followed && page == 0) DataManager::getInstance()->newMyFollowWork = 0;
     if (g_MainLayer) g_MainLayer->initNews();
     if (asked == sort) works.pageLoaded(answer);
+    if (page == 0 && getUIRoot()) ticker.initWhl_news();
 }
 
 void FindLayer::pageFailed(FeedSort asked, int page) {
@@ -236,6 +278,7 @@ void FindLayer::pageFailed(FeedSort asked, int page) {
     // An empty first page is an answer too: the tab holds nothing yet.
     if (page == 0) loaded[index] = true;
     if (asked == sort) works.pageFailed(code);
+    if (page == 0) ticker.initWhl_news();
 }
 
 void FindLayer::keepTabState() {
@@ -272,7 +315,14 @@ void FindLayer::onButtonClick(Widget* button) {
         if (name == tab.callback) changeTab(tab.sort);
     }
     const int id = button->getTag();
-    if (name == "onWork" || name == "onComment") {
+    if (name == "onToLookGiftUserLayer") {
+        if (g_LookGiftUserLayer) {
+            g_LookGiftUserLayer->onClosed = [this] {
+                if (getParent()) ticker.initWhl_news();
+            };
+        }
+        ticker.openFirstEvent();
+    } else if (name == "onWork" || name == "onComment") {
         openWork(id, works.ids());
     } else if (name == "onAuthor") {
         openUser(id);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/RefreshTarget.h"
+#include "screens/feed/GiftNewsTicker.h"
 #include "ui/BaseLayer.h"
 #include "ui/MainLayer.h"
 #include "ui/PagedList.h"
@@ -29,6 +30,7 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     void initUIData() override;
     void initFromLocalData() override;
     void refreshLayer() override;
+    void update(float delta) override;
 
     void atMainLayerRefresh() override;
     void saveScrollPosition() override { SaveLastPostion(static_cast<int>(sort)); }
@@ -52,6 +54,12 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     void onHeadRefresh() override;
     void onUnderRefresh() override;
 
+    // The gift-news ticker above the list.
+    void resetWhl_news() { ticker.resetWhl_news(); }
+    void initWhl_news() { ticker.initWhl_news(); }
+    bool tickerShown() const { return ticker.isShown(); }
+    float tickerX() const { return ticker.stripX(); }
+
     FeedSort currentSort() const { return sort; }
     int rowCount() const { return static_cast<int>(works.ids().size()); }
     bool listEnded() const { return works.hasEnded(); }
@@ -67,6 +75,8 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     void pageAnswered(FeedSort asked, int page);
     void pageFailed(FeedSort asked, int page);
     void keepTabState();
+    // Asks for the gift news, then reloads the tab; `failureBox`: a failed news request is reported.
+    void reloadWithNews(bool failureBox);
 
     FeedSort sort = FeedSort::AutoSelected;
     std::array<int, 3> pages{};
@@ -76,6 +86,7 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     bool reloadOnShow = false;
     PagedList works;
     TabStrip tabs;
+    GiftNewsTicker ticker{*this};
     RefreshRegistration refreshRegistration{this};
 };
 
