@@ -60,6 +60,7 @@ class CanvasImageView : public engine::Sprite {
     const CanvasMap& getCanvas() const { return shownCanvas; }
     void setFlashCanvas(const CanvasMap& flashes, float time);
     float getFlashTime() const { return flashTime; }
+    const CanvasMap& getFlashCanvas() const { return flashMap; }
     bool isDirty() const { return dirty; }
     engine::Texture2D* getLookupTexture() const { return lookup.get(); }
     engine::RenderTexture* getLinearTarget() const { return target.get(); }

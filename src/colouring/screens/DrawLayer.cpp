@@ -13,6 +13,7 @@
 #include "colouring/screens/DrawScreenHooks.h"
 #include "colouring/screens/DropDownLayer.h"
 #include "colouring/screens/EffectLayer.h"
+#include "colouring/screens/LatestUsedColorLayer.h"
 #include "colouring/screens/PalatteLayer.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
@@ -469,8 +470,8 @@ void DrawLayer::updateSelectColorDisplay() {
 // The panels keep their layouts for the whole run, so they are taken off without the cleanup that
 // would drop their widgets' touch listeners.
 void DrawLayer::takeOffPanels() {
-    for (BaseLayer* layer : std::initializer_list<BaseLayer*>{g_PalatteLayer, g_BrushesLayer,
-                                                              g_BrightnessLayer, g_EffectLayer}) {
+    for (BaseLayer* layer : std::initializer_list<BaseLayer*>{
+             g_PalatteLayer, g_BrushesLayer, g_BrightnessLayer, g_EffectLayer, g_LatestUsedColorLayer}) {
         if (layer && layer->getParent()) layer->removeFromParentAndCleanup(false);
     }
 }
@@ -522,6 +523,7 @@ void DrawLayer::showPanel(DrawPanel wanted) {
             break;
         case DrawPanel::RecentColours:
             choose("Button_curcolor", nullptr);
+            riseIn(g_LatestUsedColorLayer, kPanelRise, kUnderZOrder - 1);
             break;
         case DrawPanel::Brightness:
             engine.colorChangeMode = ColorChangeMode::Brightness;
@@ -540,6 +542,7 @@ void DrawLayer::showPanel(DrawPanel wanted) {
             riseIn(g_EffectLayer, kPanelRise, kUnderZOrder - 1);
             break;
         case DrawPanel::None:
+            if (g_LatestUsedColorLayer) g_LatestUsedColorLayer->updatePagePosition();
             break;
     }
     updateSelectColorDisplay();
