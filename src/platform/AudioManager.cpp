@@ -34,7 +34,7 @@ float callStaticFloat(const char* method) {
 std::string voiceNameOf(const UserInfo& user) {
     const std::string& address = user.voice_file;
     const std::size_t slash = address.rfind('/');
-    const std::string name = slash == std::string::npos ? address : address.substr(slash + 1);
+    std::string name = slash == std::string::npos ? address : address.substr(slash + 1);
     if (name == "." || name == "..") return std::string();
     return name;
 }
@@ -124,7 +124,7 @@ std::string AudioManager::GetRecordFileData() {
     const auto answer =
         engine::java::phoneBridge().callStatic(kRecorderClass, "GetRecordFileData", "()[B", {});
     const std::string* bytes = answer ? std::get_if<std::string>(&answer.value()) : nullptr;
-    const std::string data = bytes ? *bytes : std::string();
+    std::string data = bytes ? *bytes : std::string();
     engine::log("AudioManager::GetRecordFileData {}", data.size());
     return data;
 }

@@ -20,7 +20,6 @@
 namespace {
 
 namespace signmsg {
-constexpr int ErrorTitle = 18;
 constexpr int Current = 111;
 constexpr int Title = 761;
 constexpr int SignedIn = 762;

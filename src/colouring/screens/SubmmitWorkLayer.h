@@ -38,6 +38,7 @@ class SubmmitWorkLayer : public BaseLayer {
     void initUIData() override;
     void initFromLocalData() override;
 
+    using BaseLayer::setCallback;
     // The callback is the opener's upload; it is set after the dialog was attached.
     void setCallback(LayerCallback callback) { submit = std::move(callback); }
     int getUpLoadWorkFrameType() const { return selectedFrameTag - kFrameTagBase; }

@@ -29,7 +29,6 @@ const ScreenRegistration registration(RegistryStep::Second, 34, "g_GiftPropLayer
 
 namespace giftmsg {
 constexpr int PullToRefresh = 94;
-constexpr int PullToLoad = 96;
 constexpr int Loading = 98;
 constexpr int Bought = 158;
 constexpr int BoughtTitle = 191;

@@ -24,7 +24,6 @@ namespace {
 
 namespace voicemsg {
 constexpr int NoticeTitle = 17;
-constexpr int FailureTitle = 18;
 constexpr int SorryTitle = 26;
 constexpr int UpdateTitle = 31;
 constexpr int Deleted = 55;
