@@ -1,0 +1,420 @@
+#include "screens/messages/CommonWorkMessLayer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/DataManager.h"
+#include "data/SaveManager.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
+#include "net/HTTPManager.h"
+#include "net/ProtocolManager.h"
+#include "ui/BaseScene.h"
+#include "ui/ListRows.h"
+#include "ui/Openers.h"
+#include "ui/PictureAddress.h"
+#include "ui/ScreenRegistry.h"
+#include "ui/ScreenRequest.h"
+#include "ui/ThemeColours.h"
+#include "util/MessageTable.h"
+
+CommonWorkMessLayer* g_CommonWorkMessLayer = nullptr;
+
+namespace {
+
+const ScreenRegistration registration(RegistryStep::First, 23, "g_CommonWorkMessLayer", [] {
+    g_CommonWorkMessLayer = CommonWorkMessLayer::create();
+    g_CommonWorkMessLayer->embedded = true;
+    g_CommonWorkMessLayer->viewMode = MessageHub;
+    MainLayer::setPageScreen(MainPage::Message, g_CommonWorkMessLayer);
+    return g_CommonWorkMessLayer;
+});
+
+constexpr int kPageSize = 20;
+constexpr int kNoMoreData = 4038;
+constexpr int kPageDrawOrder = 10;
+constexpr int kRowClickBusyFrames = 25;
+constexpr float kUnderTextWidth = 250.0f;
+constexpr float kBadgeMinWidth = 30.0f;
+constexpr float kBadgePadding = 10.0f;
+constexpr int kBadgeMaxCount = 999;
+constexpr int kPressedUnderColour = 4;
+constexpr int kUnderColour = 14;
+
+namespace messmsg {
+constexpr int PullToRefresh = 98;
+constexpr int Loading = 98;
+constexpr int PullToLoad = 96;
+constexpr int NoMore = 690002;
+constexpr int LoadFailed = 690003;
+constexpr int NothingYet = 690004;
+}  // namespace messmsg
+
+constexpr std::array<int, 8> kTitleOfMode = {669, 670, 643, 200157, 676, 652, 673, 675};
+
+// The rows of the message hub, in order.
+struct MessHubRowInfo {
+    const char* iconBase;
+    int titleMessage;
+    bool underText;
+    bool separatorAfter;
+    bool rowLine;
+};
+constexpr std::array<MessHubRowInfo, 3> kHubRows = {{
+    {"res/UI/BG_message_commentme", 669, false, false, true},
+    {"res/UI/BG_message_zanme", 670, false, false, true},
+    {"res/UI/BG_message", 675, true, true, false},
+}};
+constexpr std::array<float, 3> kRedPointX = {200.0f, 200.0f, 217.0f};
+
+int hubCount(int index) {
+    const DataManager* hub = DataManager::getInstance();
+    if (index == 0) return hub->newCommentMe;
+    if (index == 1) return hub->newLikeMe;
+    return SaveManager::getInstance()->setting.unreadSystemMess;
+}
+
+}  // namespace
+
+void adjustredPointWidth(engine::ui::ImageView* redPoint, int count) {
+    if (!redPoint) return;
+    if (count == 0) {
+        redPoint->setVisible(false);
+        return;
+    }
+    redPoint->setVisible(true);
+    auto* number = dynamic_cast<engine::ui::Text*>(redPoint->findWidget("Text_num"));
+    if (!number) return;
+    number->setString(count > kBadgeMaxCount ? "..." : std::to_string(count));
+    const float textWidth = number->getContentSize().width;
+    const float width = textWidth <= kBadgeMinWidth ? kBadgeMinWidth : textWidth + kBadgePadding;
+    redPoint->setContentSize(engine::Size(width, redPoint->getContentSize().height));
+    number->setPositionX(width / 2);
+}
+
+void CommonWorkMessLayer::openList(WorkDetailMessMode mode, int listUserId, int workId, int ownLike) {
+    auto send = [mode, listUserId, workId] {
+        ProtocolManager::getInstance()->SendGetCommentOrLikeOrFansOrFollowLogList(mode, listUserId, 0, -1,
+                                                                                  kPageSize, workId);
+    };
+    auto open = [mode, listUserId, workId, ownLike] {
+        CommonWorkMessLayer* screen = CommonWorkMessLayer::create();
+        if (!screen) return;
+        screen->viewMode = mode;
+        screen->listUserId = listUserId;
+        screen->workId = workId;
+        screen->ownLike = ownLike;
+        g_BaseScene->addChild(screen, kPageDrawOrder);
+    };
+    if (g_CommonWorkMessLayer) ScreenRequest::send(*g_CommonWorkMessLayer, send, open, {.keepAlive = true});
+}
+
+void CommonWorkMessLayer::onEnter() {
+    RuntimeLayer::onEnter();
+    if (!embedded) moveIn();
+}
+
+void CommonWorkMessLayer::initLogicData() {
+    page = 0;
+    rowCount = 0;
+    shownUserIds.clear();
+    loadingMore = false;
+    hubRows.clear();
+}
+
+void CommonWorkMessLayer::initUIData() {
+    BaseLayer::initUIData();
+    list = refTo<engine::ui::ListView>("ListView_main");
+    hubRowTemplate = refTo<Widget>("Panel_mess");
+    divisionTemplate = refTo<Widget>("Panel_division");
+    commentTemplate = refTo<Widget>("Panel_comment");
+    likeTemplate = refTo<Widget>("Panel_zanwo");
+    userTemplate = refTo<Widget>("Panel_fensi");
+    emptyNotice = refTo<Widget>("Panel_nomess");
+    if (Widget* back = findInUI("Button_back")) back->setVisible(!(embedded && viewMode == MessageHub));
+    setTextHelper("freshmes", getMessage(messmsg::PullToRefresh));
+    if (auto* view = list.get()) {
+        view->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType type) {
+            if (viewMode == MessageHub) return;
+            if (type == engine::ui::ScrollEventType::BounceTop) onHeadRefresh();
+            if (type == engine::ui::ScrollEventType::BounceBottom) onUnderRefresh();
+        });
+    }
+}
+
+void CommonWorkMessLayer::initFromLocalData() {
+    auto* view = list.get();
+    if (!view) return;
+    if (!loadingMore) {
+        cleanListView(view, nullptr);
+        rowCount = 0;
+        shownUserIds.clear();
+    }
+    const std::size_t mode = static_cast<std::size_t>(viewMode);
+    if (mode < kTitleOfMode.size()) setTextHelper("title", getMessage(kTitleOfMode[mode]));
+    view->setScrollBarEnabled(viewMode != MessageHub);
+    view->setBounceEnabled(viewMode != MessageHub);
+    // The pull-down head stays folded away; pulling past the top still reloads the first page.
+    if (Widget* head = findInUI("Panel_freshhead")) head->setVisible(false);
+    switch (viewMode) {
+        case CommentsOnOwnWorks:
+            fillComments();
+            break;
+        case LikesOfOwnWorks:
+            fillLikes();
+            break;
+        case FansOfUser:
+        case FollowsOfUser:
+        case LikersOfWork:
+            fillUsers();
+            break;
+        case MessageHub:
+            fillHub();
+            break;
+        case TitleOnly:
+        case SystemNotifications:
+            break;
+    }
+    const bool isList = viewMode != MessageHub;
+    if (Widget* notice = emptyNotice.get()) {
+        const bool empty = isList && rowCount == 0 && shownUserIds.empty();
+        notice->setVisible(empty);
+        if (empty) setTextHelper("nomess", getMessage(messmsg::NothingYet), true, notice);
+    }
+    if (isList && !loadingMore) setFooter(messmsg::PullToLoad);
+    if (Widget* under = findInUI("Panel_under"))
+        under->setVisible(isList && (rowCount > 0 || !shownUserIds.empty()));
+    layOutListRows(view);
+    loadingMore = false;
+}
+
+void CommonWorkMessLayer::fillHub() {
+    hubRows.clear();
+    const auto& notifications = SaveManager::getInstance()->setting.m_systemNotifyList;
+    if (!notifications.empty()) newestNotification = notifications.back().content;
+    int slot = 0;
+    for (std::size_t index = 0; index < kHubRows.size(); ++index) {
+        const MessHubRowInfo& info = kHubRows[index];
+        Widget* row = seekListView(list.get(), slot++, hubRowTemplate.get());
+        if (!row) return;
+        if (Widget* button = findInUI("Button_mess", row)) button->setTag(static_cast<int>(index));
+        const std::string base = info.iconBase;
+        if (auto* icon = findAs<engine::ui::ImageView>("Image_icon", row)) icon->loadTexture(base + ".png");
+        if (auto* icon = findAs<engine::ui::ImageView>("Image_pressicon", row))
+            icon->loadTexture(base + "2.png");
+        setTextHelper("mes", getMessage(info.titleMessage), false, row);
+        auto* under = findAs<engine::ui::Text>("Text_undermess", row);
+        if (under) {
+            under->setVisible(info.underText && !newestNotification.empty());
+            if (info.underText) setTextLimitHelper(under, newestNotification, kUnderTextWidth);
+        }
+        auto* point = findAs<engine::ui::ImageView>("Image_redpoint", row);
+        if (point) point->setPositionX(kRedPointX[index]);
+        adjustredPointWidth(point, hubCount(static_cast<int>(index)));
+        if (Widget* line = findInUI("Image_messline", row)) line->setVisible(info.rowLine);
+        Widget* highlight = findInUI("Image_touchpress", row);
+        if (highlight) highlight->setVisible(false);
+        hubRows.push_back({static_cast<int>(index), UiRef<engine::ui::Text>(this, under),
+                           UiRef<engine::ui::ImageView>(this, point), UiRef<Widget>(this, highlight)});
+        if (info.separatorAfter) seekListView(list.get(), slot++, divisionTemplate.get());
+    }
+}
+
+void CommonWorkMessLayer::fillComments() {
+    for (const WorkComment& comment : DataManager::getInstance()->messageCentre.commentlist) {
+        Widget* row = seekListView(list.get(), rowCount, commentTemplate.get());
+        if (!row) return;
+        showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), comment.commentatoravar);
+        showImageAddress(findAs<engine::ui::ImageView>("Image_pic", row), comment.previewUrl);
+        setTextLimitHelper("name", comment.commentatorname, kUnderTextWidth * 2, row);
+        setTextHelper("time", comment.time, false, row);
+        setTextHelper("content", comment.content, true, row);
+        if (Widget* user = findInUI("Button_user", row)) user->setTag(comment.commentatorid);
+        if (Widget* work = findInUI("Button_work", row)) work->setTag(comment.workid);
+        ++rowCount;
+    }
+}
+
+void CommonWorkMessLayer::fillLikes() {
+    for (const Likeinfo& like : DataManager::getInstance()->messageCentre.likelist) {
+        Widget* row = seekListView(list.get(), rowCount, likeTemplate.get());
+        if (!row) return;
+        showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), like.useraver);
+        showImageAddress(findAs<engine::ui::ImageView>("Image_pic", row), like.previewUrl);
+        setTextLimitHelper("name", like.nickname, kUnderTextWidth * 2, row);
+        setTextHelper("time", like.time, false, row);
+        if (Widget* user = findInUI("Button_user", row)) user->setTag(like.userid);
+        if (Widget* work = findInUI("Button_work", row)) work->setTag(like.workid);
+        ++rowCount;
+    }
+}
+
+void CommonWorkMessLayer::fillUsers() {
+    for (const UserInfo& user : DataManager::getInstance()->messageCentre.fansOrfollowlist) {
+        if (std::find(shownUserIds.begin(), shownUserIds.end(), user.userid) != shownUserIds.end()) continue;
+        Widget* row = seekListView(list.get(), static_cast<int>(shownUserIds.size()), userTemplate.get());
+        if (!row) return;
+        showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), user.avar);
+        setTextLimitHelper("name", user.nickname, kUnderTextWidth * 2, row);
+        if (Widget* button = findInUI("Button_user", row)) button->setTag(user.userid);
+        shownUserIds.push_back(user.userid);
+    }
+}
+
+bool CommonWorkMessLayer::pageIsEmpty() const {
+    const CLFFdata& data = DataManager::getInstance()->messageCentre;
+    if (viewMode == CommentsOnOwnWorks) return data.commentlist.empty();
+    if (viewMode == LikesOfOwnWorks) return data.likelist.empty();
+    return data.fansOrfollowlist.empty();
+}
+
+void CommonWorkMessLayer::setFooter(int messageId) {
+    footer = getMessage(messageId);
+    setTextHelper("undermes", footer);
+}
+
+void CommonWorkMessLayer::RequestGetCommentOrLikeOrFansOrFollowLogList(int wanted) {
+    if (requesting) return;
+    requesting = true;
+    const int mode = viewMode;
+    const int user = listUserId;
+    const int work = workId;
+    ScreenRequest::send(
+        *this,
+        [=] {
+            ProtocolManager::getInstance()->SendGetCommentOrLikeOrFansOrFollowLogList(mode, user, wanted, -1,
+                                                                                      kPageSize, work);
+        },
+        [this, wanted] {
+            requesting = false;
+            page = wanted;
+            if (!loadingMore) {
+                initFromLocalData();
+                return;
+            }
+            if (pageIsEmpty()) {
+                loadingMore = false;
+                setFooter(messmsg::NoMore);
+                return;
+            }
+            initFromLocalData();
+            setFooter(messmsg::PullToLoad);
+        },
+        {.showFailureBox = false, .keepAlive = true},
+        [this] {
+            requesting = false;
+            const bool noMore = DataManager::getInstance()->lastErrorCode == kNoMoreData;
+            if (noMore || loadingMore) setFooter(noMore ? messmsg::NoMore : messmsg::LoadFailed);
+            loadingMore = false;
+        });
+}
+
+void CommonWorkMessLayer::onHeadRefresh() {
+    if (viewMode == SystemNotifications || viewMode == MessageHub) return;
+    RequestGetCommentOrLikeOrFansOrFollowLogList(0);
+}
+
+void CommonWorkMessLayer::onUnderRefresh() {
+    if (viewMode == MessageHub || viewMode == SystemNotifications || requesting) return;
+    loadingMore = true;
+    setFooter(messmsg::Loading);
+    RequestGetCommentOrLikeOrFansOrFollowLogList(page + 1);
+}
+
+void CommonWorkMessLayer::refreshLayer() {
+    if (viewMode == MessageHub) {
+        initFromLocalData();
+        return;
+    }
+    ScreenRequest::send(
+        *this,
+        [this] {
+            ProtocolManager::getInstance()->SendGetCommentOrLikeOrFansOrFollowLogList(viewMode, listUserId, 0,
+                                                                                      -1, kPageSize, workId);
+        },
+        [this] {
+            page = 0;
+            initFromLocalData();
+        },
+        {.showFailureBox = false},
+        [this] {
+            if (DataManager::getInstance()->lastErrorCode != kNoMoreData) {
+                showRequestFailureBox();
+                return;
+            }
+            page = 0;
+            CLFFdata& data = DataManager::getInstance()->messageCentre;
+            data.commentlist.clear();
+            data.fansOrfollowlist.clear();
+            data.likelist.clear();
+            initFromLocalData();
+        });
+}
+
+void CommonWorkMessLayer::atMainLayerRefresh() {
+    if (getUIRoot()) initFromLocalData();
+}
+
+void CommonWorkMessLayer::onButtonClick(Widget* button) {
+    if (!button || HTTPManager::getInstance()->postPending()) return;
+    const std::string& name = button->getCallbackName();
+    if (name == "onItem")
+        onHubRow(button->getTag());
+    else if (name == "onToMySubmmitLayer")
+        openUser(button->getTag());
+    else if (name == "onToCommentDetailLayer")
+        openWork(button->getTag());
+}
+
+void CommonWorkMessLayer::onHubRow(int index) {
+    if (index != 0 && index != 1) return;
+    BaseScene::setClickBusy(kRowClickBusyFrames);
+    const WorkDetailMessMode mode = index == 0 ? CommentsOnOwnWorks : LikesOfOwnWorks;
+    const int own = DataManager::getInstance()->userid;
+    ScreenRequest::send(
+        *this,
+        [mode, own] {
+            ProtocolManager::getInstance()->SendGetCommentOrLikeOrFansOrFollowLogList(mode, own, 0, -1,
+                                                                                      kPageSize, 0);
+        },
+        [this, mode, own] {
+            DataManager* hub = DataManager::getInstance();
+            int& unread = mode == CommentsOnOwnWorks ? hub->newCommentMe : hub->newLikeMe;
+            if (unread != 0) {
+                unread = 0;
+                initFromLocalData();
+            }
+            CommonWorkMessLayer* screen = CommonWorkMessLayer::create();
+            if (!screen) return;
+            screen->viewMode = mode;
+            screen->listUserId = own;
+            g_BaseScene->addChild(screen, kPageDrawOrder);
+            if (g_MainLayer) g_MainLayer->initNews();
+        });
+}
+
+void CommonWorkMessLayer::setPressed(int index, bool pressed) {
+    for (HubRow& row : hubRows) {
+        if (row.index != index) continue;
+        if (Widget* highlight = row.pressHighlight.get()) {
+            highlight->setVisible(pressed);
+            if (Widget* pressedIcon =
+                    findInUI("Image_pressicon", dynamic_cast<Widget*>(highlight->getParent())))
+                pressedIcon->setVisible(pressed);
+        }
+        if (auto* under = row.underText.get())
+            under->setTextColor(getGameLevelColor(pressed ? kPressedUnderColour : kUnderColour));
+    }
+}
+
+void CommonWorkMessLayer::onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) {
+    BaseLayer::onButtonTouchRef(sender, type);
+    if (!sender || sender->getCallbackName() != "onItem") return;
+    if (type == engine::ui::TouchEventType::Began)
+        setPressed(sender->getTag(), true);
+    else if (type == engine::ui::TouchEventType::Moved)
+        setPressed(sender->getTag(), sender->isHighlighted());
+    else
+        setPressed(sender->getTag(), false);
+}

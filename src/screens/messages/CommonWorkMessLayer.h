@@ -1,0 +1,105 @@
+#pragma once
+// The message centre. One screen class shows, by its view mode, either the message hub (entry rows
+// for the comments on the own works, the likes of the own works and the system notifications, each
+// with its unread count) or one list of the hub's current message-centre page. The hub is page 2 of
+// the main screen; every list is a fresh instance that its opener creates once the first page of
+// the list has arrived.
+#include <string>
+#include <vector>
+
+#include "ui/MainLayer.h"
+#include "ui/RuntimeLayer.h"
+
+namespace engine::ui {
+class ImageView;
+class ListView;
+class Text;
+}  // namespace engine::ui
+
+enum WorkDetailMessMode {
+    CommentsOnOwnWorks = 0,
+    LikesOfOwnWorks = 1,
+    FansOfUser = 2,
+    FollowsOfUser = 3,
+    LikersOfWork = 4,
+    MessageHub = 5,
+    TitleOnly = 6,
+    SystemNotifications = 7,
+};
+
+class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen {
+  public:
+    static CommonWorkMessLayer* create() { return engine::create<CommonWorkMessLayer>(); }
+
+    std::string getLayerName() const override { return "CommonWorkMessLayer"; }
+    bool isFullScreenLayer() const override { return true; }
+    bool isBackClickable() const override { return true; }
+    void onEnter() override;
+    void initLogicData() override;
+    void initUIData() override;
+    void initFromLocalData() override;
+    void refreshLayer() override;
+    void onButtonClick(Widget* button) override;
+    void onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) override;
+    void atMainLayerRefresh() override;
+
+    // Loads one page of the current mode's list.
+    void RequestGetCommentOrLikeOrFansOrFollowLogList(int wanted);
+    void onHeadRefresh();
+    void onUnderRefresh();
+
+    // Opens a list screen once its first page has arrived (the hub's rows, a home page's fans and
+    // follows buttons, a work page's likers button).
+    static void openList(WorkDetailMessMode mode, int listUserId, int workId = 0, int ownLike = 0);
+
+    WorkDetailMessMode viewMode = MessageHub;
+    int listUserId = 0;
+    int workId = 0;
+    int ownLike = 0;
+    bool embedded = false;
+
+    // What the screen shows, for its tests.
+    int pageLoaded() const { return page; }
+    int rowsShown() const { return rowCount; }
+    const std::vector<int>& shownUsers() const { return shownUserIds; }
+    const std::string& footerText() const { return footer; }
+
+  private:
+    struct HubRow {
+        int index = 0;
+        UiRef<engine::ui::Text> underText;
+        UiRef<engine::ui::ImageView> redPoint;
+        UiRef<Widget> pressHighlight;
+    };
+
+    void fillHub();
+    void fillComments();
+    void fillLikes();
+    void fillUsers();
+    void onHubRow(int index);
+    void onRow(Widget* button);
+    void setFooter(int messageId);
+    void setPressed(int index, bool pressed);
+    bool pageIsEmpty() const;
+
+    UiRef<engine::ui::ListView> list;
+    UiRef<Widget> hubRowTemplate;
+    UiRef<Widget> divisionTemplate;
+    UiRef<Widget> commentTemplate;
+    UiRef<Widget> likeTemplate;
+    UiRef<Widget> userTemplate;
+    UiRef<Widget> emptyNotice;
+    int page = 0;
+    int rowCount = 0;
+    std::vector<int> shownUserIds;
+    bool loadingMore = false;
+    bool requesting = false;
+    std::string newestNotification;
+    std::string footer;
+    std::vector<HubRow> hubRows;
+};
+
+// Sets the badge of a red point: hidden for 0, "..." above 999, else the count; at least 30 wide.
+void adjustredPointWidth(engine::ui::ImageView* redPoint, int count);
+
+extern CommonWorkMessLayer* g_CommonWorkMessLayer;
