@@ -3,6 +3,7 @@
 
 #include "data/DataManager.h"
 #include "data/UserStatManager.h"
+#include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/gifts/GiftPropLayer.h"
@@ -94,7 +95,10 @@ TEST(GiftShop, BuysTheWholeCountThenShowsTheEmptyOwnRecord) {
     driver.step(10);
     EXPECT_EQ(g_GiftPropLayer->getUserId(), hub->userid);
     EXPECT_EQ(driver.textOf("Text_total_count"), "0");
-    EXPECT_EQ(driver.textOf("Text_nomess"), getMessage(kNothingSentOwnMessage));
-    EXPECT_TRUE(driver.isShown("Text_nomess"));
+    // Read in the shop itself: the main screen's pages hold empty notices of the same name.
+    auto* nothingSent = dynamic_cast<engine::ui::Text*>(g_GiftPropLayer->getChildByName("Text_nomess"));
+    ASSERT_NE(nothingSent, nullptr);
+    EXPECT_EQ(nothingSent->getString(), getMessage(kNothingSentOwnMessage));
+    EXPECT_TRUE(nothingSent->isVisibleInTree());
     driver.saveScreenshot("GiftPropLayer_record_empty");
 }

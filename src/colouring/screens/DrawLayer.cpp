@@ -79,10 +79,8 @@ constexpr float kSpinSeconds = 0.5f;
 // How far each panel starts below its place before it rises in.
 constexpr float kPaletteRise = 358.0f;
 constexpr float kPanelRise = 296.0f;
-constexpr float kRecentRise = 197.5f;
 
 // Messages of this screen.
-constexpr int kMsgFailureTitle = 18;
 constexpr int kMsgSorryTitle = 26;
 constexpr int kMsgNoticeTitle = 31;
 constexpr int kMsgSlideUnlocked = 389;

@@ -74,6 +74,7 @@ class DrawLayer : public BaseLayer {
     // The current colour and its display.
     const ColorInfo& currentColor() const { return current; }
     void setCurrentColor(const ColorInfo& colour);
+    using BaseLayer::setColor;
     void setColor(int code, std::uint32_t additional);
     void setBrushType(int brush);
     void setBrightType(int brightness);
