@@ -28,7 +28,7 @@ class CatalogListLayer : public BaseLayer {
     bool isFullScreenLayer() const override { return true; }
     bool isBackClickable() const override { return true; }
     void onBackButtonClick(Widget* button) override;
-    void onUnderRefresh();
+    void onUnderRefresh() override;
 
     int getMaxPic() const;
     void updataCatalogImageBypic(const std::string& picid);

@@ -23,7 +23,7 @@ class PictureListLayer : public BaseLayer {
     void initFromLocalData() override;
     bool isBackClickable() const override { return true; }
     virtual void intiLogicData();
-    void onUnderRefresh();
+    void onUnderRefresh() override;
 
     // Takes the sub-catalogue and its pictures and adds the screen to the base scene.
     void open(const CatelogServerData& catalogue, std::vector<PictureServerData> pictures);

@@ -78,7 +78,7 @@ class ActivityDetailLayer : public BaseLayer, public RefreshTarget {
     void requestActivityworklist(int first);
     // Builds the rows of the cached answer for the current list type; append keeps the rows shown.
     void initActivityWorkPanel(bool append);
-    void onUnderRefresh();
+    void onUnderRefresh() override;
 
   private:
     void selectTab(int index, ActivityListType type, bool leavesPk);

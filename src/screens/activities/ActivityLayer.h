@@ -27,7 +27,7 @@ class ActivityLayer : public BaseLayer, public MainPageScreen {
     void atMainLayerRefresh() override { refreshLayer(); }
 
     void initLadderPanel();
-    void onUnderRefresh();
+    void onUnderRefresh() override;
     int shownCount() const { return shown; }
     const std::vector<ActivityData>& shownActivities() const { return activities; }
 

@@ -29,7 +29,6 @@ constexpr int kNoMoreData = 4038;
 constexpr int kLastCountedRank = 10000;
 constexpr int kMedalRanks = 3;
 constexpr float kScrollSeconds = 0.2f;
-constexpr float kSwipeBackSeconds = 0.1f;
 // A sideways drag longer than this turns the board.
 constexpr float kSwipeDistance = 120.0f;
 constexpr int kPercent = 100;

@@ -38,6 +38,7 @@ class LeaderBoardLayer : public BaseLayer {
 
     // Shows the board (or the level page) and adds the screen to the base scene. With `keep` false the
     // opener's extra reference is given up, so that a level page lives until it leaves the scene.
+    using BaseLayer::refreshLayer;
     void refreshLayer(bool keep, int pageType);
     void setUserId(int id) { userId = id; }
     int getUserId() const { return userId; }
@@ -46,7 +47,7 @@ class LeaderBoardLayer : public BaseLayer {
     bool isGlobalBoard() const { return page == LevelPage::Global; }
 
     void requestLeaderList(int first, bool append);
-    void onUnderRefresh();
+    void onUnderRefresh() override;
     void setLeaderMode();
     void initLayerUI(bool append);
     void ScrollLeftAndRightCallback(SwipeDirection direction);

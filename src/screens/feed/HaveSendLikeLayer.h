@@ -40,8 +40,8 @@ class HaveSendLikeLayer : public RuntimeLayer, public RefreshTarget {
     void updateZanByWorkId(int workId) override;
     void updateCommentByWorkId(int workId) override;
 
-    void onHeadRefresh();
-    void onUnderRefresh();
+    void onHeadRefresh() override;
+    void onUnderRefresh() override;
 
     // What the screen shows, for its tests.
     int cellsShown() const { return static_cast<int>(cells.size()); }

@@ -36,8 +36,8 @@ class GiftAcceptLayer : public RuntimeLayer {
     void changeTitlebar();
     void initTotalModeLayer();
     void initDetailModeLayerOrFriendModeLayer(bool loadMore);
-    void onHeadRefresh();
-    void onUnderRefresh();
+    void onHeadRefresh() override;
+    void onUnderRefresh() override;
 
     // What the screen shows, for its tests.
     int logRowsHeld() const { return static_cast<int>(logs.size()); }

@@ -30,8 +30,8 @@ class GiftLeadLayer : public BaseLayer {
     int getWorkId() const { return workId; }
     void setRowCount(int count) { rowCount = count; }
 
-    void onHeadRefresh();
-    void onUnderRefresh();
+    void onHeadRefresh() override;
+    void onUnderRefresh() override;
     void LoadData();
 
     // What the screen shows, for its tests.

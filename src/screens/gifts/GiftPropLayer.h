@@ -51,8 +51,8 @@ class GiftPropLayer : public RuntimeLayer {
     void showInputError(Widget* sender);
 
     // Pull-down refresh and the next page of the record.
-    void onHeadRefresh();
-    void onUnderRefresh();
+    void onHeadRefresh() override;
+    void onUnderRefresh() override;
 
     // What the screen shows, for its tests.
     int selectedItem() const { return selected; }

@@ -45,8 +45,8 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen {
 
     // Loads one page of the current mode's list.
     void RequestGetCommentOrLikeOrFansOrFollowLogList(int wanted);
-    void onHeadRefresh();
-    void onUnderRefresh();
+    void onHeadRefresh() override;
+    void onUnderRefresh() override;
 
     // Opens a list screen once its first page has arrived (the hub's rows, a home page's fans and
     // follows buttons, a work page's likers button).

@@ -97,7 +97,7 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
 
     // The works tabs: a page of the shown tab's works (0 starts it again), laid out by mode.
     void requestUserWorks(int page);
-    void onUnderRefresh();
+    void onUnderRefresh() override;
     void initForUserWorks(bool append);
     int getWorkIndexInAllWorksByoWorkid(int workId) const;
     int shownWorkCount() const { return static_cast<int>(workRows.size()); }

@@ -46,8 +46,8 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public Gif
     void onButtonClick(Widget* button) override;
 
     // Pull-down repeats the whole loading; pull-up asks for the next comment page.
-    void onHeadRefresh();
-    void onUnderRefresh();
+    void onHeadRefresh() override;
+    void onUnderRefresh() override;
 
     void setWorkId(int id) { workId = id; }
     int getWorkId() const { return workId; }
