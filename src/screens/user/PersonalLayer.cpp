@@ -45,7 +45,7 @@ constexpr int NotSet = 2011;
 constexpr int SignatureLabel = 2007;
 }  // namespace personalmsg
 
-struct RowSpec {
+struct RowEntry {
     PersonalRow row;
     int title;
     bool arrow;
@@ -53,7 +53,7 @@ struct RowSpec {
     bool tall;
 };
 
-constexpr std::array<RowSpec, 11> kRows = {{
+constexpr std::array<RowEntry, 11> kRows = {{
     {PersonalRow::Avatar, 200217, false, false, false},
     {PersonalRow::Nickname, 121, true, true, false},
     {PersonalRow::UserId, 122, false, false, false},
@@ -253,29 +253,29 @@ void PersonalLayer::initFromLocalData() {
     rows.clear();
     const bool online = DataManager::getInstance()->isOnlineMode();
     int made = 0;
-    for (const RowSpec& spec : kRows) {
-        if (spec.row == PersonalRow::Avatar) {
+    for (const RowEntry& entry : kRows) {
+        if (entry.row == PersonalRow::Avatar) {
             if (Widget* panel = avatarPanel.get()) {
                 panel->setVisible(true);
-                setTextHelper("left", getMessage(spec.title), false, panel);
+                setTextHelper("left", getMessage(entry.title), false, panel);
             }
-            rows.push_back({static_cast<int>(spec.row), {}, {}});
+            rows.push_back({static_cast<int>(entry.row), {}, {}});
             continue;
         }
         Widget* row = seekListView(view, made++, model);
         if (!row) continue;
-        setTextHelper("left", getMessage(spec.title), false, row);
+        setTextHelper("left", getMessage(entry.title), false, row);
         Widget* arrow = findInUI("Image_toggle", row);
-        if (arrow) arrow->setVisible(spec.arrow);
-        if (auto* line = findInUI("Image_line", row)) line->setVisible(spec.line);
-        if (auto* division = findInUI("Panel_division", row)) division->setVisible(spec.tall);
-        row_geometry::setHeight(row, spec.tall ? kTallRowHeight : kRowHeight);
+        if (arrow) arrow->setVisible(entry.arrow);
+        if (auto* line = findInUI("Image_line", row)) line->setVisible(entry.line);
+        if (auto* division = findInUI("Panel_division", row)) division->setVisible(entry.tall);
+        row_geometry::setHeight(row, entry.tall ? kTallRowHeight : kRowHeight);
         auto* value = findAs<engine::ui::Text>("Text_content1", row);
-        setTextHelper(value, rowValue(spec.row), spec.row == PersonalRow::Signature);
+        setTextHelper(value, rowValue(entry.row), entry.row == PersonalRow::Signature);
         row_geometry::fitParentToText(value, kRowTextMargin);
-        if (auto* button = findInUI("Button_personalitem", row)) button->setTag(static_cast<int>(spec.row));
+        if (auto* button = findInUI("Button_personalitem", row)) button->setTag(static_cast<int>(entry.row));
         rows.push_back(
-            {static_cast<int>(spec.row), UiRef<engine::ui::Text>(this, value), UiRef<Widget>(this, arrow)});
+            {static_cast<int>(entry.row), UiRef<engine::ui::Text>(this, value), UiRef<Widget>(this, arrow)});
     }
     updatePhoto();
     if (!online) {
