@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "colouring/CanvasImageView.h"
 #include "colouring/CanvasShaders.h"
@@ -71,6 +72,18 @@ inline void expectNear(Color3B shown, Color3B wanted) {
     EXPECT_NEAR(shown.r, wanted.r, 4);
     EXPECT_NEAR(shown.g, wanted.g, 4);
     EXPECT_NEAR(shown.b, wanted.b, 4);
+}
+
+// The first widget below a node, the node included, with that name and tag.
+inline Widget* findTagged(engine::Node* root, const std::string& name, int tag) {
+    Widget* found = nullptr;
+    std::function<void(engine::Node*)> visit = [&](engine::Node* node) {
+        auto* widget = dynamic_cast<Widget*>(node);
+        if (!found && widget && widget->getName() == name && widget->getTag() == tag) found = widget;
+        for (const auto& child : node->getChildren()) visit(child.get());
+    };
+    if (root) visit(root);
+    return found;
 }
 
 // The centre of a widget's box on the screen.

@@ -95,8 +95,9 @@ TEST_F(DrawLayerJourney, TitlesTurnPagesAndZoomStopsAtEight) {
     open();
     auto* titles = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_titles");
     ASSERT_NE(titles, nullptr);
-    ASSERT_GT(titles->getItems().size(), 1u);
-    Widget* second = titles->getItems().at(1).get();
+    ASSERT_GT(titles->getItems().size(), 2u);
+    // The custom colours' title leads the strip; the second page's title comes third.
+    Widget* second = titles->getItems().at(2).get();
     const engine::Size size = second->getContentSize();
     driver.tapAt(second->convertToWorldSpace({size.width / 2, size.height / 2}));
     driver.step(2);

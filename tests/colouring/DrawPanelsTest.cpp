@@ -30,14 +30,7 @@ Widget* screenWidget(const std::string& name) {
 
 // The brush panel's button of a brush.
 Widget* brushButton(int brush) {
-    Widget* found = nullptr;
-    std::function<void(engine::Node*)> visit = [&](engine::Node* node) {
-        auto* widget = dynamic_cast<Widget*>(node);
-        if (widget && widget->getName() == "Button_brush" && widget->getTag() == brush) found = widget;
-        for (const auto& child : node->getChildren()) visit(child.get());
-    };
-    visit(g_BrushesLayer);
-    return found;
+    return findTagged(g_BrushesLayer, "Button_brush", brush);
 }
 
 class DrawPanels : public DrawLayerJourney {
@@ -349,7 +342,7 @@ TEST_F(PalettePanel, AnActivityNarrowsThePagesAndTheyReturnWithoutIt) {
     manager.inActivity = true;
     manager.currentActivity.rule_colorpelette = {2, 3};
     reopenPalette();
-    EXPECT_EQ(titleCount(), 2u);
+    EXPECT_EQ(titleCount(), 3u) << "the custom title and the two pages";
     EXPECT_EQ(g_PalatteLayer->currentPage(), 1);
     const auto& groups = AssetManager::getInstance()->paletteGroups();
     int second = -1;

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <iterator>
 
 #include "colouring/DrawManager.h"
@@ -28,6 +29,7 @@ constexpr float kTrailShrink = 0.02f;
 constexpr int kTrailFade = 40;
 constexpr float kInPlaceSeconds = 0.5f;
 const engine::Vec2 kCanvasCentre{320.0f, 320.0f};
+constexpr float kCanvasUnits = 640.0f;
 
 enum PathFamily { Curved = 10, Straight = 20 };
 
@@ -71,6 +73,31 @@ struct Flight {
 };
 
 }  // namespace
+
+AutoColourShow::Stage AutoColourShow::stageOverCanvas(
+    engine::Node* layer, std::function<engine::Node*()> canvasView,
+    std::function<void(int region, const ColorInfo& colour)> landed) {
+    Stage stage;
+    stage.layer = layer;
+    stage.landing = [](int region) {
+        DrawManager& manager = DrawManager::getInstance();
+        const float width = float(std::max(1, manager.engine().width()));
+        auto found = manager.regionUsage.find(region);
+        // A region the table lacks lands at the top-left corner.
+        if (found == manager.regionUsage.end()) return engine::Vec2{0, kCanvasUnits};
+        return engine::Vec2{float(found->second.x) * kCanvasUnits / width,
+                            (width - float(found->second.y)) * kCanvasUnits / width};
+    };
+    // The view is asked for each time: the screen may have built a new one since.
+    stage.fromCanvas = [layer, canvasView = std::move(canvasView)](engine::Vec2 point) {
+        engine::Node* view = canvasView ? canvasView() : nullptr;
+        if (!view) return point;
+        const float perUnit = view->getContentSize().width / kCanvasUnits;
+        return layer->convertToNodeSpace(view->convertToWorldSpace(point * perUnit));
+    };
+    stage.landed = std::move(landed);
+    return stage;
+}
 
 void AutoColourShow::start(const CanvasMap& regions, const Moves& wanted, Stage where) {
     remaining = regions;

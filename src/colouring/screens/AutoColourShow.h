@@ -36,6 +36,11 @@ class AutoColourShow {
         std::function<void(int region, const ColorInfo& colour)> landed;
     };
 
+    // A stage over a canvas view (640 canvas units wide) of the open picture, in which the icons
+    // fly in `layer`: regions land at their reference points.
+    static Stage stageOverCanvas(engine::Node* layer, std::function<engine::Node*()> canvasView,
+                                 std::function<void(int region, const ColorInfo& colour)> landed);
+
     void start(const CanvasMap& regions, const Moves& moves, Stage stage);
     bool running() const { return !remaining.empty(); }
     std::size_t left() const { return remaining.size(); }

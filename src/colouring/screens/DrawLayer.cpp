@@ -8,6 +8,7 @@
 #include "colouring/CanvasPalette.h"
 #include "colouring/ColourCodes.h"
 #include "colouring/DrawManager.h"
+#include "colouring/screens/BonusLayer.h"
 #include "colouring/screens/BrightnessLayer.h"
 #include "colouring/screens/BrushesLayer.h"
 #include "colouring/screens/DrawScreenHooks.h"
@@ -355,6 +356,8 @@ void DrawLayer::playFillQueue() {
     if (engine.fillQueue().empty()) return;
     engine.playFillQueue();
     updateCanvas();
+    // The last queued step may complete the work.
+    if (engine.fillQueue().empty() && g_BonusLayer) g_BonusLayer->showBonusByImageName(picture);
 }
 
 void DrawLayer::stepLongPress() {
@@ -698,6 +701,12 @@ void DrawLayer::gettingColor(engine::Vec2 canvasPoint, bool fromPicker) {
     }
     current = colour;
     updateSelectColorDisplay();
+    // A colour picked while the custom editor is open becomes the editor's mix.
+    if (g_PalatteLayer && g_PalatteLayer->getParent() && g_PalatteLayer->customShown()) {
+        g_PalatteLayer->setCustomDataByColor(current, true);
+        g_PalatteLayer->onCustomSliderChange();
+        g_PalatteLayer->onCustomUIChange();
+    }
 }
 
 void DrawLayer::flyPencil(const ColorInfo& colour, engine::Vec2 from) {
@@ -923,28 +932,12 @@ void DrawLayer::startAutoCanvas(const CanvasMap& regions, int pathKind, int orde
     }
     Widget* root = getUIRoot();
     if (!wanted.empty() && root && canvas) {
-        AutoColourShow::Stage stage;
-        stage.layer = root;
-        stage.landing = [](int region) {
-            DrawManager& manager = DrawManager::getInstance();
-            const float width = float(std::max(1, manager.engine().width()));
-            auto found = manager.regionUsage.find(region);
-            // A region the table lacks lands at the top-left corner.
-            if (found == manager.regionUsage.end()) return engine::Vec2{0, kCanvasUnits};
-            return engine::Vec2{found->second.x * kCanvasUnits / width,
-                                (width - found->second.y) * kCanvasUnits / width};
-        };
-        stage.fromCanvas = [this, root](engine::Vec2 point) {
-            if (!canvas) return point;
-            const float perUnit = canvas->getContentSize().width / kCanvasUnits;
-            return root->convertToNodeSpace(canvas->convertToWorldSpace(point * perUnit));
-        };
+        AutoColourShow::Stage stage = AutoColourShow::stageOverCanvas(
+            root, [this]() -> engine::Node* { return canvas; },
+            [this](int region, const ColorInfo& colour) { autoCanvasAnimationDone(region, colour); });
         if (Widget* palette = findInUI("Image_palette"))
             stage.start = root->convertToNodeSpace(palette->convertToWorldSpace(
                 {palette->getContentSize().width / 2, palette->getContentSize().height / 2}));
-        stage.landed = [this](int region, const ColorInfo& colour) {
-            autoCanvasAnimationDone(region, colour);
-        };
         show.start(wanted, {pathKind, order, trailCount, speedMode, iconKind}, std::move(stage));
         if (g_AnimationMaskLayer) {
             g_AnimationMaskLayer->lockUI(kLockTapCloses, "");

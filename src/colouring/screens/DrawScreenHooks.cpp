@@ -3,6 +3,7 @@
 #include "colouring/CanvasImageView.h"
 #include "colouring/DrawManager.h"
 #include "colouring/RecentColours.h"
+#include "colouring/screens/BonusLayer.h"
 #include "colouring/screens/BrightnessLayer.h"
 #include "colouring/screens/DrawLayer.h"
 #include "data/DataManager.h"
@@ -77,4 +78,8 @@ bool DrawScreenHooks::autoSaveEnabled() const {
 
 void DrawScreenHooks::autoSave(bool /*syncExperience*/) {
     DrawManager::getInstance().saveWorkFiles();
+}
+
+void DrawScreenHooks::checkColourEgg() {
+    if (g_BonusLayer) g_BonusLayer->showBonusByImageName(screen.imageName());
 }

@@ -19,6 +19,7 @@ class DrawScreenHooks : public DrawHooks {
     void countFill(const ColorInfo& newColour, const ColorInfo& oldColour, int mode) override;
     void countGroupFill(const ColorInfo& colour) override;
     void checkFirstGroupUse(int region) override;
+    void checkColourEgg() override;
     void flash(const CanvasMap& regions, float time) override;
     bool autoSaveEnabled() const override;
     void autoSave(bool syncExperience) override;

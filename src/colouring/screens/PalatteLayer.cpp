@@ -6,6 +6,7 @@
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
 #include "data/AssetManager.h"
+#include "data/SaveManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
@@ -32,11 +33,14 @@ const engine::Color4B kTitleChosen{233, 149, 41, 255};
 const char* const kRingName = "Image_ring";
 const Color3B kWhite{255, 255, 255};
 // The title of the line colours, apart from every page's position.
-constexpr int kLineTitleTag = 1000;
+constexpr int kLineTitleTag = 1001;
 constexpr int kDefaultLineColour = 707;
 constexpr int kMsgTipTitle = 242;
 constexpr int kMsgLineColour = 7707;
 constexpr int kMsgLineColourFixed = 1085;
+constexpr int kMsgCustomTitle = 750;
+constexpr float kNewBadgeSide = 16.0f;
+constexpr float kNewBadgeInset = 14.0f;
 
 engine::ui::ImageView* circle(const std::string& image, float side, int zOrder) {
     auto* view = engine::ui::ImageView::create("res/UI/" + image + ".png");
@@ -59,7 +63,9 @@ void PalatteLayer::initUIData() {
         if (id > 0 && !group.colors.empty()) groupIds.push_back(id);
     }
     allowedPages = pagesForWork();
+    buildCustomSlots();
     buildTitles();
+    setCustomLayer(false);
     showPage(page < int(groupIds.size()) ? page : 0);
 }
 
@@ -79,6 +85,17 @@ std::vector<int> PalatteLayer::pagesForWork() const {
 void PalatteLayer::buildTitles() {
     if (!titles) return;
     titles->removeAllItems();
+    Widget* custom = makeTitle(kCustomTitleTag, getMessage(kMsgCustomTitle));
+    // A dot marks the editor until it was first opened.
+    auto* badge = engine::ui::ImageView::create("res/UI/badge_round.png");
+    badge->ignoreContentAdaptWithSize(false);
+    badge->setContentSize({kNewBadgeSide, kNewBadgeSide});
+    badge->setAnchorPoint({0.5f, 0.5f});
+    badge->setPosition({kTitleWidth - kNewBadgeInset, kTitleHeight - kNewBadgeInset});
+    badge->setName("Image_new");
+    badge->setVisible(!SaveManager::getInstance()->setting.isUsedCustomPalatte);
+    custom->addChild(badge);
+    titles->pushBackCustomItem(custom);
     const auto& groups = AssetManager::getInstance()->paletteGroups();
     for (int position : allowedPages)
         titles->pushBackCustomItem(makeTitle(position, groups.at(groupIds[position]).name));
@@ -91,7 +108,8 @@ void PalatteLayer::initFromLocalData() {
     }
     // The pages follow the open work: an activity may narrow them, and they return without it.
     const std::vector<int> wanted = pagesForWork();
-    if (wanted != allowedPages || (titles && titles->getItems().size() != allowedPages.size())) {
+    // The titles are the custom one and one per page.
+    if (wanted != allowedPages || (titles && titles->getItems().size() != allowedPages.size() + 1)) {
         allowedPages = wanted;
         buildTitles();
     }
@@ -106,6 +124,7 @@ const std::vector<int>& PalatteLayer::lineColours() {
 }
 
 void PalatteLayer::showLineColours() {
+    setCustomLayer(false);
     if (titles) {
         titles->removeAllItems();
         titles->pushBackCustomItem(makeTitle(kLineTitleTag, getMessage(kMsgLineColour)));
@@ -180,11 +199,16 @@ void PalatteLayer::showPage(int wanted) {
     selectColorByIndex(selectedCode);
 }
 
+bool PalatteLayer::markedTitle(int tag) const {
+    if (tag == kCustomTitleTag) return customShown();
+    return tag == page && !customShown();
+}
+
 void PalatteLayer::markTitles() {
     if (!titles) return;
     for (const auto& item : titles->getItems()) {
         if (auto* title = dynamic_cast<engine::ui::Button*>(item.get()))
-            title->setTitleColor(title->getTag() == page ? kTitleChosen : kTitleInk);
+            title->setTitleColor(markedTitle(title->getTag()) ? kTitleChosen : kTitleInk);
     }
 }
 
@@ -202,6 +226,17 @@ void PalatteLayer::selectColorByIndex(int code) {
         Widget* cell = item.get();
         if (auto* ring = findInUI(kRingName, cell)) ring->setVisible(cell->getTag() == code);
     }
+}
+
+void PalatteLayer::openCustomEditor(Widget* title) {
+    SaveManager& save = *SaveManager::getInstance();
+    if (!save.setting.isUsedCustomPalatte) {
+        save.setting.isUsedCustomPalatte = true;
+        save.SaveSetting();
+        if (Widget* badge = findInUI("Image_new", title)) badge->setVisible(false);
+    }
+    setCustomLayer(true);
+    applyCustomSlot();
 }
 
 void PalatteLayer::onButtonClick(Widget* button) {
@@ -228,7 +263,24 @@ void PalatteLayer::onButtonClick(Widget* button) {
             g_DrawLayer->setCurrentColor(colour);
         }
     } else if (name == "onPalatteSelcet") {
-        if (purpose == PalettePurpose::RegionColour && button->getTag() != page) showPage(button->getTag());
+        if (purpose != PalettePurpose::RegionColour) return;
+        if (button->getTag() == kCustomTitleTag) {
+            openCustomEditor(button);
+            return;
+        }
+        const bool wasCustom = customShown();
+        if (wasCustom) setCustomLayer(false);
+        if (button->getTag() != page) showPage(button->getTag());
+        markTitles();
+    } else if (name == "onSelectSlot") {
+        onSelectSlot(button);
+    } else if (name == "onColorMode1" || name == "onColorMode2") {
+        onCustomModeTapped(name == "onColorMode2" ? CustomMode::Gradient : CustomMode::Single);
+    } else if (name == "onSelectC1" || name == "onSelectC2") {
+        setCustomColorSelect(name == "onSelectC2" ? 2 : 1);
+        if (g_DrawLayer) setCustomDataByColor(g_DrawLayer->currentColor(), false);
+        onCustomSliderChange();
+        onCustomUIChange();
     } else if (name == "onHide") {
         if (g_DrawLayer) g_DrawLayer->showPanel(DrawPanel::None);
     }

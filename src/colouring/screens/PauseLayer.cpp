@@ -4,10 +4,12 @@
 
 #include "colouring/DrawManager.h"
 #include "colouring/WorkSubmission.h"
+#include "colouring/screens/BonusLayer.h"
 #include "colouring/screens/DrawLayer.h"
 #include "colouring/screens/ReplayLayer.h"
 #include "colouring/screens/SubmmitWorkLayer.h"
 #include "data/SaveManager.h"
+#include "data/UserStatManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Composition.h"
 #include "engine/widgets/Button.h"
@@ -59,6 +61,8 @@ constexpr int kGalleryInActivityTitle = 1091;
 constexpr int kTooSoon = WorkSubmission::kTooSoonMessage;
 constexpr int kUploadFailed = WorkSubmission::kUploadFailedMessage;
 constexpr int kNotSaved = 820020;
+// The source name of a submission from the colour-egg show.
+const char* const kBonusSource = "BonusLayer";
 
 // Row look while pressed and at rest (theme colour indexes for the main text).
 constexpr engine::Color4B kPressedRow{240, 114, 114, 255};
@@ -514,11 +518,11 @@ void PauseLayer::commitWork(const std::string& source) {
     g_SubmmitWorkLayer->setCallback([this, source] { commitWorkinnerfunction(source); });
 }
 
-void PauseLayer::commitWorkinnerfunction(const std::string& /*source*/) {
+void PauseLayer::commitWorkinnerfunction(const std::string& source) {
     if (!g_SubmmitWorkLayer) return;
     WorkSubmission::shared().upload(
         g_SubmmitWorkLayer->description, g_SubmmitWorkLayer->getUpLoadWorkFrameType(),
-        [](WorkSubmission::Result result) {
+        [source](WorkSubmission::Result result) {
             if (result == WorkSubmission::Result::Failed) {
                 const std::string explained = WorkSubmission::failureText();
                 if (!explained.empty()) {
@@ -527,6 +531,14 @@ void PauseLayer::commitWorkinnerfunction(const std::string& /*source*/) {
                     ShowMessageBox(getMessage(kUploadFailed), " ", kBoxNotice);
                 }
                 return;
+            }
+            if (source == kBonusSource && g_BonusLayer) {
+                StatBonusData record;
+                record.image = std::atoi(g_BonusLayer->pictureId().c_str());
+                record.isSubmmitInBonus = true;
+                record.isBreak = g_BonusLayer->wasBroken();
+                UserStatManager::getInstance()->StatBonusDataCount(record);
+                g_BonusLayer->showCommitted();
             }
             removeLayerByCommitSource();
         });
