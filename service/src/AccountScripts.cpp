@@ -26,6 +26,29 @@ Json assetsVersion() {
     return Json::object().set("csvzip", "").set("assetsziplist", Json::array());
 }
 
+// A new account also hears of the community: a favourite work to look at, a gift that a painter
+// gave and a painter to follow, from the first work that is still shown.
+void welcomeNotices(Call& call, long long userId) {
+    const long long work = call.db.scalar("SELECT MIN(id) FROM works WHERE deleted = 0", 0);
+    if (work == 0) return;
+    const long long owner = call.db.scalar("SELECT ownerid FROM works WHERE id = ?", 0, work);
+    const std::string workText = std::to_string(work);
+    auto notice = [&](int type, const char* title, const char* content, long long refid,
+                      const std::string& url) {
+        call.db
+            .prepare(
+                "INSERT INTO notifications (userid, notify_type, title, content, time, refid, url) VALUES "
+                "(?, ?, ?, "
+                "?, ?, ?, ?)")
+            .with(userId, type, title, content, call.now, refid, url)
+            .run();
+    };
+    notice(3, "A painter to follow", "Their garden pictures are loved by many.", owner, "");
+    notice(2, "A gift for a favourite", "A painter sent a gift to a work you may like.", owner, workText);
+    notice(0, "Work of the week", "Have a look at the work everyone talks about.", 0,
+           "commmdetail|" + workText);
+}
+
 Answer registerAccount(Call& call) {
     std::string account = call.form.text("user"), password = call.form.text("password");
     if (account.empty() || account.size() > kAccountLimit || password.empty() ||
@@ -53,6 +76,7 @@ Answer registerAccount(Call& call) {
     call.db.prepare("INSERT INTO notifications (userid, title, content, time) VALUES (?, ?, ?, ?)")
         .with(userId, "Welcome to Pintavo", "Colour a picture, share it and see what others made.", call.now)
         .run();
+    welcomeNotices(call, userId);
     return Answer::ok();
 }
 

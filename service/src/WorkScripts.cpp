@@ -486,9 +486,11 @@ Answer systemNotifications(Call& call) {
     bool all = call.form.number("bNeedAll") == 1;
     // Each notification is handed out once, unless the client asks for all of them again.
     Statement rows =
-        call.db.prepare(all ? "SELECT * FROM notifications WHERE userid = ?1 ORDER BY id LIMIT 200"
-                            : "SELECT * FROM notifications WHERE userid = ?1 AND delivered = 0 ORDER BY id "
-                              "LIMIT 200");
+        // Newest first, as the client expects them.
+        call.db.prepare(
+            all ? "SELECT * FROM notifications WHERE userid = ?1 ORDER BY id DESC LIMIT 200"
+                : "SELECT * FROM notifications WHERE userid = ?1 AND delivered = 0 ORDER BY id DESC "
+                  "LIMIT 200");
     rows.with(call.userId);
     Json list = Json::array();
     while (rows.step()) {

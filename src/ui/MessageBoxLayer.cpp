@@ -124,6 +124,10 @@ void MessageBoxLayer::setInputText(const std::string& text, const std::string& p
     input->setPlaceHolder(placeholder);
 }
 
+void MessageBoxLayer::setInputMaxLength(int characters) {
+    if (input) input->setMaxLength(characters);
+}
+
 bool MessageBoxLayer::computeHasTitle() const {
     if (!titleText) return false;
     const std::string shown = titleText->getString();

@@ -41,6 +41,8 @@ class MessageBoxLayer : public BaseLayer {
     std::string getInput() const { return inputText; }
     // Prefills the input field of an input mode, after `show`.
     void setInputText(const std::string& text, const std::string& placeholder);
+    // Lets the input field of an input mode take up to `characters`, after `show`.
+    void setInputMaxLength(int characters);
     void setOkText(const std::string& text);
     void setCancelText(const std::string& text);
     void exitCallback();

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kThingCount = static_cast<std::size_t>(OpenedThing::Picture) + 1;
+constexpr std::size_t kThingCount = static_cast<std::size_t>(OpenedThing::PictureWorks) + 1;
 
 // A function-local table, so that registrations made while the library loads find it built.
 std::array<Opener, kThingCount>& openers() {
@@ -28,6 +28,8 @@ std::string_view nameOf(OpenedThing thing) {
             return "activity";
         case OpenedThing::Picture:
             return "picture";
+        case OpenedThing::PictureWorks:
+            return "picture's works";
     }
     return "thing";
 }
@@ -66,6 +68,9 @@ void openActivity(int activityId) {
 }
 void openPicture(int pictureId) {
     open(OpenedThing::Picture, pictureId, {});
+}
+void openPictureWorks(int pictureId) {
+    open(OpenedThing::PictureWorks, pictureId, {});
 }
 
 OpenerRegistration::OpenerRegistration(OpenedThing thing, Opener opener) {

@@ -10,7 +10,8 @@
 #include <functional>
 #include <vector>
 
-enum class OpenedThing { Work, User, Album, Activity, Picture };
+// PictureWorks: the works that users made of one picture.
+enum class OpenedThing { Work, User, Album, Activity, Picture, PictureWorks };
 
 // The id to open and, for works, the ids that a swipe on the opened page moves through (the list
 // the work was tapped in); empty when the page does not swipe.
@@ -25,6 +26,7 @@ void openUser(int userId);
 void openAlbum(int albumId);
 void openActivity(int activityId);
 void openPicture(int pictureId);
+void openPictureWorks(int pictureId);
 
 // Registers an opener from a screen's own file when the library is loaded.
 struct OpenerRegistration {

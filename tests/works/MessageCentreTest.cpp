@@ -6,6 +6,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
+#include "net/HTTPManager.h"
 #include "screens/messages/CommonWorkMessLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
@@ -64,8 +65,11 @@ TEST(MessageCentre, TheHubOpensItsListsAndAFansListOpensTheFan) {
     ASSERT_TRUE(driver.stepUntil([] { return visibleRows(*g_CommonWorkMessLayer, "Panel_mess").size() == 3; },
                                  kAnswerFrames));
     driver.step(30);
-    DataManager::getInstance()->newCommentMe = 3;
     g_CommonWorkMessLayer->atMainLayerRefresh();
+    ASSERT_TRUE(
+        driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; }, kAnswerFrames));
+    DataManager::getInstance()->newCommentMe = 3;
+    g_CommonWorkMessLayer->initFromLocalData();
     std::vector<Widget*> hubRows = visibleRows(*g_CommonWorkMessLayer, "Panel_mess");
     ASSERT_EQ(hubRows.size(), 3u);
     EXPECT_EQ(g_CommonWorkMessLayer->getTextHelper("mes", hubRows[0]), getMessage(669));

@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "screens/messages/SystemNotices.h"
 #include "ui/BaseScene.h"
 #include "ui/ListRows.h"
 #include "ui/Openers.h"
@@ -110,6 +111,10 @@ void CommonWorkMessLayer::openList(WorkDetailMessMode mode, int listUserId, int 
     if (g_CommonWorkMessLayer) ScreenRequest::send(*g_CommonWorkMessLayer, send, open, {.keepAlive = true});
 }
 
+CommonWorkMessLayer::CommonWorkMessLayer() : systemNotices(std::make_unique<SystemNotices>(*this)) {}
+
+CommonWorkMessLayer::~CommonWorkMessLayer() = default;
+
 void CommonWorkMessLayer::onEnter() {
     RuntimeLayer::onEnter();
     if (!embedded) moveIn();
@@ -132,6 +137,8 @@ void CommonWorkMessLayer::initUIData() {
     likeTemplate = refTo<Widget>("Panel_zanwo");
     userTemplate = refTo<Widget>("Panel_fensi");
     emptyNotice = refTo<Widget>("Panel_nomess");
+    systemTemplate = refTo<Widget>("Panel_systemmess");
+    systemNotices->prepareTemplate(systemTemplate.get());
     if (Widget* back = findInUI("Button_back")) back->setVisible(!(embedded && viewMode == MessageHub));
     setTextHelper("freshmes", getMessage(messmsg::PullToRefresh));
     if (auto* view = list.get()) {
@@ -150,6 +157,7 @@ void CommonWorkMessLayer::initFromLocalData() {
         cleanListView(view, nullptr);
         rowCount = 0;
         shownUserIds.clear();
+        if (viewMode == SystemNotifications) systemNotices->reset();
     }
     const std::size_t mode = static_cast<std::size_t>(viewMode);
     if (mode < kTitleOfMode.size()) setTextHelper("title", getMessage(kTitleOfMode[mode]));
@@ -172,13 +180,15 @@ void CommonWorkMessLayer::initFromLocalData() {
         case MessageHub:
             fillHub();
             break;
-        case TitleOnly:
         case SystemNotifications:
+            fillSystemRows();
+            break;
+        case TitleOnly:
             break;
     }
     const bool isList = viewMode != MessageHub;
     if (Widget* notice = emptyNotice.get()) {
-        const bool empty = isList && rowCount == 0 && shownUserIds.empty();
+        const bool empty = isList && viewMode != LikersOfWork && rowCount == 0 && shownUserIds.empty();
         notice->setVisible(empty);
         if (empty) setTextHelper("nomess", getMessage(messmsg::NothingYet), true, notice);
     }
@@ -219,6 +229,10 @@ void CommonWorkMessLayer::fillHub() {
                            UiRef<engine::ui::ImageView>(this, point), UiRef<Widget>(this, highlight)});
         if (info.separatorAfter) seekListView(list.get(), slot++, divisionTemplate.get());
     }
+}
+
+void CommonWorkMessLayer::fillSystemRows() {
+    rowCount += systemNotices->initSystemMessageLayer(list.get(), systemTemplate.get());
 }
 
 void CommonWorkMessLayer::fillComments() {
@@ -316,7 +330,17 @@ void CommonWorkMessLayer::onHeadRefresh() {
 }
 
 void CommonWorkMessLayer::onUnderRefresh() {
-    if (viewMode == MessageHub || viewMode == SystemNotifications || requesting) return;
+    if (viewMode == SystemNotifications) {
+        if (systemNotices->allShown()) {
+            setFooter(messmsg::NoMore);
+            return;
+        }
+        loadingMore = true;
+        initFromLocalData();
+        setFooter(messmsg::PullToLoad);
+        return;
+    }
+    if (viewMode == MessageHub || requesting) return;
     loadingMore = true;
     setFooter(messmsg::Loading);
     RequestGetCommentOrLikeOrFansOrFollowLogList(page + 1);
@@ -353,7 +377,37 @@ void CommonWorkMessLayer::refreshLayer() {
 }
 
 void CommonWorkMessLayer::atMainLayerRefresh() {
-    if (getUIRoot()) initFromLocalData();
+    RefreshSystemMessage(MessageHub, true);
+}
+
+void CommonWorkMessLayer::RefreshSystemMessage(WorkDetailMessMode mode, bool embeddedHub) {
+    // Whatever the answer, the page shows the store as it now stands.
+    auto refill = [this, mode, embeddedHub](bool answered) {
+        viewMode = mode;
+        embedded = embeddedHub;
+        SaveManager* settings = SaveManager::getInstance();
+        settings->LoadSetting();
+        std::vector<SystemNotifyData>& kept = settings->setting.m_systemNotifyList;
+        const std::vector<SystemNotifyData>& answer = DataManager::getInstance()->systemNotifications;
+        if (answered && !answer.empty()) {
+            newestNotification = answer.front().content;
+            systemnotices::merge(kept, answer);
+            settings->SaveSetting();
+        } else if (!kept.empty()) {
+            newestNotification = kept.back().content;
+        }
+        if (g_MainLayer)
+            g_MainLayer->addChild(this);
+        else if (getUIRoot())
+            initFromLocalData();
+    };
+    ScreenRequest::send(
+        *this, [] { ProtocolManager::getInstance()->SendGetSystemNotify(0); }, [refill] { refill(true); },
+        {.showLoading = false, .showFailureBox = false, .keepAlive = true},
+        [refill] {
+            refill(false);
+            showRequestFailureBox();
+        });
 }
 
 void CommonWorkMessLayer::onButtonClick(Widget* button) {
@@ -365,12 +419,45 @@ void CommonWorkMessLayer::onButtonClick(Widget* button) {
         openUser(button->getTag());
     else if (name == "onToCommentDetailLayer")
         openWork(button->getTag());
+    else if (name == "onSystemBonus")
+        systemNotices->onBonus(button->getTag());
+    else if (name == "onSystemDetail")
+        systemNotices->onDetail(button->getTag());
 }
 
 void CommonWorkMessLayer::onHubRow(int index) {
+    if (index == 2) {
+        openSystemList();
+        return;
+    }
     if (index != 0 && index != 1) return;
+    openOwnList(index == 0 ? CommentsOnOwnWorks : LikesOfOwnWorks, true);
+}
+
+void CommonWorkMessLayer::openSystemList() {
     BaseScene::setClickBusy(kRowClickBusyFrames);
-    const WorkDetailMessMode mode = index == 0 ? CommentsOnOwnWorks : LikesOfOwnWorks;
+    ScreenRequest::send(
+        *this, [] { ProtocolManager::getInstance()->SendGetNewsList(); },
+        [this] {
+            for (HubRow& row : hubRows)
+                if (row.index == 2 && row.redPoint) row.redPoint->setVisible(false);
+            SaveManager* settings = SaveManager::getInstance();
+            if (settings->setting.unreadSystemMess != 0) {
+                settings->setting.unreadSystemMess = 0;
+                settings->SaveSetting();
+                initFromLocalData();
+            }
+            CommonWorkMessLayer* screen = CommonWorkMessLayer::create();
+            if (!screen) return;
+            screen->viewMode = SystemNotifications;
+            screen->listUserId = DataManager::getInstance()->userid;
+            g_BaseScene->addChild(screen, kPageDrawOrder);
+            if (g_MainLayer) g_MainLayer->initNews();
+        });
+}
+
+void CommonWorkMessLayer::openOwnList(WorkDetailMessMode mode, bool clickBusy) {
+    if (clickBusy) BaseScene::setClickBusy(kRowClickBusyFrames);
     const int own = DataManager::getInstance()->userid;
     ScreenRequest::send(
         *this,

@@ -4,6 +4,7 @@
 // with its unread count) or one list of the hub's current message-centre page. The hub is page 2 of
 // the main screen; every list is a fresh instance that its opener creates once the first page of
 // the list has arrived.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,13 @@ enum WorkDetailMessMode {
     SystemNotifications = 7,
 };
 
+class SystemNotices;
+
 class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen {
   public:
     static CommonWorkMessLayer* create() { return engine::create<CommonWorkMessLayer>(); }
+    CommonWorkMessLayer();
+    ~CommonWorkMessLayer() override;
 
     std::string getLayerName() const override { return "CommonWorkMessLayer"; }
     bool isFullScreenLayer() const override { return true; }
@@ -51,6 +56,11 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen {
     // Opens a list screen once its first page has arrived (the hub's rows, a home page's fans and
     // follows buttons, a work page's likers button).
     static void openList(WorkDetailMessMode mode, int listUserId, int workId = 0, int ownLike = 0);
+    // Opens the comments (or likes) on the own works once they arrived, clearing their unread count.
+    void openOwnList(WorkDetailMessMode mode, bool clickBusy);
+    // Fetches new system notifications into the local store, then fills the screen again.
+    void RefreshSystemMessage(WorkDetailMessMode mode, bool embeddedHub);
+    SystemNotices& notices() { return *systemNotices; }
 
     WorkDetailMessMode viewMode = MessageHub;
     int listUserId = 0;
@@ -63,6 +73,7 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen {
     int rowsShown() const { return rowCount; }
     const std::vector<int>& shownUsers() const { return shownUserIds; }
     const std::string& footerText() const { return footer; }
+    const std::string& newestNotificationText() const { return newestNotification; }
 
   private:
     struct HubRow {
@@ -77,6 +88,8 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen {
     void fillLikes();
     void fillUsers();
     void onHubRow(int index);
+    void openSystemList();
+    void fillSystemRows();
     void onRow(Widget* button);
     void setFooter(int messageId);
     void setPressed(int index, bool pressed);
@@ -89,6 +102,8 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen {
     UiRef<Widget> likeTemplate;
     UiRef<Widget> userTemplate;
     UiRef<Widget> emptyNotice;
+    UiRef<Widget> systemTemplate;
+    std::unique_ptr<SystemNotices> systemNotices;
     int page = 0;
     int rowCount = 0;
     std::vector<int> shownUserIds;

@@ -11,8 +11,10 @@
 #include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
 #include "screens/gifts/GiftLeadLayer.h"
+#include "screens/messages/CommonWorkMessLayer.h"
 #include "screens/works/CommentList.h"
 #include "screens/works/RowGeometry.h"
+#include "screens/works/WatchPictureLayer.h"
 #include "screens/works/WorkGifts.h"
 #include "screens/works/WorkLikes.h"
 #include "screens/works/WorkSwipe.h"
@@ -311,6 +313,10 @@ void CommentDetailLayer::onButtonClick(Widget* button) {
         show(bar, false);
         if (auto* box = findAs<engine::ui::EditBox>("EditBox_single_input", bar)) box->detachWithIME();
         if (!text.empty()) commentList->sendCommonFunction(text);
+    } else if (name == "onWatchPictureLayer") {
+        if (g_WatchPictureLayer) g_WatchPictureLayer->open(workId);
+    } else if (name == "onToZanTALayer") {
+        CommonWorkMessLayer::openList(LikersOfWork, 0, workId, work().alreadylike);
     } else if (name == "onToGiftSendLayer") {
         openGiftSendLayer(*this, workId);
     } else if (name == "onToMySubmmitLayer") {
