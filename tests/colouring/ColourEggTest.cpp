@@ -1,6 +1,5 @@
 // The colour egg: when a work counts as complete, the rules of the bonus numbers and their shows,
 // then the notice and the show on the colouring screen, driven by taps.
-#include "ColouringJourney.h"
 #include "DrawJourney.h"
 #include "colouring/ColourCodes.h"
 #include "colouring/screens/BonusLayer.h"
@@ -66,20 +65,11 @@ TEST(ColourEggRules, BonusNumbersAndTheirShows) {
     }
 }
 
-// Signed in to the local service, whose catalogue holds the pictures' bonus numbers.
-class ColourEgg : public ::testing::Test {
+class ColourEgg : public SignedInDrawJourney {
   protected:
-    void SetUp() override {
-        PINTAVO_REQUIRE_SERVICE(service);
-        ASSERT_TRUE(driver.startGame(service)) << driver.error();
-        ASSERT_TRUE(driver.signIn()) << driver.error();
-        CanvasShaders::shared().onContextLost();
-    }
     // Opens the picture and colours every large region but one, which it returns with a pixel of it.
     int openAlmostDone(const std::string& pic, engine::Vec2& pixel) {
-        if (!colouringjourney::copyPicture(driver, pic)) return -1;
-        EXPECT_TRUE(g_DrawLayer->openPicture(pic));
-        driver.step(kSettleFrames);
+        if (!openSignedIn(pic)) return -1;
         CanvasEngine& engine = DrawManager::getInstance().engine();
         EXPECT_TRUE(findInnerPixel(pixel));
         const int last = engine.getIndex(int(pixel.x), int(pixel.y));
@@ -101,8 +91,6 @@ class ColourEgg : public ::testing::Test {
     }
 
     static constexpr int kPaintCode = 101;
-    testing_support::LocalService service;
-    GameDriver driver{640, 1136};
 };
 
 TEST_F(ColourEgg, TheLastRegionBringsTheShowWhichColoursTheWorkAgain) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "ColouringJourney.h"
 #include "colouring/CanvasImageView.h"
 #include "colouring/CanvasShaders.h"
 #include "colouring/DrawManager.h"
@@ -92,6 +93,17 @@ inline engine::Vec2 centreOf(Widget* widget) {
     return widget->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
+// The centre of the palette's swatch at that position of the page shown, and its code.
+inline engine::Vec2 swatchCentreOf(std::size_t position, int& code) {
+    auto* list = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_palette");
+    EXPECT_NE(list, nullptr);
+    EXPECT_GT(list->getItems().size(), position);
+    Widget* cell = list->getItems().at(position).get();
+    code = cell->getTag();
+    const engine::Size size = cell->getContentSize();
+    return cell->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
 class DrawLayerJourney : public ::testing::Test {
   protected:
     explicit DrawLayerJourney(int frameWidth = 640, int frameHeight = 1136)
@@ -120,18 +132,31 @@ class DrawLayerJourney : public ::testing::Test {
         ASSERT_NE(g_DrawLayer->canvasView(), nullptr);
     }
 
-    // The centre of the palette's swatch at that position of the page shown, and its code.
-    engine::Vec2 swatchCentre(std::size_t position, int& code) {
-        auto* list = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_palette");
-        EXPECT_NE(list, nullptr);
-        EXPECT_GT(list->getItems().size(), position);
-        Widget* cell = list->getItems().at(position).get();
-        code = cell->getTag();
-        const engine::Size size = cell->getContentSize();
-        return cell->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
+    engine::Vec2 swatchCentre(std::size_t position, int& code) { return swatchCentreOf(position, code); }
 
     GameDriver driver;
+};
+
+// Signed in to the local service, whose catalogue holds what the pictures offer (bonus numbers,
+// photo windows, camera markers).
+class SignedInDrawJourney : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        PINTAVO_REQUIRE_SERVICE(service);
+        ASSERT_TRUE(driver.startGame(service)) << driver.error();
+        ASSERT_TRUE(driver.signIn()) << driver.error();
+        CanvasShaders::shared().onContextLost();
+    }
+    // Opens a packed picture on the colouring screen; false when the build packed none.
+    bool openSignedIn(const std::string& pic) {
+        if (!colouringjourney::copyPicture(driver, pic)) return false;
+        EXPECT_TRUE(g_DrawLayer->openPicture(pic));
+        driver.step(kSettleFrames);
+        return g_DrawLayer->getParent() != nullptr;
+    }
+
+    testing_support::LocalService service;
+    GameDriver driver{640, 1136};
 };
 
 }  // namespace draw_journey

@@ -16,6 +16,7 @@
 #include "colouring/screens/EffectLayer.h"
 #include "colouring/screens/LatestUsedColorLayer.h"
 #include "colouring/screens/PalatteLayer.h"
+#include "colouring/screens/PhotoBackgroundMode.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
@@ -124,7 +125,8 @@ const OpenerRegistration pictureOpener(OpenedThing::Picture, [](int pictureId, c
 
 }  // namespace
 
-DrawLayer::DrawLayer() : hooks(std::make_unique<DrawScreenHooks>(*this)) {}
+DrawLayer::DrawLayer()
+    : hooks(std::make_unique<DrawScreenHooks>(*this)), photo(std::make_unique<PhotoBackgroundMode>(*this)) {}
 
 DrawLayer::~DrawLayer() {
     DrawManager::getInstance().engine().setHooks(nullptr);
@@ -135,6 +137,21 @@ void DrawLayer::initLogicData() {
     current.color = kColorNone;
     picture = "1";
     DrawManager::getInstance().engine().setHooks(hooks.get());
+    // The tools panel and the canvas engine reach the photo mode by these names.
+    setButtonHandler("onDrawBG", [this](Widget*) { openPhotoBG(); });
+    setButtonHandler("onBg", [this](Widget*) { photo->open(true); });
+}
+
+void DrawLayer::openPhotoBG() {
+    photo->open(false);
+}
+
+void DrawLayer::updatePhotoFramePanel() {
+    photo->updatePhotoFramePanel();
+}
+
+void DrawLayer::updateCameraButtons() {
+    photo->updateCameraButtons();
 }
 
 // --- opening -------------------------------------------------------------------------------------
@@ -260,11 +277,7 @@ void DrawLayer::initFromLocalData() {
     backgroundPhotoMode = false;
     pickerMode = false;
     pickerLock = false;
-    for (const char* name : {"Panel_head_photoframe", "Panel_buttom_photoframe", "Panel_photoframeLayer"}) {
-        if (Widget* panelWidget = getUIRoot() ? getUIRoot()->findWidget(name) : nullptr)
-            panelWidget->setVisible(false);
-    }
-    if (head) head->setVisible(true);
+    photo->reset();
     if (slideBar) slideBar->setLocalZOrder(kSlideBarZOrder);
     slideLock = false;
     setSlideMode(0);
@@ -284,6 +297,7 @@ void DrawLayer::initFromLocalData() {
     }
     updateCanvas();
     layoutCanvas();
+    photo->placeCameraMarkers();
     if (DataManager::getInstance()->debug) setTextHelper("debug", "Scale=1");
     frameCounter = 0;
     zoom = {};
@@ -592,6 +606,7 @@ void DrawLayer::onButtonClick(Widget* button) {
     if (!button) return;
     const std::string& name = button->getCallbackName();
     if (runButtonHandler(name, button)) return;
+    if (photo->onButton(name)) return;
     if (name == "onLockSlide") {
         slideLock = !slideLock;
         setSlideMode(slideLock ? 1 : 0);
@@ -662,6 +677,7 @@ void DrawLayer::onReset() {
         canvas->setBackgroundPlacement(manager.background());
     }
     updateCanvas();
+    updateCameraButtons();
     updateSelectColorDisplay();
 }
 
@@ -904,7 +920,10 @@ void DrawLayer::drawOnImage(engine::Vec2 pixel, int fillMode) {
         ShowMessageBox(getMessage(kMsgHistoryCompacted), " ", kBoxNotice);
         return;
     }
-    if (backgroundPhotoMode && runButtonHandler("onPhotoTouch", nullptr)) return;
+    if (backgroundPhotoMode) {
+        photo->tap(pixel);
+        return;
+    }
     const std::size_t before = engine.history().size();
     DrawActionList steps;
     DrawMode mode = DrawMode(fillMode);

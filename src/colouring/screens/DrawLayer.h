@@ -17,6 +17,7 @@
 
 class CanvasImageView;
 class DrawScreenHooks;
+class PhotoBackgroundMode;
 namespace engine::ui {
 class ZoomScrollView;
 }
@@ -119,7 +120,12 @@ class DrawLayer : public BaseLayer {
     CanvasImageView* swatchView() const { return swatch; }
     engine::ui::ZoomScrollView* scrollView() const;
 
-    // The background-photo mode belongs to another screen; it tells the canvas engine through these.
+    // The background-photo mode: a photo behind the picture, and regions made see-through.
+    void openPhotoBG();
+    void updatePhotoFramePanel();
+    // The camera markers show while the work has no background photo.
+    void updateCameraButtons();
+    PhotoBackgroundMode& photoMode() { return *photo; }
     bool backgroundPhotoMode = false;
     bool restoreTouch = false;
     // Set when the tools panel entered the background-photo mode; cleared by every filling.
@@ -157,6 +163,7 @@ class DrawLayer : public BaseLayer {
     void landAutoCanvas();
 
     std::unique_ptr<DrawScreenHooks> hooks;
+    std::unique_ptr<PhotoBackgroundMode> photo;
     AutoColourShow show;
     std::map<std::string, std::function<void(Widget*)>> buttonHandlers;
     std::string picture = "1";
