@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "data/DataManager.h"
+#include "engine/io/Files.h"
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
-#include "engine/io/Files.h"
 #include "engine/widgets/ListView.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
@@ -59,11 +59,15 @@ class WorkViewerTest : public ::testing::Test {
         engine::RefPtr<CommentDetailLayer> page(openWorkPage(workId));
         EXPECT_TRUE(page);
         if (!page) return page;
-        EXPECT_TRUE(driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
+        EXPECT_TRUE(
+            driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
         EXPECT_TRUE(settled());
         tapWidget(page->findInUI("Button_pic"));
         EXPECT_TRUE(driver.stepUntil(
-            [] { return g_WatchPictureLayer->getParent() && g_WatchPictureLayer->moveStateOf() == MoveState::Settled; },
+            [] {
+                return g_WatchPictureLayer->getParent() &&
+                       g_WatchPictureLayer->moveStateOf() == MoveState::Settled;
+            },
             kAnswerFrames));
         return page;
     }
@@ -96,7 +100,8 @@ class WorkViewerTest : public ::testing::Test {
         HTTPManager::getInstance()->previewFiles = {{0, (folder / "own.png").string()},
                                                     {2, (folder / "own.png").string()}};
         if (!answered([&] {
-                ProtocolManager::getInstance()->SendUpLoadWork((folder / "own.bin").string(), "1", "Mine", 0, 0);
+                ProtocolManager::getInstance()->SendUpLoadWork((folder / "own.bin").string(), "1", "Mine", 0,
+                                                               0);
             }))
             return 0;
         if (!answered([] { ProtocolManager::getInstance()->SendGetOpenWorkList(2, 0, "", 0, "", "", ""); }))
@@ -187,7 +192,8 @@ TEST_F(WorkViewerTest, TheServiceRefusesADeleteOrCoverThatIsNotTheUsers) {
     g_MessageBoxLayer->onOKButtonClick(nullptr);
     // Only an administrator sets a cover: the refusal shows and the flag stays.
     ASSERT_TRUE(driver.stepUntil(
-        [] { return boxShown() && g_MessageBoxLayer->getTextHelper("title") == getMessage(18); }, kAnswerFrames));
+        [] { return boxShown() && g_MessageBoxLayer->getTextHelper("title") == getMessage(18); },
+        kAnswerFrames));
     EXPECT_EQ(hub()->workMap[kDemoWork].islaunchcover, 0);
     g_MessageBoxLayer->onOKButtonClick(nullptr);
 }
@@ -210,8 +216,8 @@ TEST_F(WorkViewerTest, DeletingTheOwnWorkClosesItsPages) {
     tapWidget(g_WatchPictureLayer->findInUI("Button_deletepic"));
     g_MessageBoxLayer->onOKButtonClick(nullptr);
     // Both pages of the work go, and so does the viewer.
-    ASSERT_TRUE(driver.stepUntil([&] { return page->getParent() == nullptr && under->getParent() == nullptr; },
-                                 kAnswerFrames));
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return page->getParent() == nullptr && under->getParent() == nullptr; }, kAnswerFrames));
     ASSERT_TRUE(driver.stepUntil([] { return g_WatchPictureLayer->getParent() == nullptr; }, kAnswerFrames));
     hub()->workMap.erase(own);
     EXPECT_FALSE(answered([own] { ProtocolManager::getInstance()->SendGetWorkDetaile(own, 1); }))
@@ -241,7 +247,8 @@ TEST_F(WorkViewerTest, TheAlbumPanelListsAlbumsInIdOrderWithTheWorksOwnMarked) {
         previous = id;
         Widget* button = g_WatchPictureLayer->findInUI("Button_addordelete", shown[index++]);
         EXPECT_EQ(button->getTag(), id);
-        EXPECT_EQ(g_WatchPictureLayer->getTextHelper("addordelete", button), getMessage(row.inAlbum ? 1682 : 1681));
+        EXPECT_EQ(g_WatchPictureLayer->getTextHelper("addordelete", button),
+                  getMessage(row.inAlbum ? 1682 : 1681));
     }
     // A second tap folds the panel away.
     click("Button_album");

@@ -86,9 +86,9 @@ std::string bodyText(const SystemNotifyData& notify) {
                 text += withNumber(noticemsg::AwardExperience, notify.award_exp);
             }
         }
-        return ToDBC(text + getMessage(noticemsg::AwardEnd));
+        return text + getMessage(noticemsg::AwardEnd);
     }
-    if (notify.notify_type >= Plain && notify.notify_type <= AboutUser) return ToDBC(notify.content);
+    // The texts keep their spaces: they are sentences, and the row wraps them at words.
     return notify.content;
 }
 
@@ -105,7 +105,8 @@ using namespace systemnotices;
 
 void SystemNotices::prepareTemplate(Widget* rowTemplate) {
     if (!rowTemplate) return;
-    setButtonTitle(screen.findInUI("Button_systembonus", rowTemplate), noticemsg::Collect, kTemplateCollectColour);
+    setButtonTitle(screen.findInUI("Button_systembonus", rowTemplate), noticemsg::Collect,
+                   kTemplateCollectColour);
     setButtonTitle(screen.findInUI("Button_systemdetail", rowTemplate), noticemsg::Details,
                    engine::Color4B{76, 116, 177, 255});
 }
@@ -121,7 +122,7 @@ int SystemNotices::initSystemMessageLayer(engine::ui::ListView* list, Widget* ro
     std::vector<LoacalSystemData> built;
     for (int index = total - shownBefore - 1; index >= 0 && static_cast<int>(built.size()) < kRowsPerRun;
          --index) {
-        Widget* row = screen.seekAndReInsertListView(list, rowTemplate);
+        Widget* row = screen.seekListView(list, shownBefore + static_cast<int>(built.size()), rowTemplate);
         if (!row) break;
         const SystemNotifyData& notify = kept[static_cast<std::size_t>(index)];
         fillRow(row, notify);
@@ -182,15 +183,17 @@ void SystemNotices::fillRow(Widget* row, const SystemNotifyData& notify) {
 }
 
 LoacalSystemData SystemNotices::getLocalSystemDataByNotifyId(int notifyId) const {
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [notifyId](const LoacalSystemData& row) { return row.notify.notifyid == notifyId; });
+    const auto found = std::find_if(rows.begin(), rows.end(), [notifyId](const LoacalSystemData& row) {
+        return row.notify.notifyid == notifyId;
+    });
     return found == rows.end() ? LoacalSystemData{} : *found;
 }
 
 SystemNotifyData SystemNotices::getSaveManagerSystemDataByNotifyId(int notifyId) {
     const std::vector<SystemNotifyData>& kept = store();
-    const auto found = std::find_if(kept.begin(), kept.end(),
-                                    [notifyId](const SystemNotifyData& notify) { return notify.notifyid == notifyId; });
+    const auto found = std::find_if(kept.begin(), kept.end(), [notifyId](const SystemNotifyData& notify) {
+        return notify.notifyid == notifyId;
+    });
     return found == kept.end() ? SystemNotifyData{} : *found;
 }
 
@@ -205,25 +208,25 @@ void SystemNotices::onBonus(int notifyId) {
 }
 
 void SystemNotices::collectAward(int notifyId) {
-    ScreenRequest::send(screen, [notifyId] { ProtocolManager::getInstance()->SendFetchAward(notifyId); },
-                        [this, notifyId] {
-                            if (DataManager::getInstance()->activityAward.award_status == 0) {
-                                ShowMessageBox(getMessage(noticemsg::AwardCollected),
-                                               getMessage(noticemsg::NoticeTitle), kBoxNotice);
-                                return;
-                            }
-                            ProtocolManager::getInstance()->SendSyncExp(
-                                UserStatManager::getInstance()->stat_data.user_local_offset_exp);
-                            SaveManager::getInstance()->saveLocalSystemMessFetchAwardStatus(notifyId, 1);
-                            Widget* row = getLocalSystemDataByNotifyId(notifyId).row.get();
-                            if (row) {
-                                setButtonTitle(screen.findInUI("Button_systembonus", row), noticemsg::Collected,
-                                               kCollectedColour);
-                            }
-                            ShowMessageBox(getMessage(noticemsg::AwardCollected),
-                                           getMessage(row ? noticemsg::SuccessTitle : noticemsg::NoticeTitle),
-                                           kBoxNotice);
-                        });
+    ScreenRequest::send(
+        screen, [notifyId] { ProtocolManager::getInstance()->SendFetchAward(notifyId); },
+        [this, notifyId] {
+            if (DataManager::getInstance()->activityAward.award_status == 0) {
+                ShowMessageBox(getMessage(noticemsg::AwardCollected), getMessage(noticemsg::NoticeTitle),
+                               kBoxNotice);
+                return;
+            }
+            ProtocolManager::getInstance()->SendSyncExp(
+                UserStatManager::getInstance()->stat_data.user_local_offset_exp);
+            SaveManager::getInstance()->saveLocalSystemMessFetchAwardStatus(notifyId, 1);
+            Widget* row = getLocalSystemDataByNotifyId(notifyId).row.get();
+            if (row) {
+                setButtonTitle(screen.findInUI("Button_systembonus", row), noticemsg::Collected,
+                               kCollectedColour);
+            }
+            ShowMessageBox(getMessage(noticemsg::AwardCollected),
+                           getMessage(row ? noticemsg::SuccessTitle : noticemsg::NoticeTitle), kBoxNotice);
+        });
 }
 
 void SystemNotices::onDetail(int notifyId) {

@@ -7,6 +7,7 @@
 #include "colouring/screens/ReplayLayer.h"
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
+#include "data/RefreshTarget.h"
 #include "engine/actions/Actions.h"
 #include "engine/io/Files.h"
 #include "engine/widgets/Button.h"
@@ -14,7 +15,6 @@
 #include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
 #include "platform/SDKManager.h"
-#include "data/RefreshTarget.h"
 #include "screens/feed/FindLayer.h"
 #include "screens/works/CommentDetailLayer.h"
 #include "ui/BaseScene.h"
@@ -75,16 +75,19 @@ struct ReportReason {
     int message;
 };
 constexpr ReportReason kReasons[] = {
-    {"onzhenzhiseqing", "Text_zhenzhiseqing", 373}, {"onname", "Text_name", 374},
-    {"onbuliangxinxi", "Text_buliangxinxi", 375},   {"onrenshenggongji", "Text_renshenggongji", 376},
+    {"onzhenzhiseqing", "Text_zhenzhiseqing", 373},
+    {"onname", "Text_name", 374},
+    {"onbuliangxinxi", "Text_buliangxinxi", 375},
+    {"onrenshenggongji", "Text_renshenggongji", 376},
     {"onother", "Text_other", 377},
 };
 
 // The text that takes the pressed colour with each button.
 const char* pressedTextOf(const std::string& callback) {
     static const std::map<std::string, const char*> texts = {
-        {"onReplayLayer", "Text_watch"},   {"onDrawLayer", "Text_draw"}, {"onOtherPic", "Text_otherpic"},
-        {"onSaveToPhone", "Text_savetoalbum"}, {"onDetetePic", "Text_deletepic"}, {"onReport", "Text_report"},
+        {"onReplayLayer", "Text_watch"},   {"onDrawLayer", "Text_draw"},
+        {"onOtherPic", "Text_otherpic"},   {"onSaveToPhone", "Text_savetoalbum"},
+        {"onDetetePic", "Text_deletepic"}, {"onReport", "Text_report"},
     };
     if (const auto found = texts.find(callback); found != texts.end()) return found->second;
     for (const ReportReason& reason : kReasons)
@@ -112,7 +115,8 @@ void markOwnerListsForRefresh(int owner) {
         if ((kind == RefreshKind::UserPage || kind == RefreshKind::LikedWorks) && ownersList)
             target->markForRefresh();
         const int mode = target->listMode();
-        if (kind == RefreshKind::MessageCentre && (mode == 0 || mode == 1) && ownersList) target->markForRefresh();
+        if (kind == RefreshKind::MessageCentre && (mode == 0 || mode == 1) && ownersList)
+            target->markForRefresh();
     }
 }
 
@@ -169,7 +173,8 @@ void WatchPictureLayer::initUIData() {
 }
 
 void WatchPictureLayer::initFromLocalData() {
-    for (Widget* panel : {mainPanel.get(), sharePanel.get(), reportPanel.get(), managePanel.get(), albumPanel.get()})
+    for (Widget* panel :
+         {mainPanel.get(), sharePanel.get(), reportPanel.get(), managePanel.get(), albumPanel.get()})
         show(panel, false);
     if (mode == WatchUiMode::Menu) {
         show(mainPanel.get(), true);
@@ -292,7 +297,8 @@ void WatchPictureLayer::showOtherWorks(const WorkDetaile& work) {
     if (!WorkPaths::isDecimalId(picture)) return;
     const int shown = workId;
     ScreenRequest::send(
-        *this, [picture] { ProtocolManager::getInstance()->SendGetOpenWorkList(2, 0, picture, 0, "", "", ""); },
+        *this,
+        [picture] { ProtocolManager::getInstance()->SendGetOpenWorkList(2, 0, picture, 0, "", "", ""); },
         [this, picture, shown] {
             if (!DataManager::getInstance()->getWork(shown)) return;
             openPictureWorks(std::stoi(picture));
@@ -306,13 +312,13 @@ void WatchPictureLayer::askToDelete() {
     const WorkDetaile* work = getCurrentWork();
     const int owner = work ? work->ownerid : 0;
     if (g_MessageBoxLayer)
-        g_MessageBoxLayer->setCallback(whileOpen([this, deleted, owner] {
-                                           ScreenRequest::send(
-                                               *this,
-                                               [deleted] { ProtocolManager::getInstance()->SendDeleteMyWork(deleted); },
-                                               [this, deleted, owner] { afterDelete(deleted, owner); });
-                                       }),
-                                       nullptr);
+        g_MessageBoxLayer->setCallback(
+            whileOpen([this, deleted, owner] {
+                ScreenRequest::send(
+                    *this, [deleted] { ProtocolManager::getInstance()->SendDeleteMyWork(deleted); },
+                    [this, deleted, owner] { afterDelete(deleted, owner); });
+            }),
+            nullptr);
 }
 
 void WatchPictureLayer::afterDelete(int deletedWork, int owner) {
@@ -371,7 +377,8 @@ void WatchPictureLayer::saveToPhone(const WorkDetaile& work) {
     SDKManager::getInstance()->saveToAlbum(path);
 }
 
-void WatchPictureLayer::sendAdminRequest(std::function<void()> sendCall, std::function<void(WorkDetaile&)> onDone) {
+void WatchPictureLayer::sendAdminRequest(std::function<void()> sendCall,
+                                         std::function<void(WorkDetaile&)> onDone) {
     const int shown = workId;
     ScreenRequest::send(*this, sendCall, [this, shown, onDone] {
         ShowMessageBox(getMessage(viewermsg::Done), "", kBoxNotice);
@@ -385,25 +392,27 @@ void WatchPictureLayer::onCover(const WorkDetaile& work) {
     if (work.islaunchcover != 0) {
         ShowMessageBox("", getMessage(viewermsg::CancelCoverQuestion), kBoxConfirm);
         if (g_MessageBoxLayer)
-            g_MessageBoxLayer->setCallback(whileOpen([this, shown] {
-                                               sendAdminRequest(
-                                                   [shown] { ProtocolManager::getInstance()->SendCancelLaunchCover(shown); },
-                                                   [](WorkDetaile& changed) { changed.islaunchcover = 0; });
-                                           }),
-                                           nullptr);
+            g_MessageBoxLayer->setCallback(
+                whileOpen([this, shown] {
+                    sendAdminRequest(
+                        [shown] { ProtocolManager::getInstance()->SendCancelLaunchCover(shown); },
+                        [](WorkDetaile& changed) { changed.islaunchcover = 0; });
+                }),
+                nullptr);
         return;
     }
     ShowMessageBox(getMessage(viewermsg::CoverText), getMessage(viewermsg::CoverText), kBoxSingleInput);
     if (!g_MessageBoxLayer) return;
     g_MessageBoxLayer->setInputText(work.mdesc, "");
     g_MessageBoxLayer->setInputMaxLength(kCoverTextLength);
-    g_MessageBoxLayer->setCallback(whileOpen([this, shown] {
-                                       const std::string text = g_MessageBoxLayer->getInput();
-                                       sendAdminRequest(
-                                           [shown, text] { ProtocolManager::getInstance()->SendSetLaunchCover(shown, text); },
-                                           [](WorkDetaile& changed) { changed.islaunchcover = 1; });
-                                   }),
-                                   nullptr);
+    g_MessageBoxLayer->setCallback(
+        whileOpen([this, shown] {
+            const std::string text = g_MessageBoxLayer->getInput();
+            sendAdminRequest(
+                [shown, text] { ProtocolManager::getInstance()->SendSetLaunchCover(shown, text); },
+                [](WorkDetaile& changed) { changed.islaunchcover = 1; });
+        }),
+        nullptr);
 }
 
 void WatchPictureLayer::onSample(const WorkDetaile& work) {
@@ -411,12 +420,12 @@ void WatchPictureLayer::onSample(const WorkDetaile& work) {
     if (work.issample != 0) {
         ShowMessageBox("", getMessage(viewermsg::CancelSampleQuestion), kBoxConfirm);
         if (g_MessageBoxLayer)
-            g_MessageBoxLayer->setCallback(whileOpen([this, shown] {
-                                               sendAdminRequest(
-                                                   [shown] { ProtocolManager::getInstance()->SendCancelSample(0, shown); },
-                                                   [](WorkDetaile& changed) { changed.issample = 0; });
-                                           }),
-                                           nullptr);
+            g_MessageBoxLayer->setCallback(
+                whileOpen([this, shown] {
+                    sendAdminRequest([shown] { ProtocolManager::getInstance()->SendCancelSample(0, shown); },
+                                     [](WorkDetaile& changed) { changed.issample = 0; });
+                }),
+                nullptr);
         return;
     }
     ShowMessageBox("", getMessage(viewermsg::SetSampleQuestion), kBoxConfirm);
@@ -490,7 +499,8 @@ void WatchPictureLayer::initalbumlistpanel() {
         const auto record = hub->albumMap.find(id);
         albums[id] = {id, record == hub->albumMap.end() ? std::string() : record->second.name, false};
     }
-    for (const Albuminfo& album : hub->workAlbums.list) albums[album.albumid] = {album.albumid, album.name, true};
+    for (const Albuminfo& album : hub->workAlbums.list)
+        albums[album.albumid] = {album.albumid, album.name, true};
     clearAlbumList();
     int index = 0;
     for (const auto& [id, row] : albums) {
@@ -518,7 +528,8 @@ void WatchPictureLayer::requestSendAppendOrRemoveWorktoAlbum(int albumId, engine
         [this, albumId, add, tapped] {
             const auto changed = albums.find(albumId);
             if (changed != albums.end()) changed->second.inAlbum = add == 1;
-            setTextHelper("addordelete", getMessage(add == 1 ? viewermsg::RemoveFromAlbum : viewermsg::AddToAlbum),
-                          false, tapped.get());
+            setTextHelper("addordelete",
+                          getMessage(add == 1 ? viewermsg::RemoveFromAlbum : viewermsg::AddToAlbum), false,
+                          tapped.get());
         });
 }
