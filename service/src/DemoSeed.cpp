@@ -404,6 +404,20 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
         }
     }
 
+    // Friends: each person is a friend of the next two, and a few requests await an answer.
+    for (size_t index = 0; index < users.size(); ++index) {
+        for (size_t step = 1; step <= 2; ++step) {
+            db.prepare("INSERT OR IGNORE INTO friends (userid, friendid) VALUES (?1, ?2), (?2, ?1)")
+                .with(users[index], users[(index + step) % users.size()])
+                .run();
+        }
+    }
+    for (size_t index = 0; index < 3 && index + 6 < users.size(); ++index) {
+        db.prepare("INSERT INTO friend_applications (applicant, target, time) VALUES (?, ?, ?)")
+            .with(users[index + 6], users[index], today - (long long)(index + 1) * kHour)
+            .run();
+    }
+
     // Works: three or four per person, spread over the last two weeks.
     std::vector<long long> works;
     for (size_t index = 0; index < users.size(); ++index) {

@@ -48,6 +48,18 @@ Json workSummary(Database& db, long long userId) {
 
 }  // namespace
 
+namespace {
+
+// Whether the viewer's friend application to the user still awaits an answer.
+bool pendingApplication(Database& db, long long viewer, long long userId) {
+    return viewer != 0 && viewer != userId &&
+           db.scalar(
+               "SELECT COUNT(*) FROM friend_applications WHERE applicant = ? AND target = ? AND state = 0", 0,
+               viewer, userId) > 0;
+}
+
+}  // namespace
+
 Json userJson(Database& db, long long userId, long long viewer) {
     Statement row = db.prepare("SELECT * FROM users WHERE id = ?");
     row.with(userId);
@@ -85,7 +97,7 @@ Json userJson(Database& db, long long userId, long long viewer) {
         .set("current_gameid", room)
         .set("ishost", hosts > 0 ? 1 : 0)
         .set("invitationstatus", row.integer("invitationstatus"))
-        .set("waitaccept", 0)
+        .set("waitaccept", pendingApplication(db, viewer, userId) ? 1 : 0)
         .set("totalworkscount", works)
         .set("totallikes", liked)
         .set("cover", row.text("cover"))

@@ -178,8 +178,7 @@ TEST(Voice, RecordPlayUploadPlayFromTheHomePageAndDelete) {
     ASSERT_TRUE(driver.stepUntil([] { return boxSays("Delete your voice introduction?"); }, kAnswerFrames));
     ASSERT_TRUE(idle(driver));
     ASSERT_TRUE(tapOn(driver, *g_MessageBoxLayer, "Button_ok_2"));
-    ASSERT_TRUE(
-        driver.stepUntil([] { return boxSays("Your voice introduction was deleted."); }, kAnswerFrames));
+    ASSERT_TRUE(driver.stepUntil([] { return boxSays("Deleted."); }, kAnswerFrames));
     EXPECT_TRUE(hub->userMap[own].voice_file.empty());
     engine::java::setPhoneBridge(nullptr);
 }

@@ -341,6 +341,19 @@ void ScrollView::handleEnded() {
 void ScrollView::onDragReleased() {
     emit(vertical.endDrag(now()), true);
     emit(horizontal.endDrag(now()), false);
+    if (swipeReveal <= 0.0f) return;
+    // The row settles open or closed instead of gliding on.
+    constexpr float kSwipeSettleSeconds = 0.15f;
+    const bool open = horizontal.position() < -kSwipeOpenThreshold;
+    scrollToPosition({open ? -swipeReveal : 0.0f, vertical.position()}, kSwipeSettleSeconds);
+}
+
+bool ScrollView::isSwipeOpen() const {
+    return swipeReveal > 0.0f && horizontal.position() < 0.0f;
+}
+
+void ScrollView::closeSwipe() {
+    scrollToPosition({0.0f, vertical.position()}, 0.0f);
 }
 
 void ScrollView::onTouchTaken() {
@@ -411,6 +424,7 @@ void ScrollView::copySpecialProperties(const Widget& widget) {
     rightBoundary = source->rightBoundary;
     scrollingEnabled = source->scrollingEnabled;
     scrollBarEnabled = source->scrollBarEnabled;
+    swipeReveal = source->swipeReveal;
     setBounceEnabled(source->isBounceEnabled());
     inner->setContentSize(source->inner->getContentSize());
     updateLimits();

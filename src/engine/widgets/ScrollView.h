@@ -89,6 +89,17 @@ class ScrollView : public Layout {
 
     void addScrollEventListener(ScrollCallback callback) { scrollCallback = std::move(callback); }
 
+    // A row that a swipe to the left opens: a horizontal slide that ends more than
+    // kSwipeOpenThreshold points left of the closed place scrolls the content open by `distance`,
+    // uncovering what lies under the view's right edge; any other slide scrolls it back closed.
+    // Zero turns it off.
+    static constexpr float kSwipeOpenThreshold = 60.0f;
+    void setSwipeLeftReveal(float distance) { swipeReveal = distance; }
+    float getSwipeLeftReveal() const { return swipeReveal; }
+    bool isSwipeOpen() const;
+    // Jumps back to the closed place.
+    void closeSwipe();
+
     void onEnter() override;
     void update(float delta) override;
     void visit(Renderer& renderer, const glm::mat4& parentTransform) override;
@@ -138,6 +149,7 @@ class ScrollView : public Layout {
     float leftBoundary = 0;
     std::optional<float> rightBoundary;
     bool scrollingEnabled = true;
+    float swipeReveal = 0.0f;
     bool scrollBarEnabled = true;
     bool touching = false;
     bool dragging = false;
