@@ -4,7 +4,7 @@ PRESET ?= default
 JOBS ?= $(shell nproc)
 AREA ?=
 
-.PHONY: all configure build run test screens lint format format-check packages clean
+.PHONY: all configure build run test screens bench lint format format-check packages clean
 
 all: build
 
@@ -30,6 +30,12 @@ endif
 screens: build
 	tools/screens.sh $(BUILD)
 
+# An optimised build of its own, then the figures against their floors (non-zero over a limit).
+bench: packages
+	@test -f build-bench/build.ninja || cmake --preset bench
+	cmake --build build-bench -j $(JOBS) --target pintavo-bench
+	build-bench/bench/pintavo-bench
+
 lint: build
 	tools/lint.sh $(BUILD)
 
@@ -40,4 +46,4 @@ format-check:
 	tools/format.sh --check
 
 clean:
-	rm -rf build build-address
+	rm -rf build build-address build-bench

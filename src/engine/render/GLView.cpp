@@ -92,6 +92,7 @@ void GLView::setFrameSize(int width, int height) {
 }
 
 void GLView::swapBuffers() {
+    glFlush();
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
 }
 
