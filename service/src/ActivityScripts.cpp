@@ -187,25 +187,34 @@ Answer judgeWork(Call& call) {
         return Answer::error(code::kForbidden, "no judging now");
     // The queue: entries of others the user has not judged yet, the least judged first.
     Statement row = call.db.prepare(
-        "SELECT w.id, w.preview_m, u.ladderlevel FROM works w JOIN users u ON u.id = w.ownerid WHERE "
+        "SELECT w.id, w.preview_m, CASE WHEN a.activitytype = 1 THEN u.ladderlevel ELSE 0 END FROM works w "
+        "JOIN users u ON u.id = w.ownerid JOIN activities a ON a.id = w.activity_id WHERE "
         "w.activity_id = ?1 "
         "AND w.deleted = 0 AND w.ownerid != ?2 AND w.id NOT IN (SELECT workid FROM judgements WHERE userid = "
         "?2) "
         "ORDER BY (SELECT COUNT(*) FROM judgements j WHERE j.workid = w.id), w.id LIMIT 1");
     row.with(activityId, call.userId);
-    if (!row.step()) return Answer::error(code::kNoData, "nothing left to judge");
+    // What this judge has liked and passed in the activity so far.
+    const char* judgedSql =
+        "SELECT COUNT(*) FROM judgements j JOIN works w ON w.id = j.workid WHERE j.userid = ? AND "
+        "w.activity_id = ? AND j.liked = ?";
+    long long liked = call.db.scalar(judgedSql, 0, call.userId, activityId, 1);
+    long long passed = call.db.scalar(judgedSql, 0, call.userId, activityId, 0);
+    // With nothing left the answer holds no picture, and still the counts.
+    const bool found = row.step();
     return Answer::ok(Json::object()
                           .set("competitionid", activityId)
-                          .set("ladder_level", row.integer(2))
-                          .set("workid", row.integer(0))
-                          .set("liked", 0)
-                          .set("passed", 0)
-                          .set("image", row.text(1)));
+                          .set("ladder_level", found ? row.integer(2) : 0)
+                          .set("workid", found ? row.integer(0) : 0)
+                          .set("liked", liked)
+                          .set("passed", passed)
+                          .set("image", found ? row.text(1) : std::string()));
 }
 
 Answer judgeLike(Call& call) {
     long long workId = call.form.number("workid");
-    long long liked = call.form.number("liketype") == 1 ? 1 : 0;
+    // Like type 0 likes the entry, 1 passes it over.
+    long long liked = call.form.number("liketype") == 0 ? 1 : 0;
     Statement work = call.db.prepare("SELECT activity_id, ownerid FROM works WHERE id = ? AND deleted = 0");
     work.with(workId);
     if (!work.step() || work.integer(0) == 0) return Answer::error(code::kNotFound, "not an activity entry");

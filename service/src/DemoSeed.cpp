@@ -547,12 +547,15 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
         long long startOffset;  // days from today
         int isPk;
         std::vector<size_t> pictures;  // places in the picture list
+        int ruleJudge = 0;             // 0 not judged, 1 blind, 2 visible
     };
-    const std::array<ActivityPlan, 4> plans = {{
+    const std::array<ActivityPlan, 5> plans = {{
         {"Spring Garden", "Flowers in full bloom", 3, 0, {1, 5, 9}},
         {"Ocean Week", "Everything blue and deep", -2, 0, {3, 11}},
         {"Picture Duel", "Two pictures, one winner", -1, 1, {0, 2}},
         {"Autumn Leaves", "Warm reds and golds", -20, 0, {7}},
+        // Running and judged in the open: new players can join it and judge its entries.
+        {"Night Lights", "Glowing colours after dark", -3, 0, {4, 6, 8}, 2},
     }};
     for (const auto& plan : plans) {
         long long start = today + plan.startOffset * kDay;
@@ -565,16 +568,19 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
         db.prepare(
               "INSERT INTO activities (name, title, subtitle, description, detail, is_pk, rule_picids, "
               "award_describe, "
-              "previewdate, startdate, enddate, judgestart, judgeend, destroydate) VALUES (?, ?, ?, ?, ?, ?, "
+              "previewdate, startdate, enddate, judgestart, judgeend, destroydate, rule_judge) VALUES (?, ?, "
+              "?, "
+              "?, ?, ?, "
               "?, ?, ?, ?, ?, "
-              "?, ?, ?)")
+              "?, ?, ?, ?)")
             .with(plan.name, plan.name, plan.subtitle,
                   std::string("Colour for ") + plan.name + " and win gold.",
                   "Upload a work of one of the activity's pictures while it runs. Judges like or pass "
                   "entries; the "
                   "most liked entries win.",
                   plan.isPk, ruleText, "First place: 100 gold|Places 2 to 3: 50 gold|Places 4 to 10: 20 gold",
-                  start - 7 * kDay, start, start + 7 * kDay, start, start + 9 * kDay, start + 40 * kDay)
+                  start - 7 * kDay, start, start + 7 * kDay, start, start + 9 * kDay, start + 40 * kDay,
+                  plan.ruleJudge)
             .run();
         long long activityId = db.lastInsertId();
         db.prepare(

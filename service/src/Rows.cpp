@@ -140,6 +140,33 @@ bool workExists(Database& db, long long workId) {
     return db.scalar("SELECT COUNT(*) FROM works WHERE id = ? AND deleted = 0", 0, workId) > 0;
 }
 
+namespace {
+
+// An entry's status: 1 until its activity is settled, then its ladder result (2 up, 3 kept, 4 down,
+// 5 up to the top title).
+long long settledStatus(Database& db, long long activityId, long long workId) {
+    constexpr long long kRunning = 1;
+    constexpr long long kMovedUp = 2;
+    constexpr long long kKept = 3;
+    constexpr long long kMovedDown = 4;
+    constexpr long long kReachedTop = 5;
+    constexpr long long kTopLevel = 8;
+    if (db.scalar("SELECT calculated FROM activities WHERE id = ?", 0, activityId) != 1) return kRunning;
+    Statement log = db.prepare("SELECT change_type, level_after FROM ladder_log WHERE workid = ? LIMIT 1");
+    log.with(workId);
+    if (!log.step()) return kKept;
+    switch (log.integer(0)) {
+        case 1:
+            return log.integer(1) >= kTopLevel ? kReachedTop : kMovedUp;
+        case 2:
+            return kMovedDown;
+        default:
+            return kKept;
+    }
+}
+
+}  // namespace
+
 Json workJson(Database& db, long long workId, long long viewer, bool withCanvas) {
     Statement row = db.prepare(
         "SELECT w.*, u.nickname AS ownernickname, u.avar AS owneravar, u.exp AS ownerexp, u.ladderlevel AS "
@@ -157,6 +184,7 @@ Json workJson(Database& db, long long workId, long long viewer, bool withCanvas)
     long long activity = row.integer("activity_id");
     long long activityLikes =
         activity ? db.scalar("SELECT COUNT(*) FROM judgements WHERE workid = ? AND liked = 1", 0, workId) : 0;
+    long long activityStatus = activity ? settledStatus(db, activity, workId) : 0;
     return Json::object()
         .set("workid", workId)
         .set("ownerid", owner)
@@ -190,7 +218,7 @@ Json workJson(Database& db, long long workId, long long viewer, bool withCanvas)
         .set("activity_score", activityLikes)
         .set("delta_rank", 0)
         .set("activity_id", activity)
-        .set("activity_status", activity ? 1 : 0)
+        .set("activity_status", activityStatus)
         .set("ownerishll", row.integer("owneradmin"))
         .set("activity_likes", activityLikes)
         .set("gift_count", gifts)

@@ -19,7 +19,7 @@ using testing_support::LocalService;
 
 constexpr int kAnswerFrames = 600;
 constexpr int kPictureFrames = 1200;
-constexpr int kDemoActivities = 4;
+constexpr int kDemoActivities = 5;
 
 TEST(ActivityList, TurningToThePageListsTheActivitiesAndATapOpensOne) {
     LocalService service;

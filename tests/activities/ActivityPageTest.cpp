@@ -3,6 +3,7 @@
 // with its sides, supports and comments, and the settled results.
 #include <gtest/gtest.h>
 
+#include "activities/ActivityJourney.h"
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
 #include "data/SaveManager.h"
@@ -19,16 +20,8 @@
 
 namespace {
 
+using namespace activity_journey;
 using testing_support::GameDriver;
-using testing_support::LocalService;
-
-constexpr int kAnswerFrames = 600;
-constexpr int kSettleFrames = 90;
-// Long enough for the pictures in sight to arrive from the service.
-constexpr int kPictureFrames = 1200;
-
-// The demo community's activities, in the order it seeds them.
-enum DemoActivity { Preview = 1, Playing = 2, PkPlaying = 3, Settled = 4 };
 
 // The shown items of the page's list named `name`.
 int shownRows(const std::string& name) {
@@ -40,50 +33,12 @@ int shownRows(const std::string& name) {
     return count;
 }
 
-// Steps until the pictures the page asked for have arrived, so that a screenshot shows them.
-void waitForPictures(GameDriver& driver) {
-    driver.stepUntil(
-        [] {
-            PictureManager* pictures = PictureManager::getInstance();
-            return pictures->queue().empty() && pictures->currentTask().address.empty();
-        },
-        kPictureFrames);
-    driver.step(2);
-}
-
 bool shown(const std::string& name) {
     Widget* widget = g_ActivityDetailLayer->findInUI(name);
     return widget && widget->isVisible();
 }
 
-class ActivityPageTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!service.available()) return;
-        ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
-        ASSERT_NE(g_ActivityDetailLayer, nullptr);
-    }
-    void TearDown() override { Clock::reset(); }
-
-    // Opens the page with only the activity's id, as an opener that has a list row would.
-    void open(int activityId) {
-        if (g_ActivityDetailLayer->getParent()) g_ActivityDetailLayer->removeFromParent();
-        ActivityData record;
-        record.competitionid = activityId;
-        g_ActivityDetailLayer->setActivity(record);
-        g_ActivityDetailLayer->attachUnlessAttached();
-    }
-    // Waits until the service's record is shown, and the page's requests have settled.
-    bool showsActivity(const std::string& name) {
-        const bool named = driver.stepUntil(
-            [&] { return g_ActivityDetailLayer->getTextHelper("title") == name; }, kAnswerFrames);
-        driver.step(kSettleFrames);
-        return named;
-    }
-
-    LocalService service;
-    GameDriver driver;
-};
+using ActivityPageTest = ActivityJourney;
 
 TEST_F(ActivityPageTest, ACountdownTurnsIntoThePlayingPage) {
     PINTAVO_REQUIRE_SERVICE(service);

@@ -12,7 +12,9 @@
 #include "net/ProtocolManager.h"
 #include "screens/activities/ActivityMessages.h"
 #include "screens/activities/ActivityScreens.h"
+#include "screens/activities/JudgetActivityPicLayer.h"
 #include "screens/activities/LeaderBoardLayer.h"
+#include "screens/activities/SelectJoinActivityPicLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
 #include "ui/PictureAddress.h"
@@ -34,8 +36,6 @@ const OpenerRegistration opener(OpenedThing::Activity, [](int activityId, const 
 });
 
 constexpr int kTenths = 10;
-// "YYYY-MM-DD" at the front of a date-time text.
-constexpr std::size_t kDateLength = 10;
 
 constexpr std::array<const char*, 4> kTabBarCopies = {"Panel_mleaderboard12", "Panel_mleaderboard22",
                                                       "Panel_mleaderboard32", "Panel_mleaderboard42"};
@@ -253,13 +253,10 @@ void ActivityDetailLayer::initActivityDetail() {
         case ActivityPhase::Playing: {
             Widget* playing = playingPanel.get();
             const JudgeRule rule = static_cast<JudgeRule>(activity.rule_judge);
-            // Joining and judging have no screens in this build; the panel says until when entries run.
-            if (Widget* judges = findInUI("Button_judges", playing)) judges->setVisible(false);
-            fitPlayingPanel(playing, false);
-            const std::string open = replaced(getMessage(activitymsg::OpenUntil), "%date%",
-                                              activity.enddate.substr(0, kDateLength));
-            setTextHelper("open", open, true, playing);
-            setTextHelper("pkopen", open, true);
+            // Judging is offered only where entries are judged.
+            const bool judging = rule != JudgeRule::None;
+            if (Widget* judges = findInUI("Button_judges", playing)) judges->setVisible(judging);
+            fitPlayingPanel(playing, judging);
             setTextHelper("judges2",
                           replaced(getMessage(activitymsg::JudgeButton), "%worknum%",
                                    std::to_string(activity.award_judge_count)),
@@ -400,6 +397,8 @@ void ActivityDetailLayer::onButtonClick(Widget* button) {
 }
 
 void ActivityDetailLayer::join() {
+    // An activity that names no picture has nothing to colour.
+    if (joinablePictures(activity).empty()) return;
     const int now = get_time_int();
     switch (joinRefusal(activity, ownLadderLevel(), now)) {
         case ActivityRefusal::Ended:
@@ -424,6 +423,9 @@ void ActivityDetailLayer::join() {
         startActivityColouring(activity, entry.picid, false);
         return;
     }
+    if (!g_SelectJoinActivityPicLayer) return;
+    g_SelectJoinActivityPicLayer->setActivity(activity);
+    g_SelectJoinActivityPicLayer->attachUnlessAttached();
 }
 
 void ActivityDetailLayer::judge() {
@@ -449,6 +451,7 @@ void ActivityDetailLayer::requestJudgeWorkAndOpen() {
                                kBoxNotice);
                 return;
             }
+            openJudging(activity);
         },
         {.stillShowing = stillShowing()});
 }

@@ -8,6 +8,7 @@
 #include "screens/activities/ActivityDetailLayer.h"
 #include "screens/activities/ActivityMessages.h"
 #include "screens/activities/ActivityScreens.h"
+#include "screens/activities/CompetitionWorkLayer.h"
 #include "screens/activities/LeaderBoardLayer.h"
 #include "ui/PictureAddress.h"
 #include "ui/ScreenRegistry.h"
@@ -44,6 +45,7 @@ void ActivityLayer::initUIData() {
     list = refTo<engine::ui::ListView>("ListView_main");
     rowTemplate = refTo<Widget>("Panel_Ladder");
     setTextHelper("leaderboard", getMessage(activitymsg::Leaderboards));
+    setTextHelper("mywork", getMessage(activitymsg::OwnEntriesButton));
     setTextHelper("title", getMessage(activitymsg::ActivitiesTitle));
     if (auto* view = list.get()) {
         view->setScrollBarEnabled(true);
@@ -122,6 +124,8 @@ void ActivityLayer::onButtonClick(Widget* button) {
     const std::string& name = button->getCallbackName();
     if (name == "onToActivityDetailLayer") {
         openActivityAt(button->getTag());
+    } else if (name == "onToCompetitonWorkLayer") {
+        openOwnEntries();
     } else if (name == "onToLeaderBoardLayer" && g_LeaderBoardLayer) {
         g_LeaderBoardLayer->setUserId(DataManager::getInstance()->userid);
         g_LeaderBoardLayer->refreshLayer(true, static_cast<int>(LevelPage::Global));

@@ -3,6 +3,34 @@
 namespace activitymsg {
 
 constexpr int FailureTitle = 18;
+constexpr int Notice = 31;
+constexpr int EntryRefused = 159;
+constexpr int SavedWorkChoice = 1026;
+constexpr int ColourAnew = 1027;
+constexpr int EnterSavedWork = 1028;
+constexpr int ChoosePicture = 1048;
+constexpr int OwnEntriesTitle = 1029;
+constexpr int OwnEntriesButton = 1012;
+constexpr int EntriesPlaying = 1030;
+constexpr int EntriesFinished = 1031;
+constexpr int NoEntries = 1089;
+constexpr int NotSubmitted = 1084;
+constexpr int EntryScore = 1062;
+constexpr int JudgesLikes = 1086;
+constexpr int LadderStayed = 1063;
+constexpr int LadderTop = 1064;
+constexpr int LadderUp = 1065;
+constexpr int LadderKept = 1066;
+constexpr int NoMoreOwnEntries = 810035;
+constexpr int OwnEntriesFailed = 810036;
+constexpr int JudgingTitle = 1040;
+constexpr int JudgedSoFar = 1041;
+constexpr int JudgingAwardCount = 1043;
+constexpr int JudgingLadderAward = 1044;
+constexpr int JudgingLadderBonus = 1656;
+constexpr int JudgingLadderLevel = 1083;
+constexpr int JudgingReward = 1094;
+constexpr int NotEnoughGold = 1079;
 constexpr int Newest = 88;
 constexpr int PullToLoad = 96;
 constexpr int Loading = 98;
@@ -54,6 +82,5 @@ constexpr int Percent = 1560;
 constexpr int JudgedCount = 200192;
 constexpr int NoMoreRows = 810020;
 constexpr int RowsFailed = 810021;
-constexpr int OpenUntil = 810022;
 
 }  // namespace activitymsg

@@ -1,9 +1,17 @@
 #include "screens/activities/ActivityScreens.h"
 
+#include "colouring/BackgroundPlacement.h"
+#include "colouring/CanvasImageView.h"
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
+#include "data/AssetManager.h"
+#include "data/PictureManager.h"
+#include "data/SaveManager.h"
+#include "engine/io/Files.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Widget.h"
 #include "ui/BaseScene.h"
+#include "ui/PictureAddress.h"
 #include "ui/WebViewLayer.h"
 #include "util/Strings.h"
 
@@ -15,6 +23,51 @@ void startActivityColouring(const ActivityData& activity, int pictureId, bool fr
     if (!g_DrawLayer) return;
     g_DrawLayer->setImageName(std::to_string(pictureId));
     g_DrawLayer->onStart();
+}
+
+void joinAndStartColouring(const ActivityData& activity, int pictureId) {
+    SaveManager* saves = SaveManager::getInstance();
+    JoinActivityInfo joined;
+    joined.picid = pictureId;
+    joined.havesubmmit = false;
+    joined.activityData = activity;
+    saves->setting.m_myActivityWork.push_back(joined);
+    saves->SaveSetting();
+    startActivityColouring(activity, pictureId, false);
+}
+
+bool showSavedWork(engine::ui::Widget* holder, const std::string& pictureId, const WorkPaths& paths,
+                   int side) {
+    if (!holder) return false;
+    CanvasImageView* view = CanvasImageView::createFromPic(pictureId, side, side);
+    if (!view) return false;
+    view->setName("Image_canvas");
+    view->setContentSize(holder->getContentSize());
+    view->setPosition({0.5f * holder->getContentSize().width, 0.5f * holder->getContentSize().height});
+    holder->addChild(view);
+    view->enableCanvas();
+    view->loadBackgroudTexture(paths.background);
+    view->setBackgroundPlacement(BackgroundPlacement::loadFromFile(paths.info));
+    if (engine::fileExists(paths.canvas)) view->setCanvas(DrawManager::loadCanvasFromFile(paths.canvas));
+    return true;
+}
+
+void showSavedWorkOrPicture(engine::ui::ImageView* preview, const std::string& pictureId,
+                            const WorkPaths& paths, int side) {
+    if (!preview) return;
+    auto* holder = dynamic_cast<engine::ui::Widget*>(preview->getParent());
+    if (engine::ui::Widget* old = holder ? holder->findWidget("Image_canvas") : nullptr)
+        old->removeFromParent();
+    if (DrawManager::getInstance().checkDrawDataExist(pictureId) &&
+        showSavedWork(holder, pictureId, paths, side)) {
+        preview->setVisible(false);
+        return;
+    }
+    // Without its region data the picture shows as the catalogue's image until the data arrives.
+    const PictureServerData record = AssetManager::getInstance()->getPictureData(pictureId);
+    preview->setVisible(true);
+    showImageAddress(preview, record.m_url);
+    PictureManager::getInstance()->addDrawData(std::to_string(record.picid));
 }
 
 void openWebPage(const std::string& address, const std::string& title) {
@@ -52,6 +105,14 @@ void setLaidOutLeft(engine::ui::Widget* widget, float left) {
     if (!widget) return;
     engine::ui::FrameRule rule = widget->getFrameRule();
     rule.left = left;
+    widget->setFrameRule(rule);
+    if (auto* parent = dynamic_cast<engine::ui::Widget*>(widget->getParent())) parent->doLayout();
+}
+
+void setLaidOutTop(engine::ui::Widget* widget, float top) {
+    if (!widget) return;
+    engine::ui::FrameRule rule = widget->getFrameRule();
+    rule.top = top;
     widget->setFrameRule(rule);
     if (auto* parent = dynamic_cast<engine::ui::Widget*>(widget->getParent())) parent->doLayout();
 }

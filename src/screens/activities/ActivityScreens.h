@@ -3,15 +3,31 @@
 // web page, a text with one placeholder filled and a laid-out size changed in code.
 #include <string>
 
+#include "colouring/WorkPaths.h"
 #include "records/ActivityRecords.h"
 
 namespace engine::ui {
 class Widget;
-}
+class ImageView;
+}  // namespace engine::ui
 
 // Opens the colouring screen on a picture for the activity. `fromOwnEntries` tells the pause menu
 // that the colouring was resumed from the own entries.
 void startActivityColouring(const ActivityData& activity, int pictureId, bool fromOwnEntries);
+
+// Joins an activity with a picture: the join is recorded in the local settings (written at once)
+// before the colouring screen opens on the picture for the activity.
+void joinAndStartColouring(const ActivityData& activity, int pictureId);
+
+// Shows a saved work in a new canvas view ("Image_canvas") that fills `holder`: the canvas, the
+// background photo and its placement from the work's files. False when the view could not be made.
+bool showSavedWork(engine::ui::Widget* holder, const std::string& pictureId, const WorkPaths& paths,
+                   int side);
+
+// Shows a saved work over the image view `preview` when the picture's region data is present, else
+// the picture's catalogue image in the view, with its region data queued for download.
+void showSavedWorkOrPicture(engine::ui::ImageView* preview, const std::string& pictureId,
+                            const WorkPaths& paths, int side);
 
 // Opens an in-app web page without its share button.
 void openWebPage(const std::string& address, const std::string& title);
@@ -24,3 +40,5 @@ void setLaidOutHeight(engine::ui::Widget* widget, float height);
 void setLaidOutWidth(engine::ui::Widget* widget, float width);
 // Moves a widget of a layout to a new distance from its parent's left edge.
 void setLaidOutLeft(engine::ui::Widget* widget, float left);
+// Moves a widget of a layout to a new distance from its parent's top edge.
+void setLaidOutTop(engine::ui::Widget* widget, float top);
