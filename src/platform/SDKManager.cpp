@@ -79,6 +79,13 @@ void SDKManager::CopytoClipboard(const std::string& text) {
     callStaticVoid(kEngineActivity, "copyTextToClipboard", kTextToVoid, {text});
 }
 
+bool SDKManager::jumpToConversationVCWithUserName(const std::string& imUserName, bool mutual) {
+    return engine::java::phoneBridge()
+        .callStatic(kAppActivity, "jumpToConversationVCWithUserName", "(Ljava/lang/String;Z)V",
+                    {imUserName, mutual})
+        .has_value();
+}
+
 int SDKManager::GetNetStatus() {
     auto answer = engine::java::phoneBridge().callStatic(kEngineActivity, "isWifi", "()Z", {});
     if (!answer || !std::holds_alternative<bool>(*answer)) return kNetworkUnknown;

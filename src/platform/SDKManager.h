@@ -33,6 +33,9 @@ class SDKManager {
     void openPhoto();
     void openCamera();
     void CopytoClipboard(const std::string& text);
+    // Opens the phone's private conversation with an instant-messaging user (`mutual`: the two
+    // follow each other). False when the phone's side offers no conversation.
+    bool jumpToConversationVCWithUserName(const std::string& imUserName, bool mutual);
 
     // --- sharing through the phone's share service; results are not reported back ---
     // A work (`pictureShare` false: `key` names the work on the share page, `level` its rating) or a

@@ -71,6 +71,10 @@ bool LikeButton::isPending(int workId) {
     return pendingLikes().count(workId) > 0;
 }
 
+void LikeButton::burst(Widget* heart) {
+    if (heart && !anyBurstPlaying()) burstOn(heart);
+}
+
 bool LikeButton::isBursting() {
     return anyBurstPlaying();
 }

@@ -17,6 +17,9 @@ class LikeButton {
     // Whether a row's burst plays now.
     static bool isBursting();
 
+    // Bursts a heart out of a row's like icon, unless a burst plays already.
+    static void burst(Widget* heart);
+
     // The heart picture of a like state.
     static const char* heartOf(bool liked);
 };

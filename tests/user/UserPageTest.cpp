@@ -6,11 +6,14 @@
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/ListView.h"
 #include "screens/activities/LeaderBoardLayer.h"
+#include "screens/messages/CommonWorkMessLayer.h"
 #include "screens/user/MySubmmitLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/MainLayer.h"
+#include "ui/MessageBoxLayer.h"
 #include "user/UserJourney.h"
+#include "util/MessageTable.h"
 
 namespace {
 
@@ -138,6 +141,67 @@ TEST_F(UserPageTest, TheMainScreensLastTabShowsTheOwnPage) {
     EXPECT_FALSE(shownOn(*page, "Button_back"));
     driver.step(30);
     driver.saveScreenshot("MySubmmitLayer_own");
+}
+
+// The message-centre screen of a mode and user opened over the scene, if any.
+CommonWorkMessLayer* openedList(WorkDetailMessMode mode, int userId) {
+    for (const auto& child : g_BaseScene->getChildren()) {
+        auto* screen = dynamic_cast<CommonWorkMessLayer*>(child.get());
+        if (screen && screen != g_CommonWorkMessLayer && screen->viewMode == mode &&
+            screen->listUserId == userId)
+            return screen;
+    }
+    return nullptr;
+}
+
+TEST_F(UserPageTest, TheCountersAndMessageButtonsOpenTheirScreens) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    DataManager* hub = DataManager::getInstance();
+    engine::RefPtr<MySubmmitLayer> page(openUserPage(kDemoAuthor));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return page->moveStateOf() == MoveState::Settled && !hub->userMap[kDemoAuthor].nickname.empty();
+        },
+        kAnswerFrames));
+    EXPECT_FALSE(shownOn(*page, "Button_message"));
+
+    // The fans and follows counters open the user's lists.
+    for (const auto& [button, mode] :
+         {std::pair{"Button_fensi", FansOfUser}, std::pair{"Button_guanzhu1", FollowsOfUser}}) {
+        ASSERT_TRUE(idle(driver));
+        ASSERT_TRUE(tapOn(driver, *page, button));
+        ASSERT_TRUE(driver.stepUntil([&] { return openedList(mode, kDemoAuthor) != nullptr; }, kAnswerFrames))
+            << button;
+        openedList(mode, kDemoAuthor)->removeFromParent();
+        driver.step(2);
+    }
+
+    // This device offers no private conversation, and says so.
+    ASSERT_TRUE(shownOn(*page, "Button_sendmess"));
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *page, "Button_sendmess"));
+    ASSERT_TRUE(driver.stepUntil(
+        [] {
+            return g_MessageBoxLayer->getParent() &&
+                   g_MessageBoxLayer->getTextHelper("content") == getMessage(707021);
+        },
+        kAnswerFrames));
+    driver.saveScreenshot("MySubmmitLayer_no_chat");
+    g_MessageBoxLayer->removeFromParent();
+    page->removeFromParent();
+    driver.step(2);
+
+    // The own page's message button opens the message centre over the page, with the notices kept.
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(driver.tap("Button_5"));
+    MySubmmitLayer* own = g_MySubmmitLayer;
+    ASSERT_TRUE(driver.stepUntil([&] { return shownOn(*own, "Button_message"); }, kAnswerFrames));
+    EXPECT_FALSE(shownOn(*own, "Button_sendmess"));
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *own, "Button_message"));
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return openedList(MessageHub, hub->userid) != nullptr; }, kAnswerFrames));
 }
 
 }  // namespace

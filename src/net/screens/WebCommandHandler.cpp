@@ -5,6 +5,7 @@
 #include "engine/actions/Composition.h"
 #include "engine/base/Log.h"
 #include "net/ProtocolManager.h"
+#include "net/screens/UserIdManagerLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
@@ -83,8 +84,7 @@ void runWebCommand(const std::string& address) {
     } else if (word == "showinvitesharelayer") {
         showInviteShare();
     } else if (word == "jumptouseridmanagerlayer") {
-        // The account view is not part of this game; the page's request is let go.
-        engine::log("jumptouseridmanagerlayer");
+        UserIdManagerLayer::openNew(UserIdManagerLayer::viewForOwnUser());
     } else if (word == "SyncExp") {
         ProtocolManager::getInstance()->SendSyncExp(
             UserStatManager::getInstance()->stat_data.user_local_offset_exp);

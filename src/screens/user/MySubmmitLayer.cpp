@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
 #include "data/SaveManager.h"
@@ -23,11 +24,15 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/AudioManager.h"
+#include "platform/SDKManager.h"
 #include "screens/activities/LeaderBoardLayer.h"
 #include "screens/feed/FindLayer.h"
 #include "screens/gifts/GiftAcceptLayer.h"
 #include "screens/gifts/GiftPropLayer.h"
+#include "screens/messages/CommonWorkMessLayer.h"
+#include "screens/messages/SystemNotices.h"
 #include "screens/user/AlbumLayer.h"
+#include "screens/user/LookModeLayer.h"
 #include "screens/user/PersonalLayer.h"
 #include "screens/user/PhotoGrid.h"
 #include "screens/user/PhotoLayer.h"
@@ -35,9 +40,11 @@
 #include "screens/user/VoiceRecordLayer.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
+#include "ui/LikeButton.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/MoreLayer.h"
 #include "ui/Openers.h"
+#include "ui/PictureAddress.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
 #include "ui/SignInLayer.h"
@@ -63,6 +70,10 @@ constexpr int NoOwnWorks = 660;
 constexpr int NoWorks = 661;
 constexpr int NoSponsoredWorks = 1654;
 constexpr int MonthSuffix = 685;
+constexpr int NamedBy = 1131;
+constexpr int NoPrivateChat = 707021;
+constexpr int Notice = 31;
+constexpr int NamedAsGift = 1132;
 constexpr int LikeOwnTitle = 242;
 constexpr int LikeOwnQuestion = 243;
 constexpr int Fans = 643;
@@ -99,6 +110,7 @@ constexpr float kTabGap = 5.0f;
 constexpr int kOpaque = 255;
 constexpr int kPageDrawOrder = 10;
 constexpr int kPanelDrawOrder = 20;
+constexpr int kDrawerDrawOrder = 30;
 constexpr int kFollowedFeed = static_cast<int>(FeedSort::Followed);
 constexpr float kInfoRowMargin = 52.0f;
 constexpr int kInfoRows = 6;
@@ -113,6 +125,7 @@ constexpr int kNoMoreData = 4038;
 constexpr int kNotLiked = 4000;
 constexpr int kAlreadyLiked = 4033;
 constexpr int kSentGiftPage = 10;
+constexpr int kMutualFollow = 2;
 constexpr engine::Vec2 kLikeBurstPlace{0, 180};
 // A date-time text "yyyy-mm-dd hh:mm:ss" and the places of its month and day.
 constexpr std::size_t kDateTimeLength = 19;
@@ -125,6 +138,17 @@ constexpr const char* kCommentedIcon = "res/UI/BG_duihuakuang40_1.png";
 constexpr const char* kCommentIcon = "res/UI/BG_duihuakuang40_2.png";
 constexpr const char* kGiftedIcon = "res/UI/BG_liwu40_1.png";
 constexpr const char* kGiftIcon = "res/UI/BG_liwu40_2.png";
+constexpr const char* kNamingIcon = "res/UI/BG_guanming40_1.png";
+constexpr const char* kOwnNamingIcon = "res/UI/BG_guanming40_2.png";
+// The display modes of the works tabs; 0 is the dated cards.
+constexpr int kLargePictures = 1;
+constexpr int kTwoPerLine = 2;
+constexpr int kWorksPerLine = 2;
+// Where the two works of a line sit, and how wide their description may run.
+constexpr float kFirstSlotX = 0.0f;
+constexpr float kSecondSlotX = -10.0f;
+constexpr float kLineTextWidth = 240.0f;
+constexpr float kNamingGap = 8.0f;
 
 const char* likeIcon(const WorkDetaile& work) {
     return work.alreadylike ? kLikedIcon : kLikeIcon;
@@ -173,6 +197,17 @@ const ScreenRegistration registration(RegistryStep::Second, 3, "g_MySubmmitLayer
 
 void showImage(engine::ui::ImageView* view, const std::string& address) {
     photo_grid::showRemote(view, address, false);
+}
+
+// A work's frame over its big picture; a frame id outside the frame list shows the first frame, and
+// a frame without a big picture shows nothing.
+void showWorkFrame(engine::ui::ImageView* view, int frameId) {
+    if (!view) return;
+    AssetManager* assets = AssetManager::getInstance();
+    const int frameCount = static_cast<int>(assets->workFrames().size());
+    const FrameInfo frame = assets->getWorkFramebyId(frameId < 0 || frameId >= frameCount ? 0 : frameId);
+    view->setVisible(!frame.dataurl_b.empty());
+    showImageAddress(view, frame.dataurl_b);
 }
 
 float renderedWidth(engine::ui::Text* text) {
@@ -257,6 +292,19 @@ void MySubmmitLayer::doLayout() {
         root->doLayout();
     }
     if (auto* view = list.get()) view->forceDoLayout();
+    fitModePanel();
+}
+
+void MySubmmitLayer::fitModePanel() {
+    // The drawer spans the page, not the screen, so that its tab stays clear of the main screen's bar.
+    const engine::Size page = getContentSize();
+    if (!modePanel || page.width <= 0 || page.height <= 0) return;
+    if (modePanel->getContentSize() != page) modePanel->setContentSize(page);
+    Widget* drawerRoot = modePanel->getUIRoot();
+    if (drawerRoot && drawerRoot->getContentSize() != page) {
+        drawerRoot->setContentSize(page);
+        drawerRoot->doLayout();
+    }
 }
 
 void MySubmmitLayer::atMainLayerRefresh() {
@@ -275,11 +323,14 @@ void MySubmmitLayer::onEnter() {
 }
 
 void MySubmmitLayer::moveIn() {
+    // The drawer waits out the slide; it shows again when the page has arrived.
+    if (modePanel) modePanel->setVisible(false);
     RuntimeLayer::moveIn();
 }
 
 void MySubmmitLayer::onFadeIn() {
     RuntimeLayer::onFadeIn();
+    showModePanel();
     requestUserDetail();
     requestUserWorks(0);
 }
@@ -287,6 +338,8 @@ void MySubmmitLayer::onFadeIn() {
 void MySubmmitLayer::refreshLayer() {
     needsRefresh = false;
     currentPage = 0;
+    // Another page's drawer may have changed the display mode since this page was laid out.
+    displayMode = DataManager::getInstance()->userPageMode;
     requestUserDetail();
     if (currentTab == UserTab::Works || currentTab == UserTab::Sponsored) requestUserWorks(0);
 }
@@ -349,6 +402,8 @@ void MySubmmitLayer::initFromLocalData() {
     followChanged = false;
     lastCardDate.clear();
     displayMode = DataManager::getInstance()->userPageMode;
+    workRows.clear();
+    AddLookModeLayer();
     if (auto* view = list.get()) {
         cleanListView(view, nullptr);
         if (auto* head = findInUI("Panel_head")) head->setVisible(true);
@@ -472,6 +527,9 @@ void MySubmmitLayer::initForUserDetail() {
                                                       : kFollowImage);
     }
     show("Button_changebg", isOwnUser());
+    // The message centre is the own user's; others' pages offer a private conversation instead.
+    show("Button_message", isOwnUser());
+    show("Button_sendmess", !ownControls);
     show("Panel_label_top", true);
     if (currentTab == UserTab::Photos) initPhotos();
     if (!user.voice_file.empty()) show("Button_Voice", true);
@@ -653,10 +711,72 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
             ChangeWorkTypeButtonStatus(currentTab);
         }
         initPersonalInfo();
+    } else if (name == "onGuanzhu" || name == "onFensi") {
+        if (!online) return MainLayer::reLogin();
+        CommonWorkMessLayer::openList(name == "onGuanzhu" ? FollowsOfUser : FansOfUser, button->getTag());
+    } else if (name == "onMess") {
+        if (!online) return MainLayer::reLogin();
+        openMessageCentre();
+    } else if (name == "onSendMess") {
+        openConversation();
     } else if (name == "onEditUserinfo") {
         // The editing screen may still be attached from another opening: it comes to the front anew.
         if (g_PersonalLayer) g_PersonalLayer->detachThenAttach();
     }
+}
+
+void MySubmmitLayer::openMessageCentre() {
+    const int shown = userId;
+    ScreenRequest::send(
+        *this, [] { ProtocolManager::getInstance()->SendGetNewsList(); },
+        [this, shown] {
+            ScreenRequest::send(
+                *this, [] { ProtocolManager::getInstance()->SendGetSystemNotify(0); },
+                [shown] {
+                    CommonWorkMessLayer* centre = CommonWorkMessLayer::create();
+                    if (!centre || !g_BaseScene) return;
+                    centre->viewMode = MessageHub;
+                    centre->listUserId = shown;
+                    SaveManager* settings = SaveManager::getInstance();
+                    settings->LoadSetting();
+                    systemnotices::merge(settings->setting.m_systemNotifyList,
+                                         DataManager::getInstance()->systemNotifications);
+                    settings->SaveSetting();
+                    g_BaseScene->addChild(centre, kPageDrawOrder);
+                },
+                {.showLoading = false});
+        },
+        {.showLoading = true, .showFailureBox = false}, [] {});
+}
+
+namespace {
+void showConversation(const std::string& imUserName, bool mutual) {
+    if (!SDKManager::getInstance()->jumpToConversationVCWithUserName(imUserName, mutual))
+        ShowMessageBox(getMessage(usermsg::NoPrivateChat), getMessage(usermsg::Notice), kBoxNotice);
+}
+}  // namespace
+
+void MySubmmitLayer::openConversation() {
+    DataManager* hub = DataManager::getInstance();
+    const UserInfo shown = hub->userMap[userId];
+    const UserInfo own = hub->userMap[hub->userid];
+    const bool mutual = shown.alreadyfollow == kMutualFollow;
+    if (!shown.imusername.empty() && !own.imusername.empty()) {
+        showConversation(shown.imusername, mutual);
+        return;
+    }
+    const int ownId = hub->userid;
+    const int target = userId;
+    ScreenRequest::send(
+        *this, [ownId, target] { ProtocolManager::getInstance()->SendCheckAndFixIMAccount(ownId, target); },
+        [ownId, mutual] {
+            const auto& names = DataManager::getInstance()->imNames;
+            if (names.empty()) return;
+            // The other party is the entry that is not the own user.
+            const auto& other = names.front().userid == ownId && names.size() > 1 ? names[1] : names.front();
+            showConversation(other.imusername, mutual);
+        },
+        {.showLoading = false});
 }
 
 void openLevelPage(int userId, int type) {
@@ -780,8 +900,82 @@ void MySubmmitLayer::initForUserWorks(bool append) {
         workRows.clear();
         lastCardDate.clear();
     }
-    if (initMode == 0) initType1WorkListPanel(append ? pageWorks : allWorks);
+    if (initMode == 0) {
+        const UserWorksidInfo works = append ? pageWorks : allWorks;
+        if (displayMode == kTwoPerLine) {
+            initType0WorkListPanel(works);
+        } else if (displayMode == kLargePictures) {
+            initType2WorkListPanel(works);
+        } else {
+            initType1WorkListPanel(works);
+        }
+    }
     view->forceDoLayout();
+}
+
+UserWorkRow MySubmmitLayer::fillWorkCounts(Widget* row, const WorkDetaile& work, Widget* countsHolder) {
+    for (const char* name :
+         {"Button_pic", "Button_zan", "Button_comment", "Button_gift", "Button_sendlike"}) {
+        if (auto* button = findInUI(name, row)) button->setTag(work.workid);
+    }
+    auto* picture = findAs<engine::ui::ImageView>("Image_pic", row);
+    if (!PictureManager::isPictureExist(work.preview_m)) showImage(picture, work.preview);
+    photo_grid::showRemote(picture, work.preview_m, true);
+    UserWorkRow kept;
+    kept.workId = work.workid;
+    kept.likeIcon =
+        UiRef<engine::ui::ImageView>(this, findAs<engine::ui::ImageView>("Image_zan", countsHolder));
+    kept.likeCount = UiRef<engine::ui::Text>(this, findAs<engine::ui::Text>("Text_zannum", countsHolder));
+    kept.commentIcon =
+        UiRef<engine::ui::ImageView>(this, findAs<engine::ui::ImageView>("Image_comment", countsHolder));
+    // Big-picture rows name their comment count differently; the row keeps the text it shows.
+    auto* comments = findAs<engine::ui::Text>("Text_commentnum", countsHolder);
+    if (!comments) comments = findAs<engine::ui::Text>("Text_commentsnum", countsHolder);
+    kept.commentCount = UiRef<engine::ui::Text>(this, comments);
+    kept.giftCount = UiRef<engine::ui::Text>(this, findAs<engine::ui::Text>("Text_gift", countsHolder));
+    kept.giftIcon =
+        UiRef<engine::ui::ImageView>(this, findAs<engine::ui::ImageView>("Image_gift", countsHolder));
+    if (auto* text = kept.likeCount.get()) setTextHelper(text, std::to_string(work.likecounts));
+    if (auto* text = kept.commentCount.get()) setTextHelper(text, std::to_string(work.commentcounts));
+    if (auto* text = kept.giftCount.get()) setTextHelper(text, std::to_string(work.gift_count));
+    if (auto* icon = kept.likeIcon.get()) icon->loadTexture(likeIcon(work));
+    if (auto* icon = kept.commentIcon.get())
+        icon->loadTexture(work.alreadycomment ? kCommentedIcon : kCommentIcon);
+    if (auto* icon = kept.giftIcon.get()) icon->loadTexture(work.alreadygift ? kGiftedIcon : kGiftIcon);
+    return kept;
+}
+
+// Mode 2: two works side by side on each line.
+void MySubmmitLayer::initType0WorkListPanel(const UserWorksidInfo& works) {
+    auto* view = list.get();
+    Widget* lineModel = findInUI("Panel_line");
+    if (!view || !lineModel) return;
+    DataManager* hub = DataManager::getInstance();
+    engine::ui::ListView* line = nullptr;
+    Widget* itemModel = nullptr;
+    int slot = kWorksPerLine;
+    for (int id : works.workIds) {
+        if (getWorkIndexInAllWorksByoWorkid(id) >= 0) continue;
+        if (slot == kWorksPerLine) {
+            Widget* lineRow =
+                seekListView(view, static_cast<int>(workRows.size()) / kWorksPerLine, lineModel);
+            line = findAs<engine::ui::ListView>("ListView_line", lineRow);
+            if (!line) break;
+            itemModel = findInUI("Panel_item", line);
+            cleanListView(line, nullptr);
+            slot = 0;
+        }
+        Widget* item = seekListView(line, slot, itemModel);
+        if (!item) break;
+        const WorkDetaile& work = hub->workMap[id];
+        workRows.push_back(fillWorkCounts(item, work, item));
+        setTextLimitHelper("comment", work.mdesc, kLineTextWidth, item);
+        row_geometry::setLeft(findInUI("Panel_bg", item), slot == 0 ? kFirstSlotX : kSecondSlotX);
+        // A new clone of the item has not been laid out yet: its texts sit by the layout's rules.
+        item->doLayout();
+        line->forceDoLayout();
+        ++slot;
+    }
 }
 
 // Mode 0: one card per work, with a day box on the first card of each day.
@@ -795,21 +989,12 @@ void MySubmmitLayer::initType1WorkListPanel(const UserWorksidInfo& works) {
         Widget* card = seekListView(view, static_cast<int>(workRows.size()), model);
         if (!card) break;
         const WorkDetaile& work = hub->workMap[id];
-        for (const char* name : {"Button_pic", "Button_zan", "Button_comment", "Button_gift"}) {
-            if (auto* button = findInUI(name, card)) button->setTag(id);
-        }
-        auto* picture = findAs<engine::ui::ImageView>("Image_pic", card);
-        if (!PictureManager::isPictureExist(work.preview_m)) showImage(picture, work.preview);
-        photo_grid::showRemote(picture, work.preview_m, true);
+        UserWorkRow row = fillWorkCounts(card, work, card);
         setTextHelper("comment", work.mdesc, true, card);
-        setTextHelper("zannum", std::to_string(work.likecounts), false, card);
-        setTextHelper("commentnum", std::to_string(work.commentcounts), false, card);
-        setTextHelper("gift", std::to_string(work.gift_count), false, card);
-        if (auto* icon = findAs<engine::ui::ImageView>("Image_zan", card)) icon->loadTexture(likeIcon(work));
-        if (auto* icon = findAs<engine::ui::ImageView>("Image_comment", card))
-            icon->loadTexture(work.alreadycomment ? kCommentedIcon : kCommentIcon);
-        if (auto* icon = findAs<engine::ui::ImageView>("Image_gift", card))
-            icon->loadTexture(work.alreadygift ? kGiftedIcon : kGiftIcon);
+        if (auto* frame = findInUI("Image_picframe", card); frame) {
+            if (auto* picture = findInUI("Image_pic", card))
+                frame->setLocalZOrder(picture->getLocalZOrder() + 1);
+        }
         const std::string date =
             currentTab == UserTab::Sponsored && !work.namingtime.empty() ? work.namingtime : work.uploadtime;
         setTextHelper("date", RemoveSecondTime(date), false, card);
@@ -828,15 +1013,80 @@ void MySubmmitLayer::initType1WorkListPanel(const UserWorksidInfo& works) {
             setTextHelper("month", date.substr(kMonthOffset, 2) + "\n" + getMessage(usermsg::MonthSuffix),
                           false, card);
         }
-        UserWorkRow row;
-        row.workId = id;
-        row.likeIcon = UiRef<engine::ui::ImageView>(this, findAs<engine::ui::ImageView>("Image_zan", card));
-        row.likeCount = UiRef<engine::ui::Text>(this, findAs<engine::ui::Text>("Text_zannum", card));
-        row.commentIcon =
-            UiRef<engine::ui::ImageView>(this, findAs<engine::ui::ImageView>("Image_comment", card));
-        row.commentCount = UiRef<engine::ui::Text>(this, findAs<engine::ui::Text>("Text_commentnum", card));
         workRows.push_back(row);
     }
+}
+
+// Mode 1: one large picture per work, with its description, date and naming sponsor.
+void MySubmmitLayer::initType2WorkListPanel(const UserWorksidInfo& works) {
+    auto* view = list.get();
+    Widget* model = findInUI("Panel_picdetail");
+    if (!view || !model) return;
+    // Frames raise the picture from where the layout puts it; a reused row starts from there again.
+    Widget* modelPicture = findInUI("Button_pic", model);
+    const float pictureTop =
+        modelPicture && modelPicture->getFrameRule().top ? *modelPicture->getFrameRule().top : 0.0f;
+    DataManager* hub = DataManager::getInstance();
+    AssetManager* assets = AssetManager::getInstance();
+    for (int id : works.workIds) {
+        if (getWorkIndexInAllWorksByoWorkid(id) >= 0) continue;
+        Widget* card = seekListView(view, static_cast<int>(workRows.size()), model);
+        if (!card) break;
+        const WorkDetaile& work = hub->workMap[id];
+        UserWorkRow row = fillWorkCounts(card, work, findInUI("Button_gift", card));
+        setTextHelper("comment", work.mdesc, true, card);
+        const FrameInfo frame = assets->getWorkFramebyId(work.vipframe);
+        if (Widget* picture = findInUI("Button_pic", card)) {
+            row_geometry::setTop(picture, pictureTop - static_cast<float>(frame.needmoveuppos));
+            if (Widget* parent = dynamic_cast<Widget*>(picture->getParent())) parent->doLayout();
+        }
+        if (auto* frameImage = findAs<engine::ui::ImageView>("Image_frame", card)) {
+            showWorkFrame(frameImage, work.vipframe);
+            if (auto* picture = findInUI("Image_pic", card))
+                frameImage->setLocalZOrder(picture->getLocalZOrder() + 1);
+        }
+        const std::string& date = currentTab == UserTab::Sponsored ? work.namingtime : work.uploadtime;
+        setTextHelper("date", getSmartDate(date, true, false), false, card);
+        row.namingIcon =
+            UiRef<engine::ui::ImageView>(this, findAs<engine::ui::ImageView>("Image_guanming", card));
+        row.namingList =
+            UiRef<engine::ui::ListView>(this, findAs<engine::ui::ListView>("ListView_guanming", card));
+        showNamingStrip(row, work);
+        workRows.push_back(row);
+    }
+}
+
+void MySubmmitLayer::showNamingStrip(UserWorkRow& row, const WorkDetaile& work) {
+    auto* icon = row.namingIcon.get();
+    auto* strip = row.namingList.get();
+    if (!icon || !strip) return;
+    row.namingShown = work.namingid != 0;
+    icon->setVisible(row.namingShown);
+    strip->setVisible(row.namingShown);
+    if (!row.namingShown) return;
+    icon->loadTexture(work.namingid == DataManager::getInstance()->userid ? kOwnNamingIcon : kNamingIcon);
+    Widget* names = findInUI("Button_guanming", strip);
+    setTextHelper("guanming1", getMessage(usermsg::NamedBy), false, names);
+    setTextHelper("guanmingnickname", work.namingnick, false, names);
+    setTextHelper("guanming2", getMessage(usermsg::NamedAsGift), false, names);
+    // The three parts read as one line: each starts where the one before it ends.
+    auto* before = findAs<engine::ui::Text>("Text_guanming1", names);
+    auto* nickname = findAs<engine::ui::Text>("Text_guanmingnickname", names);
+    auto* after = findAs<engine::ui::Text>("Text_guanming2", names);
+    if (before && nickname && after) {
+        const float nicknameX = before->getPositionX() -
+                                before->getAnchorPoint().x * before->getContentSize().width +
+                                renderedWidth(before) + kNamingGap;
+        row_geometry::setLeft(nickname, nicknameX);
+        row_geometry::setLeft(after, nicknameX + renderedWidth(nickname) + kNamingGap);
+    }
+    strip->forceDoLayout();
+}
+
+void MySubmmitLayer::updateGuanming(int workId) {
+    const int index = getWorkIndexInAllWorksByoWorkid(workId);
+    if (index < 0) return;
+    showNamingStrip(workRows[static_cast<std::size_t>(index)], DataManager::getInstance()->workMap[workId]);
 }
 
 int MySubmmitLayer::getWorkIndexInAllWorksByoWorkid(int workId) const {
@@ -909,8 +1159,15 @@ void MySubmmitLayer::SendOrCancelZan(bool liked) {
     if (liked) {
         ProtocolManager::getInstance()->SendCancelLike(-1, workId);
     } else {
-        if (g_AnimationMaskLayer && !g_AnimationMaskLayer->isLikeAnimating())
-            g_AnimationMaskLayer->lockUI(kLockLikeBurst, "", kLikeBurstPlace);
+        if (g_AnimationMaskLayer && !g_AnimationMaskLayer->isLikeAnimating() && !LikeButton::isBursting()) {
+            const int index = getWorkIndexInAllWorksByoWorkid(workId);
+            Widget* heart = index >= 0 ? workRows[static_cast<std::size_t>(index)].likeIcon.get() : nullptr;
+            if (heart && calculateButtonTouchPosInWins(workId)) {
+                zanAnimation(heart);
+            } else {
+                g_AnimationMaskLayer->lockUI(kLockLikeBurst, "", kLikeBurstPlace);
+            }
+        }
         ProtocolManager::getInstance()->SendLike(workId);
     }
     HTTPManager::getInstance()->setHttpCallback(
@@ -932,6 +1189,24 @@ void MySubmmitLayer::SendOrCancelZan(bool liked) {
     apply(liked ? 0 : 1, liked ? -1 : 1);
     showLikes();
     needsRefresh = false;
+}
+
+bool MySubmmitLayer::calculateButtonTouchPosInWins(int workId) const {
+    const int index = getWorkIndexInAllWorksByoWorkid(workId);
+    auto* view = list.get();
+    Widget* heart = index >= 0 ? workRows[static_cast<std::size_t>(index)].likeIcon.get() : nullptr;
+    if (!view || !heart) return false;
+    // The heart counts as in sight when its middle lies inside the list's box on the screen.
+    const engine::Size size = heart->getContentSize();
+    const engine::Vec2 middle = heart->convertToWorldSpace({size.width / 2, size.height / 2});
+    const engine::Vec2 bottom = view->convertToWorldSpace({0, 0});
+    const engine::Vec2 top =
+        view->convertToWorldSpace({view->getContentSize().width, view->getContentSize().height});
+    return middle.x >= bottom.x && middle.x <= top.x && middle.y >= bottom.y && middle.y <= top.y;
+}
+
+void MySubmmitLayer::zanAnimation(Widget* heart) {
+    LikeButton::burst(heart);
 }
 
 void MySubmmitLayer::showLikes() {
@@ -967,6 +1242,25 @@ void MySubmmitLayer::ChangeWorkTypeButtonStatus(UserTab tab) {
             if (auto* text = findAs<engine::ui::Text>(textName, bar)) text->setTextColor(colour);
         }
     }
+    showModePanel();
+}
+
+void MySubmmitLayer::showModePanel() {
+    // The drawer lays out works only; a page still sliding in shows it once it has arrived.
+    if (!modePanel) return;
+    const bool works = currentTab == UserTab::Works || currentTab == UserTab::Sponsored;
+    modePanel->setVisible(works && initMode == 0 && moveStateOf() != MoveState::SlidingIn);
+}
+
+void MySubmmitLayer::AddLookModeLayer() {
+    if (modePanel) return;
+    LookModeLayer* drawer = LookModeLayer::create();
+    if (!drawer) return;
+    drawer->setOwner(this);
+    drawer->setVisible(false);
+    modePanel = drawer;
+    addChild(drawer, kDrawerDrawOrder);
+    fitModePanel();
 }
 
 void MySubmmitLayer::onBackButtonClick(Widget* button) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/RefreshTarget.h"
+#include "engine/scene/RefPtr.h"
+#include "records/WorkRecords.h"
 #include "ui/MainLayer.h"
 #include "ui/RuntimeLayer.h"
 
@@ -19,6 +21,7 @@ class ImageView;
 class ListView;
 class Text;
 }  // namespace engine::ui
+class LookModeLayer;
 
 // The work ids of a user's works answer, with the user fields it carried.
 struct UserWorksidInfo {
@@ -39,6 +42,12 @@ struct UserWorkRow {
     UiRef<engine::ui::Text> likeCount;
     UiRef<engine::ui::ImageView> commentIcon;
     UiRef<engine::ui::Text> commentCount;
+    UiRef<engine::ui::Text> giftCount;
+    UiRef<engine::ui::ImageView> giftIcon;
+    // The naming sponsor's strip, on big-picture rows only.
+    bool namingShown = false;
+    UiRef<engine::ui::ImageView> namingIcon;
+    UiRef<engine::ui::ListView> namingList;
 };
 
 // The tabs of a home page.
@@ -91,6 +100,7 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     void markForRefresh() override { needsRefresh = true; }
     void updateZanByWorkId(int workId) override;
     void updateCommentByWorkId(int workId) override;
+    void updateGuanming(int workId) override;
 
     // --- MainPageScreen ---
     void atMainLayerRefresh() override;
@@ -101,6 +111,11 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     void initForUserWorks(bool append);
     int getWorkIndexInAllWorksByoWorkid(int workId) const;
     int shownWorkCount() const { return static_cast<int>(workRows.size()); }
+    // The display mode the shown works were laid out in.
+    int worksLayoutMode() const { return displayMode; }
+    // Makes the page's display-mode drawer when it has none, and shows it.
+    void AddLookModeLayer();
+    LookModeLayer* lookModePanel() const { return modePanel.get(); }
     void DoFollow(int followType);
 
     // The voice introduction: the playing display, started here or by the voice screen.
@@ -120,11 +135,24 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     void centreTabLabel(const std::string& button, const std::string& label, const std::string& count);
     void reloadFollowedFeed();
     void hideTabRows();
+    void showModePanel();
+    void fitModePanel();
     void CurrentListAddToALLList();
+    void initType0WorkListPanel(const UserWorksidInfo& works);
     void initType1WorkListPanel(const UserWorksidInfo& works);
+    void initType2WorkListPanel(const UserWorksidInfo& works);
+    // Tags a row's buttons with the work, shows its picture, counts and icons, and keeps the row.
+    UserWorkRow fillWorkCounts(Widget* row, const WorkDetaile& work, Widget* countsHolder);
+    void showNamingStrip(UserWorkRow& row, const WorkDetaile& work);
     void openTappedWork(int workId);
+    // The message centre's hub, once the news counts and system notifications have arrived.
+    void openMessageCentre();
+    void openConversation();
     void likeTapped(int workId);
     void SendOrCancelZan(bool liked);
+    // Whether the like icon of the work's row is in sight in the list.
+    bool calculateButtonTouchPosInWins(int workId) const;
+    void zanAnimation(Widget* heart);
     void showLikes();
     void onPlayVoiceButton();
     void ReqVoiceData();
@@ -149,6 +177,7 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     int currentPage = 0;
     int currentAvatarIndex = -1;
     UiRef<engine::ui::ListView> list;
+    engine::RefPtr<LookModeLayer> modePanel;
     UiRef<engine::ProgressTimer> voiceProgress;
     engine::EventListenerCustom* voiceCompleteListener = nullptr;
 };
