@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
@@ -19,6 +20,7 @@
 #include "ui/RuntimeLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ThemeColours.h"
+#include "ui/WorkCard.h"
 
 BaseLayer* g_BaseLayer = nullptr;
 
@@ -366,6 +368,10 @@ std::string BaseLayer::getTextHelper(const std::string& name, Widget* root) cons
 
 std::string BaseLayer::getTextHelper(engine::ui::Text* text) const {
     return text ? text->getString() : "";
+}
+
+void BaseLayer::setImageHelper(const std::string& name, const std::string& address, Widget* root) {
+    loadServicePicture(findAs<engine::ui::ImageView>("Image_" + name, root), address);
 }
 
 std::string BaseLayer::getTextField(const std::string& name, Widget* root) const {

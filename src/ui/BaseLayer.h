@@ -147,6 +147,9 @@ class BaseLayer : public engine::ui::Layout {
 
     virtual void setTextHelper(const std::string& name, const std::string& text, bool wrap = false,
                                Widget* root = nullptr);
+    // Shows a service picture in the image view "Image_" + name: at once from the picture cache, else
+    // once it has downloaded. An empty address leaves the view as it is.
+    virtual void setImageHelper(const std::string& name, const std::string& address, Widget* root = nullptr);
     virtual void setTextHelper(engine::ui::Text* text, const std::string& value, bool wrap = false);
     virtual void setTextLimitHelper(const std::string& name, const std::string& text, float width,
                                     Widget* root = nullptr);

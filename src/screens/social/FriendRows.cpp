@@ -7,10 +7,8 @@
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/MessageIds.h"
-#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
 #include "ui/MessageBoxLayer.h"
-#include "ui/WorkCard.h"
 #include "util/MessageTable.h"
 #include "util/Strings.h"
 
@@ -91,7 +89,7 @@ RoomMark roomMarkOf(int userId, const GameInfo& room) {
 void fillUserRow(BaseLayer& screen, Widget* row, const std::string& avatar, const std::string& nickname,
                  int userId, const std::string& level) {
     if (!row) return;
-    loadServicePicture(screen.findAs<engine::ui::ImageView>("Image_avar", row), avatar);
+    screen.setImageHelper("avar", avatar, row);
     screen.setTextHelper("nickname", nickname, false, row);
     screen.setTextHelper("id", std::to_string(userId), false, row);
     screen.setTextHelper("level", serviceLevelText(level), false, row);

@@ -11,7 +11,6 @@
 #include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
-#include "ui/WorkCard.h"
 #include "util/MessageTable.h"
 
 SearchUserLayer* g_SearchUserLayer = nullptr;
@@ -81,7 +80,7 @@ void SearchUserLayer::initFromLocalData() {
         const UserInfo& user = found[static_cast<std::size_t>(i)];
         Widget* row = seekListView(rows, i, rowTemplate.get());
         if (!row) continue;
-        loadServicePicture(findAs<engine::ui::ImageView>("Image_fensisavar", row), user.avar);
+        setImageHelper("fensisavar", user.avar, row);
         setTextHelper("fensinickname", user.nickname, false, row);
         setTextHelper("fensilevel", hub->CalculatePaintLevelStringByExp(user.exp, false), false, row);
         setTextHelper("fensiwealthlevel", hub->CalculateRichLevelStringByExp(user.wealthscore, false), false,
