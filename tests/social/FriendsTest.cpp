@@ -105,7 +105,21 @@ TEST_F(Friends, ApplicationsAreAnsweredAndTheFriendListFollows) {
                                  kAnswerFrames));
     EXPECT_TRUE(db.areFriends(me, amara));
     EXPECT_EQ(UserStatManager::getInstance()->stat_data.history.addfriend_type[2], acceptedBefore + 1);
+
+    // Haruto withdraws before the answer: the service refuses, the box says so and the row stays.
+    ASSERT_TRUE(
+        db.run("UPDATE friend_applications SET state = 3 WHERE applicant = " + std::to_string(haruto)));
     ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, screen, "Button_refuse", rowsOf(screen, "ListView_newfriendlist")[0]));
+    ASSERT_TRUE(driver.stepUntil(
+        [] { return boxShows("That did not work. Please check your connection and try again."); },
+        kAnswerFrames));
+    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("title"), "Sorry");
+    EXPECT_EQ(rowsOf(screen, "ListView_newfriendlist").size(), 2u);
+    ASSERT_TRUE(closeBox(driver));
+
+    ASSERT_TRUE(
+        db.run("UPDATE friend_applications SET state = 0 WHERE applicant = " + std::to_string(haruto)));
     ASSERT_TRUE(tapOn(driver, screen, "Button_refuse", rowsOf(screen, "ListView_newfriendlist")[0]));
     ASSERT_TRUE(driver.stepUntil([&] { return rowsOf(screen, "ListView_newfriendlist").size() == 1; },
                                  kAnswerFrames));
