@@ -8,6 +8,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "screens/social/SelectInviteFriendModeLayer.h"
 #include "social/FriendJourney.h"
+#include "util/MessageTable.h"
 
 namespace {
 
@@ -146,6 +147,20 @@ TEST_F(Friends, AFriendIsFoundAndAskedThroughTheSearch) {
     EXPECT_TRUE(shownOn(chooser, "Text_1"));
     EXPECT_FALSE(shownOn(chooser, "Text_cancel"));
     driver.saveScreenshot("SelectInviteFriendModeLayer");
+
+    // Cancel closes it; in the second language the cancel button has a text of its own.
+    ASSERT_TRUE(tapOn(driver, chooser, "Button_cancel"));
+    ASSERT_TRUE(driver.stepUntil([&] { return !chooser.getParent(); }, kAnswerFrames));
+    MessageTable::instance().setLanguage(1);
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *g_OnLineModeMyFriendLayer, "Button_invitefriend"));
+    ASSERT_TRUE(driver.stepUntil([&] { return chooser.getParent() != nullptr; }, kAnswerFrames));
+    EXPECT_FALSE(shownOn(chooser, "Text_1"));
+    EXPECT_FALSE(shownOn(chooser, "Text_1_0"));
+    EXPECT_TRUE(shownOn(chooser, "Text_cancel"));
+    EXPECT_EQ(chooser.getTextHelper("cancel"), getMessage(10));
+    MessageTable::instance().setLanguage(0);
+    ASSERT_TRUE(idle(driver));
 
     ASSERT_TRUE(tapOn(driver, chooser, "Button_search"));
     SearchAndAddFriendeLayer& screen = *g_SearchAndAddFriendeLayer;
