@@ -1,6 +1,5 @@
 #include "ServiceProcess.h"
 
-#include <bzlib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +9,8 @@
 #include <stdexcept>
 
 #include "Picture.h"
+#include "support/Bzip2Compress.h"
+#include "support/ServicePlayer.h"
 
 namespace {
 
@@ -45,14 +46,7 @@ int launch(const std::vector<std::string>& arguments, std::vector<std::string>* 
 }  // namespace
 
 std::string bunzip(const std::string& data) {
-    std::string out(4 * 1024 * 1024, '\0');
-    unsigned int length = static_cast<unsigned int>(out.size());
-    if (BZ2_bzBuffToBuffDecompress(out.data(), &length, const_cast<char*>(data.data()),
-                                   static_cast<unsigned int>(data.size()), 0, 0) != BZ_OK) {
-        return std::string();
-    }
-    out.resize(length);
-    return out;
+    return testing_support::bzip2Decompress(data);
 }
 
 int codeOf(const rapidjson::Document& answer) {
@@ -118,11 +112,7 @@ std::pair<int, std::string> ServiceProcess::raw(const std::string& method, const
                                                 const std::string& body, const std::string& token,
                                                 const std::string& contentType) {
     httplib::Client client("127.0.0.1", httpPort);
-    httplib::Headers headers;
-    if (!token.empty()) headers.emplace("access_token", token);
-    headers.emplace("pic_ver", "2.4");
-    headers.emplace("platform", "PALTFORM_ANROID");
-    headers.emplace("server_id", "1001");
+    const httplib::Headers headers = testing_support::gameHeaders(token);
     httplib::Result result =
         method == "GET"
             ? client.Get(path.c_str(), headers)

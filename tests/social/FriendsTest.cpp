@@ -8,6 +8,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "screens/social/SelectInviteFriendModeLayer.h"
 #include "social/FriendJourney.h"
+#include "support/ServicePlayer.h"
 #include "util/MessageTable.h"
 
 namespace {
@@ -135,6 +136,56 @@ TEST_F(Friends, ApplicationsAreAnsweredAndTheFriendListFollows) {
                                  kAnswerFrames));
     EXPECT_EQ(list.shownFriends()[0].userid, amara);
     EXPECT_FALSE(shownOn(list, "Text_nofriend"));
+}
+
+// Two players over the service: one asks, the game's player accepts and later deletes, and the other
+// player's own lists follow each step.
+TEST_F(Friends, AnotherPlayersRequestBecomesAFriendshipOnBothSides) {
+    testing_support::ServicePlayer other(service, "F2A0B0C0");
+    ASSERT_TRUE(other.ready());
+    const std::string otherName = "Painter " + std::to_string(other.userId());
+    ASSERT_EQ(
+        testing_support::answerCode(other.post("ApplyFriend.php", "be_apply_userid=" + std::to_string(me))),
+        200);
+    auto friendIdsOf = [](const testing_support::ServicePlayer& player) {
+        std::vector<int> ids;
+        rapidjson::Document answer = player.post("GetMyFriendsList.php");
+        if (answer.IsObject() && answer.HasMember("list") && answer["list"].IsArray()) {
+            for (const auto& user : answer["list"].GetArray()) ids.push_back(user["userid"].GetInt());
+        }
+        return ids;
+    };
+
+    openFriendList();
+    ASSERT_TRUE(tapOn(driver, *g_OnLineModeMyFriendLayer, "Button_newfriend"));
+    NewFriendLayer& applications = *g_NewFriendLayer;
+    ASSERT_TRUE(settled(driver, applications));
+    Widget* row = rowWith(applications, "ListView_newfriendlist", "nickname", otherName);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(tapOn(driver, applications, "Button_accept", row));
+    ASSERT_TRUE(driver.stepUntil([&] { return rowsOf(applications, "ListView_newfriendlist").empty(); },
+                                 kAnswerFrames));
+    EXPECT_EQ(friendIdsOf(other), (std::vector<int>{static_cast<int>(me)}));
+    // The other player learns of the answer once, among its friend events.
+    rapidjson::Document events = other.post("GetApplyFriendList.php");
+    ASSERT_TRUE(events.IsObject() && events["list2"].IsArray() && events["list2"].Size() == 1);
+    EXPECT_EQ(events["list2"][0]["minoruserid"].GetInt(), me);
+    EXPECT_EQ(events["list2"][0]["event_enum"].GetInt(), 1);
+
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, applications, "Button_back"));
+    OnLineModeMyFriendLayer& list = *g_OnLineModeMyFriendLayer;
+    ASSERT_TRUE(driver.stepUntil([&] { return !applications.getParent() && list.shownFriends().size() == 1; },
+                                 kAnswerFrames));
+    ASSERT_TRUE(idle(driver));
+    const engine::Vec2 centre = driver.centreOf("ScrollView_frienddetail");
+    driver.drag(centre, centre - engine::Vec2(220, 0));
+    driver.step(20);
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, list, "Button_deletefriend"));
+    ASSERT_TRUE(driver.stepUntil([&] { return list.shownFriends().empty(); }, kAnswerFrames));
+    EXPECT_TRUE(friendIdsOf(other).empty());
+    EXPECT_TRUE(shownOn(list, "Text_nofriend"));
 }
 
 TEST_F(Friends, AFriendIsFoundAndAskedThroughTheSearch) {

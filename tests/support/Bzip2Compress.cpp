@@ -17,4 +17,15 @@ std::string bzip2Compress(std::string_view bytes) {
     return out;
 }
 
+std::string bzip2Decompress(std::string_view bytes) {
+    std::string out(4 * 1024 * 1024, '\0');
+    unsigned int length = static_cast<unsigned int>(out.size());
+    if (BZ2_bzBuffToBuffDecompress(out.data(), &length, const_cast<char*>(bytes.data()),
+                                   static_cast<unsigned int>(bytes.size()), 0, 0) != BZ_OK) {
+        return std::string();
+    }
+    out.resize(length);
+    return out;
+}
+
 }  // namespace testing_support
