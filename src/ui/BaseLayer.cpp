@@ -17,14 +17,20 @@
 #include "ui/BaseScene.h"
 #include "ui/FloatingNotice.h"
 #include "ui/PullRefresh.h"
+#include "ui/RoundMask.h"
 #include "ui/RuntimeLayer.h"
+#include "ui/ScreenParticles.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ThemeColours.h"
+#include "ui/WebImage.h"
 #include "ui/WorkCard.h"
 
 BaseLayer* g_BaseLayer = nullptr;
 
 namespace {
+
+// What a round user picture shows until its picture came.
+const char* const kAvatarGround = "res/UI/BT_white.png";
 
 // Screens that build their UI once, at creation, and keep it for the whole run.
 constexpr std::array<std::string_view, 11> kKeepsUI = {
@@ -157,6 +163,10 @@ void BaseLayer::unloadUI() {
 }
 
 Widget* BaseLayer::nodeLoadedCallback(Widget* created, const engine::ui::LayoutNodeSpec& /*declared*/) {
+    // Every user picture of a layout is round, however the screen fills it.
+    if (auto* image = dynamic_cast<engine::ui::ImageView*>(created);
+        image && isAvatarViewName(image->getName()))
+        applyRoundMask(image);
     if (auto* text = dynamic_cast<engine::ui::Text*>(created)) {
         const engine::Color4B colour = text->getTextColor();
         for (const DesignerColour& entry : kDesignerColours) {
@@ -489,6 +499,44 @@ void BaseLayer::cleanListView(engine::ui::ListView* list, Widget* model) {
         item->setVisible(false);
         onRowHidden(item.get());
     }
+}
+
+// --- pictures and effects ---------------------------------------------------------------------
+
+void BaseLayer::setImageHelper(const std::string& name, const std::string& url, Widget* root,
+                               bool noPlaceholder, bool keepMark) {
+    auto* view = findAs<engine::ui::ImageView>("Image_" + name, root);
+    if (!view) view = findAs<engine::ui::ImageView>("ImageView_" + name, root);
+    if (!view) return;
+    setImageHelper(view, url, noPlaceholder, keepMark, name.find("avar") != std::string::npos);
+}
+
+void BaseLayer::setImageHelper(engine::ui::ImageView* view, const std::string& url, bool noPlaceholder,
+                               bool keepMark, bool mask) {
+    if (view && mask) {
+        view->loadTexture(kAvatarGround);
+        applyRoundMask(view);
+        noPlaceholder = true;
+        keepMark = true;
+    }
+    setImageUrl(view, url, false, noPlaceholder, keepMark);
+}
+
+void BaseLayer::setImageUrl(engine::ui::ImageView* view, const std::string& url, bool reload,
+                            bool noPlaceholder, bool keepMark) {
+    showWebImage(view, url, {.reload = reload, .noPlaceholder = noPlaceholder, .keepMark = keepMark});
+}
+
+void BaseLayer::setPartileHelper(BaseLayer* node, const std::string& name, float x, float y, float scale) {
+    if (node) screen_particles::play(*node, name, x, y, scale);
+}
+
+void BaseLayer::GCPartile(BaseLayer* node, int tag) {
+    if (node) screen_particles::remove(*node, tag);
+}
+
+void BaseLayer::stopParticle(BaseLayer* node, int tag) {
+    if (node) screen_particles::stop(*node, tag);
 }
 
 // --- pull to refresh and notices ---------------------------------------------------------------

@@ -165,6 +165,26 @@ class BaseLayer : public engine::ui::Layout {
     virtual void adjustTextParentHeight(const std::string& name, Widget* root, float extra);
     virtual void adjustTextParentHeight(engine::ui::Text* text, float extra);
     virtual void setParentLayoutSize(engine::ui::Layout* layout);
+
+    // --- pictures ----------------------------------------------------------------------------
+    // The view "Image_" + name, else "ImageView_" + name; an avatar view gets the round mask.
+    virtual void setImageHelper(const std::string& name, const std::string& url, Widget* root = nullptr,
+                                bool noPlaceholder = false, bool keepMark = false);
+    // With `mask` the view is round and shows white until its picture came.
+    virtual void setImageHelper(engine::ui::ImageView* view, const std::string& url, bool noPlaceholder,
+                                bool keepMark, bool mask);
+    // A packaged picture at once, a cached one at once, else a download into the view (ui/WebImage.h).
+    virtual void setImageUrl(engine::ui::ImageView* view, const std::string& url, bool reload = false,
+                             bool noPlaceholder = false, bool keepMark = false);
+
+    // --- particle effects (ui/ScreenParticles.h) ---------------------------------------------
+    // `node` is the screen that plays the effect.
+    void setPartileHelper(BaseLayer* node, const std::string& name, float x, float y, float scale);
+    void GCPartile(BaseLayer* node, int tag);
+    void stopParticle(BaseLayer* node, int tag);
+    // A screen that follows the effect it plays hears when one starts and when one was cleared.
+    virtual void onParticleStarted(int /*tag*/) {}
+    virtual void onParticleCleared() {}
     virtual float getAllPanelHeight(engine::ui::ListView* list = nullptr) const;
     virtual Widget* seekListView(engine::ui::ListView* list, int index, Widget* model);
     virtual Widget* seekAndReInsertListView(engine::ui::ListView* list, Widget* model);

@@ -56,6 +56,22 @@ TEST_F(ListViewTest, RowsStackFromTheTopAndHiddenRowsTakeNoRoom) {
     EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, (kRows - 2) * kRowHeight + (kRows - 3) * 10);
 }
 
+TEST_F(ListViewTest, ARowRemovedFromItsParentLeavesTheItemsAndTheLayout) {
+    RefPtr<Widget> second(list->getItem(1));
+    second->removeFromParent();
+    EXPECT_EQ(second->getParent(), nullptr);
+    ASSERT_EQ(list->getItems().size(), static_cast<size_t>(kRows - 1));
+    EXPECT_EQ(list->getItem(1)->getTag(), 2);
+    EXPECT_EQ(list->getIndex(second.get()), -1);
+    stage.step();
+    EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, (kRows - 1) * kRowHeight);
+    EXPECT_FLOAT_EQ(list->getItem(1)->getPositionY(), (kRows - 3) * kRowHeight) << "row 2 moved up";
+    // The removed row can go into the list again.
+    list->pushBackCustomItem(second.get());
+    EXPECT_EQ(list->getItems().size(), static_cast<size_t>(kRows));
+    EXPECT_EQ(list->getIndex(second.get()), kRows - 1);
+}
+
 TEST_F(ListViewTest, TapOnARowClicksButADragStartedOnItScrolls) {
     stage.tap({320, 850});  // the first row: list top at 900, rows 100 high
     EXPECT_EQ(clicked, std::vector<int>{0});

@@ -6,6 +6,8 @@
 #include "data/DataManager.h"
 #include "data/UserStatManager.h"
 #include "engine/scene/RefPtr.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/ListView.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/feed/GiftNewsQueue.h"
@@ -26,6 +28,8 @@ constexpr int kDemoWork = 3;
 constexpr int kRosePrice = 5;
 constexpr int kGiftsSent = 3;
 constexpr int kShortOfGoldMessage = 1113;
+constexpr int kCountRejectedMessage = 1621;
+constexpr int kFirstPreparedMessage = 1637;
 
 bool answered(GameDriver& driver, const std::function<void()>& send) {
     int outcome = 0;
@@ -67,9 +71,53 @@ TEST(GiftSend, AShortBagIsBoughtOnceThenTheGiftIsSent) {
     EXPECT_EQ(g_GiftSendLayer->bagCountOfSelected(), 0);
     EXPECT_TRUE(driver.isShown("Image_select"));
 
-    // The first kind is selected; three are chosen and none is in the bag, so all are bought.
-    g_GiftSendLayer->updatePurchasebar(kGiftsSent);
-    driver.step();
+    // A count typed out of range closes the count box, and the screen says why.
+    ASSERT_TRUE(driver.tap("Button_count"));
+    ASSERT_EQ(g_MessageBoxLayer->getMode(), kBoxPickCount);
+    ASSERT_TRUE(settled(driver));
+    ASSERT_TRUE(driver.tap("Button_seclet"));  // the first row asks for another count
+    driver.type("0");
+    driver.pressKey(engine::KeyCode::Enter);
+    ASSERT_TRUE(
+        driver.stepUntil([] { return g_MessageBoxLayer->getMode() == kBoxTapAnywhere; }, kAnswerFrames));
+    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("content"), getMessage(kCountRejectedMessage));
+    ASSERT_TRUE(settled(driver));
+    ASSERT_TRUE(driver.tap("Button_ok"));
+    ASSERT_TRUE(settled(driver));
+
+    // The first kind is selected; three are chosen in the count box and none is in the bag, so
+    // all are bought.
+    ASSERT_TRUE(driver.tap("Button_count"));
+    ASSERT_TRUE(settled(driver));
+    driver.saveScreenshot("GiftSendLayer_count");
+    Widget* three = nullptr;
+    if (auto* list = g_MessageBoxLayer->findAs<engine::ui::ListView>("ListView_selectcount")) {
+        for (const auto& row : list->getItems()) {
+            Widget* button = g_MessageBoxLayer->findInUI("Button_seclet", row.get());
+            if (button && button->getTag() == kGiftsSent) three = button;
+        }
+    }
+    ASSERT_NE(three, nullptr);
+    driver.tapAt(
+        three->convertToWorldSpace({three->getContentSize().width / 2, three->getContentSize().height / 2}));
+    driver.step(2);
+    EXPECT_EQ(g_MessageBoxLayer->getParent(), nullptr);
+    EXPECT_EQ(g_GiftSendLayer->getTextHelper("count", g_GiftSendLayer->findInUI("Panel_purchasebar")),
+              std::to_string(kGiftsSent));
+
+    // A prepared message goes into the comment.
+    ASSERT_TRUE(settled(driver));
+    Widget* pick = g_GiftSendLayer->findInUI("Button_message");
+    ASSERT_NE(pick, nullptr);
+    driver.tapAt(
+        pick->convertToWorldSpace({pick->getContentSize().width / 2, pick->getContentSize().height / 2}));
+    ASSERT_TRUE(settled(driver));
+    driver.saveScreenshot("GiftSendLayer_message");
+    ASSERT_TRUE(driver.tap("Button_select_message"));  // the first prepared message
+    auto* comment = g_GiftSendLayer->findAs<engine::ui::EditBox>("EditBox_content");
+    ASSERT_NE(comment, nullptr);
+    EXPECT_EQ(comment->getText(), getMessage(kFirstPreparedMessage));
+    ASSERT_TRUE(settled(driver));
     EXPECT_EQ(g_GiftSendLayer->goldNeeded(), kGiftsSent * kRosePrice);
     EXPECT_EQ(driver.textOf("Text_need_gold"), std::to_string(kGiftsSent * kRosePrice));
     driver.saveScreenshot("GiftSendLayer");

@@ -2,12 +2,19 @@
 // hiding of lower screens, and closing through callbacks that open screens again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "data/PictureManager.h"
+#include "engine/io/Paths.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "support/GameDriver.h"
 #include "ui/BaseLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/RuntimeLayer.h"
+#include "ui/ScreenParticles.h"
 #include "ui/ScreenRequest.h"
 
 namespace {
@@ -279,4 +286,152 @@ TEST_F(ShellTest, AKeptMenuOutlivesItsCloseAndItsWidgetsReadAsGone) {
     kept.success();
     EXPECT_TRUE(ran);
     EXPECT_TRUE(widgetGone);
+}
+
+namespace {
+
+// A screen over the message box's layout, which holds an avatar among its other pictures.
+class AvatarProbeLayer : public BaseLayer {
+  public:
+    static AvatarProbeLayer* create() { return engine::create<AvatarProbeLayer>(); }
+    std::string getLayerName() const override { return "MessageBoxLayer"; }
+    void onParticleStarted(int tag) override { started.push_back(tag); }
+    void onParticleCleared() override { ++cleared; }
+    std::vector<int> started;
+    int cleared = 0;
+};
+
+bool queued(engine::ui::ImageView* view, const std::string& address) {
+    for (const PictureDownloadTask& task : PictureManager::getInstance()->queue()) {
+        if (task.address != address) continue;
+        for (const auto& held : task.views)
+            if (held.get() == view) return true;
+    }
+    return false;
+}
+
+engine::ParticleSystem* effectTagged(BaseLayer& screen, int tag) {
+    return dynamic_cast<engine::ParticleSystem*>(screen.getChildByTag(tag));
+}
+
+}  // namespace
+
+TEST_F(ShellTest, AvatarPicturesOfALayoutAreDrawnRound) {
+    engine::RefPtr<AvatarProbeLayer> screen(AvatarProbeLayer::create());
+    scene->addChild(screen.get());
+    auto* avatar = screen->findAs<engine::ui::ImageView>("Image_avar");
+    auto* ground = screen->findAs<engine::ui::ImageView>("Image_avaterbg");
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_NE(avatar->getProgram(), nullptr);
+    EXPECT_EQ(ground->getProgram(), nullptr) << "only the picture itself is masked";
+    EXPECT_EQ(screen->findAs<engine::ui::ImageView>("Image_bg")->getProgram(), nullptr);
+
+    // Drawn: a white square through the mask leaves its corners to the dark ground below.
+    auto* dark = engine::ui::Layout::create();
+    dark->setBackgroundColor({0, 0, 0, 255});
+    dark->setContentSize({640, 1136});
+    scene->addChild(dark, 500);
+    auto* round = engine::ui::ImageView::create("res/UI/BT_white.png");
+    round->ignoreContentAdaptWithSize(false);
+    round->setContentSize({200, 200});
+    round->setPosition(220, 400);
+    round->setProgram(avatar->getProgram());
+    dark->addChild(round);
+    driver.step(2);
+    EXPECT_EQ(driver.pixelAt({320, 500}) & 0xFFFFFFu, 0xFFFFFFu) << "the middle shows the picture";
+    EXPECT_EQ(driver.pixelAt({226, 406}) & 0xFFFFFFu, 0u) << "a corner lies outside the disc";
+    EXPECT_EQ(driver.pixelAt({226, 500}) & 0xFFFFFFu, 0xFFFFFFu) << "the edge's middle lies inside";
+    dark->removeFromParent();
+}
+
+TEST_F(ShellTest, PicturesByAddressTakeThePackagedTheCachedOrTheQueuedPath) {
+    engine::RefPtr<AvatarProbeLayer> screen(AvatarProbeLayer::create());
+    scene->addChild(screen.get());
+    PictureManager* cache = PictureManager::getInstance();
+    cache->clearPendingDownloads();
+    engine::RefPtr<engine::ui::ImageView> view(engine::ui::ImageView::create());
+    view->ignoreContentAdaptWithSize(false);
+    view->setContentSize({100, 100});
+
+    screen->setImageUrl(view.get(), "res/UI/BT_white.png");
+    EXPECT_EQ(view->getImagePath(), "res/UI/BT_white.png");
+    EXPECT_TRUE(cache->queue().empty()) << "a packaged picture is never queued";
+
+    screen->setImageUrl(view.get(), "");
+    EXPECT_EQ(view->getChildByTag(PictureManager::kLoadingMarkTag), nullptr);
+    EXPECT_EQ(view->getImagePath(), "res/UI/BT_white.png") << "no placeholder for no address";
+
+    const std::string address = "files/avatars/round-test.png";
+    std::filesystem::remove(PictureManager::GetCacheFilePath(address));
+    screen->setImageUrl(view.get(), address);
+    EXPECT_EQ(view->getImagePath(), "res/UI/BG_fankuang16.png");
+    EXPECT_NE(view->getChildByTag(PictureManager::kLoadingMarkTag), nullptr)
+        << "a turning mark while it comes";
+    EXPECT_TRUE(queued(view.get(), address));
+
+    // Once the file is in the cache: kept marks stay queued, others leave the queue.
+    const auto cached = std::filesystem::path(PictureManager::GetCacheFilePath(address));
+    std::filesystem::create_directories(cached.parent_path());
+    std::filesystem::copy_file(engine::resourcePath("res/UI/BT_white.png"), cached,
+                               std::filesystem::copy_options::overwrite_existing);
+    screen->setImageUrl(view.get(), address, false, false, true);
+    EXPECT_EQ(view->getImagePath(), cached.string());
+    EXPECT_TRUE(queued(view.get(), address));
+    screen->setImageUrl(view.get(), address);
+    EXPECT_FALSE(queued(view.get(), address));
+    EXPECT_EQ(view->getChildByTag(PictureManager::kLoadingMarkTag), nullptr);
+
+    // Reloading drops the cached file and fetches it again.
+    screen->setImageUrl(view.get(), address, true);
+    EXPECT_FALSE(std::filesystem::exists(cached));
+    EXPECT_TRUE(queued(view.get(), address));
+    cache->clearPendingDownloads();
+
+    // An avatar name asks for the round picture.
+    auto* named = screen->findAs<engine::ui::ImageView>("Image_avar");
+    named->setProgram(nullptr);
+    screen->setImageHelper("avar", "res/UI/icon_person.png");
+    EXPECT_NE(named->getProgram(), nullptr);
+    EXPECT_EQ(named->getImagePath(), "res/UI/icon_person.png");
+}
+
+TEST_F(ShellTest, ParticleEffectsAreTaggedColouredInTurnAndRemovedAfterTheirTime) {
+    engine::RefPtr<AvatarProbeLayer> screen(AvatarProbeLayer::create());
+    scene->addChild(screen.get());
+    const int before = screen_particles::playedCount();
+    screen->setPartileHelper(screen.get(), "fireworks", 320, 600, 1);
+    screen->setPartileHelper(screen.get(), "fireworks", 320, 600, 1);
+    const int first = before + 1 + screen_particles::kTagBase;
+    ASSERT_NE(effectTagged(*screen, first), nullptr);
+    ASSERT_NE(effectTagged(*screen, first + 1), nullptr);
+    EXPECT_EQ(effectTagged(*screen, first)->getName(), "Particle_fireworks");
+    const engine::Color4F one = effectTagged(*screen, first)->getConfig().startColor;
+    const engine::Color4F two = effectTagged(*screen, first + 1)->getConfig().startColor;
+    EXPECT_TRUE(one.r != two.r || one.g != two.g || one.b != two.b) << "each firework takes the next colour";
+    EXPECT_EQ(screen->started, (std::vector<int>{first, first + 1}));
+
+    screen->setPartileHelper(screen.get(), "no_such_effect", 0, 0, 1);
+    EXPECT_EQ(screen_particles::playedCount(), before + 3) << "the count runs on for any name";
+    EXPECT_EQ(effectTagged(*screen, first + 2), nullptr);
+
+    // Stopping ends the particles at once; the removal comes after the effect's time.
+    driver.step(3);
+    screen->stopParticle(screen.get(), first);
+    driver.step(1);
+    EXPECT_EQ(effectTagged(*screen, first)->getParticleCount(), 0);
+    const auto& config = effectTagged(*screen, first + 1)->getConfig();
+    driver.step(static_cast<int>((config.duration + config.life + 1) * 60) + 5);
+    EXPECT_EQ(effectTagged(*screen, first + 1), nullptr);
+    EXPECT_GE(screen->cleared, 1);
+
+    // A batch fires eight in a row over the middle of the screen.
+    const int batch = screen_particles::playedCount();
+    screen->setPartileHelper(screen.get(), "fireworks_batch", 0, 0, 1);
+    driver.step(80);
+    EXPECT_EQ(screen_particles::playedCount(), batch + 1 + 8);
+    const engine::ParticleSystem* shot = effectTagged(*screen, batch + 2 + screen_particles::kTagBase);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GE(shot->getPositionX(), 160);
+    EXPECT_LT(shot->getPositionX(), 480);
+    EXPECT_GE(shot->getPositionY(), 600);
 }

@@ -59,14 +59,22 @@ bool tapRow(GameDriver& driver, PersonalLayer& screen, PersonalRow row) {
 // Types into the open box's input and confirms it.
 bool typeIntoBox(GameDriver& driver, const std::string& text) {
     if (!g_MessageBoxLayer || !g_MessageBoxLayer->getParent() || !idle(driver)) return false;
-    if (!tapOn(driver, *g_MessageBoxLayer, "EditBox_input")) return false;
+    const bool multiline = user_journey::shownOn(*g_MessageBoxLayer, "EditBox_multiinput");
+    const std::string field = multiline ? "EditBox_multiinput" : "EditBox_input";
+    if (!tapOn(driver, *g_MessageBoxLayer, field)) return false;
     driver.step(2);
     // The box opens holding the current value; the test replaces it.
-    if (auto* box = g_MessageBoxLayer->findAs<engine::ui::EditBox>("EditBox_input")) box->setText("");
+    if (auto* box = g_MessageBoxLayer->findAs<engine::ui::EditBox>(field)) box->setText("");
     driver.type(text);
     if (!idle(driver)) return false;
-    const std::string okName =
-        user_journey::shownOn(*g_MessageBoxLayer, "Button_ok_2") ? "Button_ok_2" : "Button_ok";
+    // Typing over several lines locks the screen; a tap beside the box closes the keyboard.
+    if (multiline) {
+        driver.tapAt({320, 40});
+        driver.step(2);
+    }
+    const std::string okName = multiline                                                  ? "Button_ok_mid"
+                               : user_journey::shownOn(*g_MessageBoxLayer, "Button_ok_2") ? "Button_ok_2"
+                                                                                          : "Button_ok";
     return tapOn(driver, *g_MessageBoxLayer, okName);
 }
 

@@ -41,8 +41,10 @@ def build(source, out):
 def copy_particles(folder, out):
     """Copies the particle effects as they stand; the engine reads them from res/Particle/."""
     out.mkdir(parents=True, exist_ok=True)
-    for path in sorted(folder.glob("*.json")):
-        shutil.copyfile(path, out / path.name)
+    for path in sorted(folder.rglob("*.json")):
+        target = out / path.relative_to(folder)
+        target.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(path, target)
 
 
 def main() -> int:

@@ -192,6 +192,12 @@ void ParticleSystem::resetSystem() {
     particles.clear();
 }
 
+void ParticleSystem::setParticleLife(float life, float variance) {
+    config.life = std::max(0.0f, life);
+    config.lifeVariance = std::max(0.0f, variance);
+    for (Particle& particle : particles) particle.timeToLive = std::min(particle.timeToLive, config.life);
+}
+
 void ParticleSystem::stopSystem() {
     active = false;
     elapsed = config.duration;

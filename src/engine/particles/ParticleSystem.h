@@ -58,6 +58,10 @@ class ParticleSystem : public Node {
     int getParticleCount() const { return static_cast<int>(particles.size()); }
     const Config& getConfig() const { return config; }
     void setSeed(unsigned seed) { random.seed(seed); }
+    // New particles start in this colour.
+    void setStartColor(Color4F colour) { config.startColor = colour; }
+    // New particles live this long; live ones end no later than that from now.
+    void setParticleLife(float life, float variance);
 
   private:
     struct Particle {

@@ -20,6 +20,7 @@ class Button : public Widget {
     void loadTextureNormal(const std::string& path);
     void loadTexturePressed(const std::string& path);
     void loadTextureDisabled(const std::string& path);
+    const std::string& getNormalImagePath() const { return normal.path; }
     void setCapInsets(const Insets& insets);
     void setScale9Enabled(bool enabled) { scale9 = enabled; }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/EventDispatcher.h"
@@ -20,6 +22,7 @@ constexpr int kDefaultMaxLength = 100;
 }  // namespace
 
 EditBox* EditBox::focused = nullptr;
+float EditBox::keyboardPoints = 0;
 
 EditBox* EditBox::create(Size size, const std::string& backgroundPath) {
     EditBox* box = create();
@@ -158,10 +161,19 @@ void EditBox::detachWithIME() {
     notify(EditEventType::Ended);
 }
 
+void EditBox::reportKeyboardHeight(float points) {
+    keyboardPoints = std::max(0.0f, points);
+    if (focused) focused->notify(EditEventType::KeyboardHeight);
+}
+
 void EditBox::insertText(const std::string& typed) {
     edit.setComposition("");
-    if (edit.insert(typed)) notify(EditEventType::Changed);
+    const std::size_t before = edit.length();
+    const bool changed = edit.insert(typed);
+    const bool dropped = edit.length() - before < utf8Length(typed);
+    if (changed) notify(EditEventType::Changed);
     refresh();
+    if (dropped) notify(EditEventType::InputRejected);
 }
 
 void EditBox::deleteBackward() {
@@ -185,8 +197,12 @@ void EditBox::paste() {
 
 void EditBox::paste(const std::string& clipboard) {
     edit.setComposition("");
-    if (edit.paste(clipboard)) notify(EditEventType::Changed);
+    const std::size_t before = edit.length();
+    const bool changed = edit.paste(clipboard);
+    const bool dropped = edit.length() - before < utf8Length(clipboard);
+    if (changed) notify(EditEventType::Changed);
     refresh();
+    if (dropped) notify(EditEventType::InputRejected);
 }
 
 void EditBox::onExit() {

@@ -13,7 +13,9 @@
 
 namespace engine::ui {
 
-enum class EditEventType { Began, Changed, Ended, Returned };
+// InputRejected: typed or pasted text was dropped, wholly or in part, by the limit or the mode.
+// KeyboardHeight: the on-screen keyboard changed its height while the box had it (keyboardHeight()).
+enum class EditEventType { Began, Changed, Ended, Returned, InputRejected, KeyboardHeight };
 
 class EditBox : public Widget {
   public:
@@ -46,6 +48,10 @@ class EditBox : public Widget {
     void detachWithIME();
     bool isAttached() const { return focused == this; }
     static EditBox* getFocused() { return focused; }
+    // The platform reports the height in points of its on-screen keyboard (0 when it has none or it
+    // is closed); the box that has the keyboard hears of it.
+    static void reportKeyboardHeight(float points);
+    static float keyboardHeight() { return keyboardPoints; }
 
     // What the platform's text input delivers while the box has the keyboard.
     void insertText(const std::string& typed);
@@ -70,6 +76,7 @@ class EditBox : public Widget {
     void notify(EditEventType type);
 
     static EditBox* focused;
+    static float keyboardPoints;
     EditText edit;
     std::string placeholder;
     Color4B fontColour{51, 51, 51, 255};

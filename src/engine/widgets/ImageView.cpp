@@ -24,6 +24,11 @@ void ImageView::setTexture(Texture2D* texture) {
 }
 
 void ImageView::draw(Renderer& renderer, const glm::mat4& transform) {
+    if (program) {
+        drawUiImage(renderer, transform, *this, image, getContentSize(), std::nullopt, {255, 255, 255, 255},
+                    program.get());
+        return;
+    }
     drawUiImage(renderer, transform, *this, image, getContentSize(), scale9 ? slice : std::nullopt);
 }
 
@@ -34,6 +39,7 @@ void ImageView::copySpecialProperties(const Widget& widget) {
     slice = source->slice;
     scale9 = source->scale9;
     adaptToImage = source->adaptToImage;
+    program = source->program;
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 // A picture: a whole picture stretched over the widget's box, or nine slices of it.
+#include "engine/render/GLProgram.h"
 #include "engine/widgets/UiImage.h"
 #include "engine/widgets/Widget.h"
 
@@ -19,6 +20,10 @@ class ImageView : public Widget {
     bool hasImage() const { return static_cast<bool>(image); }
     void setCapInsets(const Insets& insets) { slice = insets; }
     void setScale9Enabled(bool enabled) { scale9 = enabled; }
+    // Draws the picture through `program`, whole and never in slices, with premultiplied blending
+    // (a mask program, for round pictures); null goes back to the plain drawing.
+    void setProgram(GLProgram* shader) { program = shader; }
+    GLProgram* getProgram() const { return program.get(); }
     // Keeps the picture's own size when a new picture is loaded (false) or not.
     void ignoreContentAdaptWithSize(bool ignore) { adaptToImage = ignore; }
 
@@ -34,6 +39,7 @@ class ImageView : public Widget {
     std::optional<Insets> slice;
     bool scale9 = true;
     bool adaptToImage = true;
+    RefPtr<GLProgram> program;
 };
 
 }  // namespace engine::ui

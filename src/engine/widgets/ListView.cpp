@@ -35,6 +35,14 @@ void ListView::removeChild(Node* child, bool cleanup) {
     ScrollView::removeChild(child, cleanup);
 }
 
+void ListView::onContainerChildRemoved(Node* child) {
+    auto found = std::find_if(items.begin(), items.end(),
+                              [&](const RefPtr<Widget>& item) { return item.get() == child; });
+    if (found == items.end()) return;
+    items.erase(found);
+    layoutDirty = true;
+}
+
 void ListView::removeAllChildrenWithCleanup(bool cleanup) {
     items.clear();
     layoutDirty = true;

@@ -51,6 +51,7 @@ class ListView : public ScrollView {
     void copyClonedWidgetChildren(const Widget& source) override;
     void onContentSizeChanged() override;
     bool placesItsOwnChildren() const override { return true; }
+    void onContainerChildRemoved(Node* child) override;
 
   private:
     bool rowsChanged() const;

@@ -46,6 +46,16 @@ class ScrollView::Inner final : public Layout {
         }
     }
 
+    // A child taken out of the container directly (a row's removeFromParent) is reported to the
+    // view, so that a list forgets the row as it would through its own removal.
+    void removeChild(Node* child, bool cleanup) override {
+        const bool mine = child && child->getParent() == this;
+        RefPtr<Node> keep(child);
+        Layout::removeChild(child, cleanup);
+        if (auto* view = dynamic_cast<ScrollView*>(getParent()); mine && view)
+            view->onContainerChildRemoved(child);
+    }
+
     // A list places its rows itself, against the inner size it has just set; here the rows only
     // lay out what they hold, so that no row is placed by its own frame rule first.
     void doLayout() override {

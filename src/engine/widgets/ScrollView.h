@@ -120,6 +120,8 @@ class ScrollView : public Layout {
     // True when the view places the inner container's children itself (a list's rows), so the
     // inner container must not place them by their frame rules when its size changes.
     virtual bool placesItsOwnChildren() const { return false; }
+    // A child of the inner container was removed, by whatever path.
+    virtual void onContainerChildRemoved(Node* /*child*/) {}
     // Called when a drag, inertia or animated scroll moved the content.
     virtual void onScrolled() {}
     // Called when a finger lifts after dragging; starts the inertia. A page view snaps here instead.

@@ -114,7 +114,7 @@ void drawTexture(Renderer& renderer, const glm::mat4& transform, const Node& nod
 }
 
 void drawUiImage(Renderer& renderer, const glm::mat4& transform, const Node& node, const UiImage& image,
-                 Size size, const std::optional<Insets>& slice, Color4B tint) {
+                 Size size, const std::optional<Insets>& slice, Color4B tint, GLProgram* custom) {
     if (!image || size.width <= 0 || size.height <= 0 || node.getDisplayedOpacity() == 0) return;
     Texture2D* texture = image.texture.get();
     const bool premultiplied = texture->hasPremultipliedAlpha();
@@ -165,8 +165,8 @@ void drawUiImage(Renderer& renderer, const glm::mat4& transform, const Node& nod
     renderer.drawTriangles(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()), transform,
                            TextureSet{texture, nullptr, nullptr, nullptr},
-                           program(GLProgramCache::kPositionTextureColor),
-                           premultiplied ? BlendMode::Premultiplied : BlendMode::Straight);
+                           custom ? custom : program(GLProgramCache::kPositionTextureColor),
+                           custom || premultiplied ? BlendMode::Premultiplied : BlendMode::Straight);
 }
 
 }  // namespace engine::ui

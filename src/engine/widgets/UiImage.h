@@ -32,9 +32,11 @@ UiImage loadUiImage(const std::string& path);
 void drawSolidBox(Renderer& renderer, const glm::mat4& transform, const Node& node, Size size,
                   Color4B colour);
 // Draws a picture over a box, stretched, or as nine slices when `slice` is set; tinted by the
-// node's displayed colour and opacity times `tint`.
+// node's displayed colour and opacity times `tint`. A `program` of the caller's draws it instead of
+// the plain one, blending premultiplied.
 void drawUiImage(Renderer& renderer, const glm::mat4& transform, const Node& node, const UiImage& image,
-                 Size size, const std::optional<Insets>& slice, Color4B tint = {255, 255, 255, 255});
+                 Size size, const std::optional<Insets>& slice, Color4B tint = {255, 255, 255, 255},
+                 GLProgram* program = nullptr);
 // Draws a texture whose pixels fill a box (text, web pages).
 void drawTexture(Renderer& renderer, const glm::mat4& transform, const Node& node, Texture2D* texture,
                  Rect box);

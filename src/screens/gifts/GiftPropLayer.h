@@ -10,6 +10,7 @@
 #include "engine/scene/RefPtr.h"
 #include "records/GiftRecords.h"
 #include "screens/gifts/GiftPicker.h"
+#include "ui/MessageBoxLayer.h"
 #include "ui/RuntimeLayer.h"
 
 class GoldWatch;
@@ -21,7 +22,7 @@ class Text;
 
 enum class GiftPropMode { Shop = 0, Record = 1 };
 
-class GiftPropLayer : public RuntimeLayer {
+class GiftPropLayer : public RuntimeLayer, public ShowsCountInputError {
   public:
     static GiftPropLayer* create();
     GiftPropLayer();
@@ -48,7 +49,7 @@ class GiftPropLayer : public RuntimeLayer {
     void updatePurchasebar(int newCount);
     void updateGiftData(const GiftData& bought);
     void updateGold();
-    void showInputError(Widget* sender);
+    void showInputError(Widget* sender) override;
 
     // Pull-down refresh and the next page of the record.
     void onHeadRefresh() override;

@@ -12,6 +12,7 @@
 #include "records/CommentRecords.h"
 #include "records/GiftRecords.h"
 #include "screens/gifts/GiftPicker.h"
+#include "ui/MessageBoxLayer.h"
 #include "ui/RuntimeLayer.h"
 
 class GoldWatch;
@@ -34,7 +35,7 @@ class GiftReceiverPage {
     virtual void showNamingHolder() = 0;
 };
 
-class GiftSendLayer : public RuntimeLayer {
+class GiftSendLayer : public RuntimeLayer, public ShowsCountInputError {
   public:
     static GiftSendLayer* create();
     GiftSendLayer();
@@ -62,7 +63,7 @@ class GiftSendLayer : public RuntimeLayer {
     void sendgift();
     void insertAndResortSendGiftUser();
     void updateGold();
-    void showInputError(Widget* sender);
+    void showInputError(Widget* sender) override;
     void ClearGiftData(const GiftData& gift);
 
     // What the screen shows, for its tests.
