@@ -23,7 +23,6 @@
 #include "ui/ScreenRegistry.h"
 #include "ui/ThemeColours.h"
 #include "ui/WebImage.h"
-#include "ui/WorkCard.h"
 
 BaseLayer* g_BaseLayer = nullptr;
 
@@ -380,10 +379,6 @@ std::string BaseLayer::getTextHelper(engine::ui::Text* text) const {
     return text ? text->getString() : "";
 }
 
-void BaseLayer::setImageHelper(const std::string& name, const std::string& address, Widget* root) {
-    loadServicePicture(findAs<engine::ui::ImageView>("Image_" + name, root), address);
-}
-
 std::string BaseLayer::getTextField(const std::string& name, Widget* root) const {
     return getTextField(findAs<engine::ui::EditBox>("EditBox_" + name, root));
 }
@@ -514,7 +509,8 @@ void BaseLayer::setImageHelper(const std::string& name, const std::string& url, 
 void BaseLayer::setImageHelper(engine::ui::ImageView* view, const std::string& url, bool noPlaceholder,
                                bool keepMark, bool mask) {
     if (view && mask) {
-        view->loadTexture(kAvatarGround);
+        // Without an address the view keeps what it shows.
+        if (!url.empty()) view->loadTexture(kAvatarGround);
         applyRoundMask(view);
         noPlaceholder = true;
         keepMark = true;

@@ -147,9 +147,6 @@ class BaseLayer : public engine::ui::Layout {
 
     virtual void setTextHelper(const std::string& name, const std::string& text, bool wrap = false,
                                Widget* root = nullptr);
-    // Shows a service picture in the image view "Image_" + name: at once from the picture cache, else
-    // once it has downloaded. An empty address leaves the view as it is.
-    virtual void setImageHelper(const std::string& name, const std::string& address, Widget* root = nullptr);
     virtual void setTextHelper(engine::ui::Text* text, const std::string& value, bool wrap = false);
     virtual void setTextLimitHelper(const std::string& name, const std::string& text, float width,
                                     Widget* root = nullptr);
@@ -167,7 +164,9 @@ class BaseLayer : public engine::ui::Layout {
     virtual void setParentLayoutSize(engine::ui::Layout* layout);
 
     // --- pictures ----------------------------------------------------------------------------
-    // The view "Image_" + name, else "ImageView_" + name; an avatar view gets the round mask.
+    // Shows a picture by address in the view "Image_" + name, else "ImageView_" + name: at once when
+    // packaged or cached, else once it has downloaded; an empty address leaves the view as it is. An
+    // avatar view gets the round mask.
     virtual void setImageHelper(const std::string& name, const std::string& url, Widget* root = nullptr,
                                 bool noPlaceholder = false, bool keepMark = false);
     // With `mask` the view is round and shows white until its picture came.
