@@ -21,7 +21,8 @@ double percentile(std::vector<double> values, double fraction) {
     return values[std::min(at, values.size() - 1)];
 }
 
-Paired measurePaired(int rounds, const std::function<double()>& figure, const std::function<double()>& floor) {
+Paired measurePaired(int rounds, const std::function<double()>& figure,
+                     const std::function<double()>& floor) {
     Paired paired;
     for (int round = 0; round < rounds; ++round) {
         finishGl();
@@ -89,11 +90,13 @@ void printRow(const Row& row) {
         std::printf("%-58s %12s %12s %9s %7.2f  FAILED: %s\n", row.name.c_str(), "-", "-", "-", row.limit,
                     row.why.c_str());
     } else if (row.difference) {
-        std::printf("%-58s %9.1f %s %9.1f %s %+8.1f %+7.1f%s\n", row.name.c_str(), row.figure, row.unit.c_str(),
-                    row.floor, row.unit.c_str(), row.ratio, row.limit, row.overLimit() ? "  OVER" : "");
+        std::printf("%-58s %9.1f %s %9.1f %s %+8.1f %+7.1f%s\n", row.name.c_str(), row.figure,
+                    row.unit.c_str(), row.floor, row.unit.c_str(), row.ratio, row.limit,
+                    row.overLimit() ? "  OVER" : "");
     } else {
-        std::printf("%-58s %9.3f %s %9.3f %s %8.2fx %6.1fx%s\n", row.name.c_str(), row.figure, row.unit.c_str(),
-                    row.floor, row.unit.c_str(), row.ratio, row.limit, row.overLimit() ? "  OVER" : "");
+        std::printf("%-58s %9.3f %s %9.3f %s %8.2fx %6.1fx%s\n", row.name.c_str(), row.figure,
+                    row.unit.c_str(), row.floor, row.unit.c_str(), row.ratio, row.limit,
+                    row.overLimit() ? "  OVER" : "");
     }
     if (!row.extra.empty()) std::printf("    %s\n", row.extra.c_str());
     std::fflush(stdout);

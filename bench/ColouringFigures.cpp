@@ -66,7 +66,8 @@ Tap timedTap(ColouringStage& stage, int round) {
     tap.filled = DrawManager::getInstance().engine().history().size() > steps;
     for (const auto& [path, stamp] : stamps()) {
         const auto old = before.find(path);
-        if (old == before.end() || old->second != stamp) tap.written.push_back(std::size_t(fs::file_size(path)));
+        if (old == before.end() || old->second != stamp)
+            tap.written.push_back(std::size_t(fs::file_size(path)));
     }
     return tap;
 }
@@ -123,8 +124,10 @@ std::vector<Row> colouringFigures() {
             why = stage.why();
             break;
         }
-        if (DrawManager::getInstance().engine().history().size() < kLongHistory) why = "the long history was not kept";
-        for (int round = 0; round < kCompareTaps; ++round) large.push_back(timedTap(stage, round).milliseconds);
+        if (DrawManager::getInstance().engine().history().size() < kLongHistory)
+            why = "the long history was not kept";
+        for (int round = 0; round < kCompareTaps; ++round)
+            large.push_back(timedTap(stage, round).milliseconds);
     }
     if (!why.empty()) {
         rows.push_back(failedRow("the same tap against the smallest picture", 1.3, why));
@@ -148,7 +151,8 @@ std::vector<Row> colouringFigures() {
             kFrameRounds,
             [&] {
                 const float zoom = scroll->getMinZoom() + float(round % 20) * 0.08f;
-                const engine::Vec2 focus = stage.regionPoint() + engine::Vec2{float(round % 7) * 9, float(round % 5) * 7};
+                const engine::Vec2 focus =
+                    stage.regionPoint() + engine::Vec2{float(round % 7) * 9, float(round % 5) * 7};
                 ++round;
                 return timeOnce([&] {
                     scroll->setZoom(zoom, focus);
@@ -188,8 +192,8 @@ std::vector<Row> colouringFigures() {
             row.failed = true;
             row.why = "the replay never reached 8X";
         }
-        row.extra = fmt::format("steps applied while measured: {} of {}", g_ReplayLayer->model().appliedSteps(),
-                                g_ReplayLayer->model().stepCount());
+        row.extra = fmt::format("steps applied while measured: {} of {}",
+                                g_ReplayLayer->model().appliedSteps(), g_ReplayLayer->model().stepCount());
         rows.push_back(row);
         stage.driver().tap("Button_back");
         stage.driver().step(40);
@@ -224,12 +228,14 @@ std::vector<Row> colouringFigures() {
         },
         [&] {
             return timeOnce([&] {
-                auto zip = engine::ZipArchive::open(opened % 2 ? DrawManager::archivePathFor(kLargestPicture) : archive);
-                if (zip)
-                    for (const std::string& name : zip.value().memberNames())
-                        (void)zip.value().readMember(name, std::uintmax_t(64) << 20);
-                upload->updatePixels(pixels.data());
-            }) + floors.bareFill();
+                       auto zip = engine::ZipArchive::open(
+                           opened % 2 ? DrawManager::archivePathFor(kLargestPicture) : archive);
+                       if (zip)
+                           for (const std::string& name : zip.value().memberNames())
+                               (void)zip.value().readMember(name, std::uintmax_t(64) << 20);
+                       upload->updatePixels(pixels.data());
+                   }) +
+                   floors.bareFill();
         });
     Row openRow = ratioRow("opening a downloaded picture, to its first frame", opening, 3);
     if (openFailed) {

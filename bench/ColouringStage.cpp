@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "colouring/DrawJourney.h"
 #include "colouring/CanvasShaders.h"
+#include "colouring/DrawJourney.h"
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
 #include "colouring/screens/PalatteLayer.h"
@@ -49,7 +49,8 @@ bool ColouringStage::openPicture(const std::string& pictureId) {
         return false;
     }
     fs::create_directories(game.dataFolder() / "drawdata");
-    fs::copy_file(archive, game.dataFolder() / "drawdata" / archive.filename(), fs::copy_options::overwrite_existing);
+    fs::copy_file(archive, game.dataFolder() / "drawdata" / archive.filename(),
+                  fs::copy_options::overwrite_existing);
     if (!g_DrawLayer->openPicture(pictureId)) {
         failure = "picture " + pictureId + " did not open";
         return false;

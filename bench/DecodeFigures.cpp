@@ -108,4 +108,3 @@ std::vector<Row> decodeFigures() {
 }
 
 }  // namespace bench
-

@@ -45,7 +45,8 @@ Floors::Floors() {
     index = engine::Texture2D::createFromPixels(regions.data(), kCanvasSide, kCanvasSide,
                                                 engine::TextureOptions::exact());
     target = engine::RenderTexture::create(kCanvasSide, kCanvasSide);
-    scratch = (std::filesystem::temp_directory_path() / ("pintavo-bench-" + std::to_string(getpid()))).string();
+    scratch =
+        (std::filesystem::temp_directory_path() / ("pintavo-bench-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(scratch);
 }
 
@@ -54,10 +55,12 @@ void Floors::fullScreenQuad(engine::Texture2D* texture) {
     engine::Renderer* renderer = director->getRenderer();
     const engine::Size design = director->getVisibleSize();
     const engine::Vertex corners[4] = {corner(0, 0, 0, 1), corner(design.width, 0, 1, 1),
-                                       corner(0, design.height, 0, 0), corner(design.width, design.height, 1, 0)};
-    renderer->drawQuad(corners, glm::mat4(1.0f), texture,
-                       engine::GLProgramCache::getInstance()->getProgram(engine::GLProgramCache::kPositionTextureColor),
-                       engine::BlendMode::Opaque);
+                                       corner(0, design.height, 0, 0),
+                                       corner(design.width, design.height, 1, 0)};
+    renderer->drawQuad(
+        corners, glm::mat4(1.0f), texture,
+        engine::GLProgramCache::getInstance()->getProgram(engine::GLProgramCache::kPositionTextureColor),
+        engine::BlendMode::Opaque);
 }
 
 double Floors::bareFrame() {
@@ -84,13 +87,13 @@ double Floors::bareFill() {
     lookupTexels[std::size_t(++round) % lookupTexels.size()] ^= 0x00010101u;
     lookup->updatePixels(lookupTexels.data());
     target->beginWithClear({1, 1, 1, 0});
-    const engine::Vertex corners[4] = {corner(0, 0, 0, 1), corner(kCanvasSide, 0, 1, 1), corner(0, kCanvasSide, 0, 0),
-                                       corner(kCanvasSide, kCanvasSide, 1, 0)};
+    const engine::Vertex corners[4] = {corner(0, 0, 0, 1), corner(kCanvasSide, 0, 1, 1),
+                                       corner(0, kCanvasSide, 0, 0), corner(kCanvasSide, kCanvasSide, 1, 0)};
     static constexpr std::uint16_t kQuad[] = {0, 1, 2, 2, 1, 3};
-    renderer->drawTriangles(corners, 4, kQuad, 6, glm::mat4(1.0f),
-                            engine::TextureSet{index.get(), lookup.get(), CanvasShaders::shared().brushAtlas(),
-                                               white.get()},
-                            canvasProgram, engine::BlendMode::Premultiplied);
+    renderer->drawTriangles(
+        corners, 4, kQuad, 6, glm::mat4(1.0f),
+        engine::TextureSet{index.get(), lookup.get(), CanvasShaders::shared().brushAtlas(), white.get()},
+        canvasProgram, engine::BlendMode::Premultiplied);
     renderer->flush();
     target->end();
     renderer->beginFrame(int(frame.width), int(frame.height), director->getVisibleSize(), {0, 0, 0, 1});

@@ -26,8 +26,8 @@ constexpr int kFewCycles = 50;
 constexpr int kManyCycles = 500;
 
 // Runs this program again with one argument and reads the "name value" lines it prints.
-bool runChild(const std::string& self, const std::string& mode, std::vector<std::pair<std::string, double>>& values,
-              std::string& why) {
+bool runChild(const std::string& self, const std::string& mode,
+              std::vector<std::pair<std::string, double>>& values, std::string& why) {
     const std::string command = "'" + self + "' " + mode + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
@@ -39,7 +39,8 @@ bool runChild(const std::string& self, const std::string& mode, std::vector<std:
         std::istringstream fields(line);
         std::string name;
         double value = 0;
-        if (fields >> name >> value && name.rfind("value.", 0) == 0) values.emplace_back(name.substr(6), value);
+        if (fields >> name >> value && name.rfind("value.", 0) == 0)
+            values.emplace_back(name.substr(6), value);
     }
     const int status = pclose(pipe);
     if (status != 0) why = fmt::format("{} ended with status {}", mode, status);

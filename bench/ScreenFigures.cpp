@@ -69,7 +69,8 @@ bool growCommunity(const testing_support::LocalService& service, int works, std:
 
 // The feed, filled page by page until it holds this many works.
 bool fillFeed(testing_support::GameDriver& driver, int works) {
-    if (!driver.stepUntil([] { return g_FindLayer && g_FindLayer->rowCount() > 0; }, kAnswerFrames)) return false;
+    if (!driver.stepUntil([] { return g_FindLayer && g_FindLayer->rowCount() > 0; }, kAnswerFrames))
+        return false;
     while (g_FindLayer->rowCount() < works && !g_FindLayer->listEnded()) {
         const int before = g_FindLayer->rowCount();
         g_FindLayer->onUnderRefresh();
@@ -159,12 +160,14 @@ void feedFigures(std::vector<Row>& rows) {
         game.driver.stepUntil([] { return !g_FindLayer->workList().isLoading(); }, kAnswerFrames);
         game.driver.step(kSettleFrames);
         if (g_FindLayer->rowCount() != kFeedPageSize) {
-            rows.push_back(failedRow(name, 4, fmt::format("a pull-down left {} works", g_FindLayer->rowCount())));
+            rows.push_back(
+                failedRow(name, 4, fmt::format("a pull-down left {} works", g_FindLayer->rowCount())));
             return;
         }
         for (double frame : scrollFrames(game.driver, kScrollRounds)) few.push_back(frame);
         if (!fillFeed(game.driver, kFeedWorks)) {
-            rows.push_back(failedRow(name, 4, fmt::format("the feed stopped at {} works", g_FindLayer->rowCount())));
+            rows.push_back(
+                failedRow(name, 4, fmt::format("the feed stopped at {} works", g_FindLayer->rowCount())));
             return;
         }
         for (double frame : scrollFrames(game.driver, kScrollRounds)) {
@@ -223,7 +226,8 @@ void feedFigures(std::vector<Row>& rows) {
                 return time;
             },
             [&] { return floors.bareFrame(); });
-        rows.push_back(failed ? failedRow(label, 16, "the screen did not open") : ratioRow(label, opening, 16));
+        rows.push_back(failed ? failedRow(label, 16, "the screen did not open")
+                              : ratioRow(label, opening, 16));
     }
 }
 
@@ -236,6 +240,8 @@ void startUpFigure(std::vector<Row>& rows) {
     }
     Paired paired;
     int framesStepped = 0;
+    std::vector<double> starts;
+    std::vector<double> works;
     for (int round = 0; round < kStartRounds; ++round) {
         const double floor = timeOnce([] { testing_support::OffscreenEngine bare; });
         double figure = 0;
@@ -265,8 +271,12 @@ void startUpFigure(std::vector<Row>& rows) {
             // cover's layout) and count in full.
             const double fadeFrame = median(frameTimes);
             figure = startWork;
+            double workFrames = 0;
             for (double frame : frameTimes)
-                if (frame > 2 * fadeFrame) figure += frame;
+                if (frame > 2 * fadeFrame) workFrames += frame;
+            figure += workFrames;
+            starts.push_back(startWork);
+            works.push_back(workFrames);
             framesStepped = frames;
         }
         paired.figures.push_back(figure);
@@ -274,7 +284,9 @@ void startUpFigure(std::vector<Row>& rows) {
         paired.ratios.push_back(figure / floor);
     }
     Row row = ratioRow(name, paired, 3);
-    row.extra = fmt::format("{} frames stepped before the cover; fade frames left out", framesStepped);
+    row.extra = fmt::format(
+        "{} frames stepped before the cover; fade frames left out; start {:.1f} ms, work in frames {:.1f} ms",
+        framesStepped, median(starts), median(works));
     rows.push_back(row);
 }
 

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "colouring") report(bench::colouringFigures());
     if (only.empty() || only == "screens") report(bench::screenFigures());
     if (only.empty() || only == "startup") report(bench::startUpFigures());
-    if (only.empty() || only == "memory") report(bench::memoryFigures(std::filesystem::read_symlink("/proc/self/exe").string()));
+    if (only.empty() || only == "memory")
+        report(bench::memoryFigures(std::filesystem::read_symlink("/proc/self/exe").string()));
     std::printf("%s\n", over ? "some figures are over their limits" : "every figure is within its limit");
     return over ? 1 : 0;
 }

@@ -58,8 +58,8 @@ TEST(SystemNoticeRules, RowTextsAndCommandValues) {
     EXPECT_EQ(systemnotices::bodyText(award), "Second place" + getMessage(1690) + getMessage(1571));
     award.competitionid = 7;
     award.award_exp = 12;
-    std::string full = "Second place" + getMessage(1690) + getMessage(1564) + getMessage(1570) + getMessage(1563) +
-                       getMessage(1571);
+    std::string full = "Second place" + getMessage(1690) + getMessage(1564) + getMessage(1570) +
+                       getMessage(1563) + getMessage(1571);
     string_replace(full, "%num%", "30");
     string_replace(full, "%num%", "12");
     EXPECT_EQ(systemnotices::bodyText(award), full);
@@ -75,7 +75,8 @@ CommonWorkMessLayer* systemList() {
     CommonWorkMessLayer* found = nullptr;
     for (const auto& child : g_BaseScene->getChildren()) {
         auto* screen = dynamic_cast<CommonWorkMessLayer*>(child.get());
-        if (screen && screen != g_CommonWorkMessLayer && screen->viewMode == SystemNotifications) found = screen;
+        if (screen && screen != g_CommonWorkMessLayer && screen->viewMode == SystemNotifications)
+            found = screen;
     }
     return found;
 }
@@ -110,7 +111,8 @@ TEST(SystemNotices, TheMessagesTabStoresTheNoticesAndTheSystemListOpensTheirWork
     SaveManager* settings = SaveManager::getInstance();
     ASSERT_TRUE(idle(driver));
     ASSERT_TRUE(driver.tap("Button_4"));
-    ASSERT_TRUE(driver.stepUntil([&] { return !settings->setting.m_systemNotifyList.empty(); }, kAnswerFrames));
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return !settings->setting.m_systemNotifyList.empty(); }, kAnswerFrames));
     ASSERT_TRUE(idle(driver));
     // A new account hears of the community: four notices, the welcome oldest.
     const auto& store = settings->setting.m_systemNotifyList;
