@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -17,7 +18,7 @@ double median(std::vector<double> values) {
 double percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    const auto at = std::size_t(fraction * double(values.size() - 1) + 0.5);
+    const auto at = std::size_t(std::lround(fraction * double(values.size() - 1)));
     return values[std::min(at, values.size() - 1)];
 }
 

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 tools/format.sh --check
-files=$(git ls-files -- 'src/*.cpp' 'desktop/*.cpp' 'service/*.cpp' 'tools/*.cpp')
+files=$(git ls-files -- 'src/*.cpp' 'desktop/*.cpp' 'service/*.cpp' 'tools/*.cpp' 'bench/*.cpp')
 run-clang-tidy-16 -quiet -extra-arg=-Wno-unknown-warning-option -p "$build" -j "$(nproc)" $files
