@@ -436,7 +436,8 @@ Answer leaderboard(Call& call) {
             .set("avar", user.text("avar"))
             .set("rank", rank)
             .set("userlevel", user.integer("ladderlevel"))
-            .set("speciallevel", user.integer("judgelevel"))
+            // The ladder board's special level is the ladder title; the others' the judge title.
+            .set("speciallevel", user.integer(board == kLadder ? "ladderlevel" : "judgelevel"))
             .set("score", user.integer(column))
             .set("accuracy", user.integer("judgecount")
                                  ? double(user.integer("judgecorrect")) / user.integer("judgecount")

@@ -540,6 +540,31 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
             .run();
     }
 
+    // Six earlier ladder contests: each demo person climbed, slipped or sat one out now and then. They
+    // were held in the settled autumn event, the fourth one seeded below.
+    constexpr long long kLadderRounds = 6;
+    constexpr long long kLadderEvent = 4;
+    for (size_t index = 0; index < users.size(); ++index) {
+        long long level = 1;
+        for (long long round = 1; round <= kLadderRounds; ++round) {
+            if ((static_cast<long long>(index) + round) % 4 == 0) continue;
+            const long long before = level;
+            const long long step = (static_cast<long long>(index) * 3 + round) % 3;
+            if (step == 0 && level < 8) ++level;
+            if (step == 2 && level > 1) --level;
+            const long long change = level > before ? 1 : level < before ? 2 : 0;
+            db.prepare(
+                  "INSERT INTO ladder_log (userid, round, competitionid, workid, change_type, level_before, "
+                  "level_after, rank, defeat_rate, time) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?)")
+                .with(users[index], round, kLadderEvent, change, before, level,
+                      1 + (static_cast<long long>(index) + round) % 9,
+                      (static_cast<long long>(index) * 17 + round * 13) % 100,
+                      now - (kLadderRounds - round + 30) * kDay)
+                .run();
+        }
+        db.prepare("UPDATE users SET ladderlevel = ? WHERE id = ?").with(level, users[index]).run();
+    }
+
     // Activities, one in each phase, the last a PK of two pictures.
     struct ActivityPlan {
         const char* name;

@@ -2,6 +2,7 @@
 // own row first, its tabs and swipes, paging, and a level page that lives only while it is shown.
 #include <gtest/gtest.h>
 
+#include "activities/ActivityJourney.h"
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
 #include "engine/scene/RefPtr.h"
@@ -144,6 +145,102 @@ TEST(LeaderBoard, ALevelPageShowsOneBoardAndGoesWhenItLeaves) {
     page->removeFromParent();
     driver.step(30);
     EXPECT_EQ(page->getReferenceCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Opens a user's level page of one kind, as the screens that link to levels do.
+engine::RefPtr<LeaderBoardLayer> openLevel(int userId, LevelPage kind) {
+    engine::RefPtr<LeaderBoardLayer> page(LeaderBoardLayer::create());
+    page->retain();
+    page->setUserId(userId);
+    page->refreshLayer(false, static_cast<int>(kind));
+    return page;
+}
+
+bool shownIn(const LeaderBoardLayer& page, const std::string& name) {
+    const engine::Node* node = page.findInUI(name);
+    for (; node && node != &page; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return node == &page;
+}
+
+using activity_journey::waitForPictures;
+
+TEST(LeaderBoard, LevelPagesShowTheLevelStripOrTheLadderChartAboveTheirRows) {
+    LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    GameDriver driver;
+    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+    DataManager* hub = DataManager::getInstance();
+
+    // The own drawing level: the held level, the count to the next and the strip with the avatar.
+    engine::RefPtr<LeaderBoardLayer> drawing = openLevel(hub->userid, LevelPage::Drawing);
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return shownRows(*drawing, "Panel_leaderdetail0") > 0; }, kAnswerFrames));
+    EXPECT_TRUE(shownIn(*drawing, "Panel_leader_mode"));
+    EXPECT_FALSE(shownIn(*drawing, "Panel_ladder_mode"));
+    EXPECT_EQ(drawing->getTextHelper("current_level"), getMessage(1534));
+    EXPECT_NE(drawing->getTextHelper("nextlevelcount").find_first_of("0123456789"), std::string::npos);
+    EXPECT_FALSE(shownIn(*drawing, "Text_nextlevelcount_2"));
+    int markers = 0;
+    auto* strip = drawing->findAs<engine::ui::ListView>("ListView_level");
+    ASSERT_NE(strip, nullptr);
+    for (const auto& segment : strip->getItems())
+        if (segment->isVisible() && segment->findWidget("Image_avar")->isVisible()) ++markers;
+    EXPECT_EQ(markers, 1);
+    waitForPictures(driver);
+    driver.saveScreenshot("LeaderBoardLayer_drawinglevel");
+
+    // Scrolled to the rows, the header's bar stays pinned under the title; back up, it is the header's.
+    auto* rows = drawing->findAs<engine::ui::ListView>("ListView_main");
+    rows->scrollToBottom(0.3f);
+    driver.step(40);
+    EXPECT_TRUE(shownIn(*drawing, "Panel_buttom1"));
+    driver.saveScreenshot("LeaderBoardLayer_drawinglevel_scrolled");
+    rows->scrollToTop(0.3f);
+    driver.step(40);
+    EXPECT_FALSE(shownIn(*drawing, "Panel_buttom1"));
+    drawing->removeFromParent();
+    driver.step(30);
+
+    // Another user's judge level reads as theirs and names the accuracy the next title needs.
+    engine::RefPtr<LeaderBoardLayer> judge = openLevel(1, LevelPage::Judge);
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return shownRows(*judge, "Panel_leaderdetail1") > 0; }, kAnswerFrames));
+    EXPECT_EQ(judge->getTextHelper("current_level"), getMessage(1098));
+    EXPECT_TRUE(shownIn(*judge, "Text_nextlevelcount_2"));
+    waitForPictures(driver);
+    driver.saveScreenshot("LeaderBoardLayer_judgelevel");
+    judge->removeFromParent();
+    driver.step(30);
+
+    // A demo player's ladder: the figures and one node per contest, oldest on the left.
+    engine::RefPtr<LeaderBoardLayer> ladder = openLevel(1, LevelPage::Ladder);
+    ASSERT_TRUE(driver.stepUntil([&] { return shownIn(*ladder, "Panel_ladder_mode"); }, kAnswerFrames));
+    EXPECT_FALSE(shownIn(*ladder, "Panel_leader_mode"));
+    EXPECT_EQ(ladder->getTextHelper("ladder_join"), std::to_string(hub->ladderStats.gameCount));
+    EXPECT_GT(hub->ladderStats.gameCount, 0);
+    auto* chart = ladder->findAs<engine::ui::ListView>("ListView_ladder");
+    ASSERT_NE(chart, nullptr);
+    std::vector<Widget*> nodes;
+    for (const auto& item : chart->getItems())
+        if (item->isVisible()) nodes.push_back(item.get());
+    ASSERT_EQ(nodes.size(), hub->ladderHistory.size());
+    ASSERT_FALSE(nodes.empty());
+    EXPECT_EQ(ladder->getTextHelper("ladder_name", nodes.back()),
+              hub->CalculateLadderLevelStringByLevel(hub->ladderHistory.front().level_after));
+    EXPECT_FALSE(nodes.front()->findWidget("Image_connect")->isVisible());
+    // A contest the player sat out reads so instead of a defeat rate.
+    bool satOut = false;
+    for (std::size_t index = 0; index < nodes.size(); ++index)
+        if (hub->ladderHistory[nodes.size() - 1 - index].competitionid == 0)
+            satOut = satOut || ladder->getTextHelper("ladder_rate", nodes[index]) == getMessage(756);
+    EXPECT_TRUE(satOut);
+    waitForPictures(driver);
+    driver.saveScreenshot("LeaderBoardLayer_ladderlevel");
 }
 
 }  // namespace

@@ -116,3 +116,11 @@ void setLaidOutTop(engine::ui::Widget* widget, float top) {
     widget->setFrameRule(rule);
     if (auto* parent = dynamic_cast<engine::ui::Widget*>(widget->getParent())) parent->doLayout();
 }
+
+void setLaidOutBottom(engine::ui::Widget* widget, float bottom) {
+    if (!widget) return;
+    engine::ui::FrameRule rule = widget->getFrameRule();
+    rule.bottom = bottom;
+    widget->setFrameRule(rule);
+    if (auto* parent = dynamic_cast<engine::ui::Widget*>(widget->getParent())) parent->doLayout();
+}

@@ -42,3 +42,5 @@ void setLaidOutWidth(engine::ui::Widget* widget, float width);
 void setLaidOutLeft(engine::ui::Widget* widget, float left);
 // Moves a widget of a layout to a new distance from its parent's top edge.
 void setLaidOutTop(engine::ui::Widget* widget, float top);
+// Moves a widget of a layout to a new distance from its parent's bottom edge.
+void setLaidOutBottom(engine::ui::Widget* widget, float bottom);

@@ -32,6 +32,9 @@ constexpr float kScrollSeconds = 0.2f;
 // A sideways drag longer than this turns the board.
 constexpr float kSwipeDistance = 120.0f;
 constexpr int kPercent = 100;
+// The ladder chart shows this many of the latest contests.
+constexpr int kLadderContests = 10;
+const std::string kLadderRulesPage = "helper/ladder.html";
 // The chosen tab's title reads in ink, the others' in the secondary colour.
 constexpr engine::Color4B kChosenTabColour{51, 51, 51, 255};
 constexpr engine::Color4B kOtherTabColour{98, 98, 98, 255};
@@ -106,10 +109,14 @@ void LeaderBoardLayer::initUIData() {
         view->setScrollBarEnabled(true);
         view->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType type) {
             if (type == engine::ui::ScrollEventType::BounceBottom) onUnderRefresh();
+            if (!isGlobalBoard()) header.ShowPanelbuttom1(list.get());
         });
         view->addTouchEventListener(
             [this](Widget* sender, engine::ui::TouchEventType type) { onButtonTouchRef(sender, type); });
     }
+    if (auto* strip = findAs<engine::ui::ListView>("ListView_level"))
+        strip->addTouchEventListener(
+            [this](Widget* sender, engine::ui::TouchEventType type) { onButtonTouchRef(sender, type); });
 }
 
 void LeaderBoardLayer::initFromLocalData() {
@@ -120,6 +127,12 @@ void LeaderBoardLayer::initFromLocalData() {
     for (const BoardTab& tab : kTabs) setTextHelper(tab.text, getMessage(tab.title));
     setTextHelper("title", getMessage(isGlobalBoard() ? activitymsg::Leaderboards
                                                       : kLevelPageTitles[static_cast<std::size_t>(order)]));
+    if (isGlobalBoard()) return;
+    header.clear();
+    // Without the board tabs the rows start right under the title bar.
+    if (Widget* tabs = findInUI("Panel_leadertype"))
+        setLaidOutTop(list.get(), tabs->getFrameRule().top.value_or(0));
+    if (Widget* level = findInUI("Panel_level")) level->setVisible(true);
 }
 
 void LeaderBoardLayer::onEnter() {
@@ -194,6 +207,7 @@ void LeaderBoardLayer::initLayerUI(bool append) {
         rowCount = 0;
         start = 0;
         setLeaderMode();
+        if (!isGlobalBoard()) showLevelHeader(answer.myScore);
         placeRow(true, answer.myScore);
     }
     for (const LeaderboardData& row : answer.list) placeRow(false, row);
@@ -201,6 +215,51 @@ void LeaderBoardLayer::initLayerUI(bool append) {
         view->forceDoLayout();
         if (!append) view->scrollToTop(kScrollSeconds);
     }
+}
+
+void LeaderBoardLayer::showLevelHeader(const LeaderboardData& own) {
+    if (Widget* tabs = findInUI("Panel_leadertype")) tabs->setVisible(false);
+    if (Widget* level = findInUI("Panel_level")) level->setVisible(true);
+    for (const char* mode : {"Panel_leader_mode", "Panel_ladder_mode"})
+        if (Widget* panel = findInUI(mode)) panel->setVisible(false);
+    ownRow = own;
+    if (order == BoardKind::Ladder) {
+        requestLadderHistory();
+        return;
+    }
+    if (Widget* panel = findInUI("Panel_leader_mode")) panel->setVisible(true);
+    const LevelKind kind = order == BoardKind::Drawing ? LevelKind::Drawing
+                           : order == BoardKind::Judge ? LevelKind::Judge
+                                                       : LevelKind::Wealth;
+    header.initLeadLevelExpBar(kind, own, userId == DataManager::getInstance()->userid);
+}
+
+void LeaderBoardLayer::requestLadderHistory() {
+    const int user = userId;
+    // Either answer leads on; a failure leaves nothing of an earlier user's figures.
+    auto showHistory = [this] {
+        if (!getUIRoot()) return;
+        if (Widget* panel = findInUI("Panel_ladder_mode")) panel->setVisible(true);
+        header.initLadderHistory(ownRow);
+        if (auto* view = list.get()) view->forceDoLayout();
+    };
+    auto requestLog = [this, user, showHistory] {
+        if (!getUIRoot()) return;
+        ScreenRequest::send(
+            *this, [user] { ProtocolManager::getInstance()->SendUserLadderLog(user, kLadderContests); },
+            showHistory, {.showLoading = false, .showFailureBox = false},
+            [showHistory] {
+                DataManager::getInstance()->ladderHistory.clear();
+                showHistory();
+            });
+    };
+    ScreenRequest::send(
+        *this, [user] { ProtocolManager::getInstance()->SendUserLadderStats(user); }, requestLog,
+        {.showLoading = false, .showFailureBox = false},
+        [requestLog] {
+            DataManager::getInstance()->ladderStats = UserLadderStats();
+            requestLog();
+        });
 }
 
 void LeaderBoardLayer::placeRow(bool own, const LeaderboardData& row) {
@@ -292,11 +351,16 @@ void LeaderBoardLayer::onButtonClick(Widget* button) {
         requestLeaderList(0, false);
     }
     if (name == "onToMySubmmitLayer") openUser(button->getTag());
+    if (name == "onToLadderRuleLayer")
+        openWebPage(ProtocolManager::getInstance()->GetServerUrl(static_cast<int>(ServerRoot::Service)) +
+                        kLadderRulesPage,
+                    getMessage(activitymsg::LadderRulesTitle));
     if (auto* view = list.get()) view->setPositionX(0);
 }
 
 void LeaderBoardLayer::onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) {
     BaseLayer::onButtonTouchRef(sender, type);
+    if (!isGlobalBoard()) header.onTouch(sender, type, list.get());
     if (!isGlobalBoard() || !sender || sender != list.get()) return;
     switch (type) {
         case engine::ui::TouchEventType::Began:

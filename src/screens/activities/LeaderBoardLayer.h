@@ -4,6 +4,7 @@
 // that switches boards by tab or by a sideways swipe and keeps its board from one opening to the
 // next; a user's level page is a fresh screen per opening that shows one board for that user.
 #include "records/LadderRecords.h"
+#include "screens/activities/LevelPageHeader.h"
 #include "ui/BaseLayer.h"
 
 namespace engine::ui {
@@ -54,6 +55,8 @@ class LeaderBoardLayer : public BaseLayer {
 
   private:
     void placeRow(bool own, const LeaderboardData& row);
+    void showLevelHeader(const LeaderboardData& own);
+    void requestLadderHistory();
     void initLeaderDetail0Panel(bool own, const LeaderboardData& row);
     void initLeaderDetail1Panel(bool own, const LeaderboardData& row);
     void showRank(Widget* row, int rank);
@@ -70,6 +73,9 @@ class LeaderBoardLayer : public BaseLayer {
     bool loadingMore = false;
     float swipeStartX = 0;
     bool swiping = false;
+    LevelPageHeader header{*this};
+    // The page user's own row of the first page, which the ladder header shows once its requests answered.
+    LeaderboardData ownRow;
 };
 
 extern LeaderBoardLayer* g_LeaderBoardLayer;
