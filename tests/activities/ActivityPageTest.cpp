@@ -14,6 +14,7 @@
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
+#include "user/UserJourney.h"
 #include "util/Clock.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
@@ -38,7 +39,19 @@ bool shown(const std::string& name) {
     return widget && widget->isVisible();
 }
 
-using ActivityPageTest = ActivityJourney;
+class ActivityPageTest : public ActivityJourney {
+  protected:
+    // Types into the open input box and sends it with the box's shown OK button.
+    bool sendFromBox(const std::string& text) {
+        if (!user_journey::idle(driver) || !user_journey::tapOn(driver, *g_MessageBoxLayer, "EditBox_input"))
+            return false;
+        driver.step(2);
+        driver.type(text);
+        if (!user_journey::idle(driver)) return false;
+        const bool second = user_journey::shownOn(*g_MessageBoxLayer, "Button_ok_2");
+        return user_journey::tapOn(driver, *g_MessageBoxLayer, second ? "Button_ok_2" : "Button_ok");
+    }
+};
 
 TEST_F(ActivityPageTest, ACountdownTurnsIntoThePlayingPage) {
     PINTAVO_REQUIRE_SERVICE(service);
@@ -174,6 +187,58 @@ TEST_F(ActivityPageTest, APkShowsItsSidesTakesASupportAndListsItsComments) {
     ASSERT_TRUE(driver.stepUntil([] { return shownRows("Panel_workdetail") > 0; }, kAnswerFrames));
     EXPECT_FALSE(shown("Panel_pkinfo"));
     EXPECT_EQ(shownRows("Panel_usercomment"), 0);
+}
+
+TEST_F(ActivityPageTest, APkTakesACommentAndAReplyFromTheBottomInput) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    open(PkPlaying);
+    ASSERT_TRUE(showsActivity("Picture Duel"));
+    ASSERT_GT(shownRows("Panel_usercomment"), 0);
+    const int commentsBefore = DataManager::getInstance()->pkComments.totalcounts;
+
+    // A new comment: it is listed first once the comments loaded again.
+    ASSERT_TRUE(user_journey::idle(driver));
+    // The buttons lie below the page's first screen, where a finger scrolls to them first.
+    g_ActivityDetailLayer->onButtonClick(g_ActivityDetailLayer->findInUI("Button_pkcomment"));
+    ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
+    ASSERT_TRUE(sendFromBox("Blue all the way, the second picture wins it"));
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return DataManager::getInstance()->pkComments.totalcounts == commentsBefore + 1; },
+        kAnswerFrames));
+    driver.step(kSettleFrames);
+    const PKComment newest = DataManager::getInstance()->pkComments.list.front();
+    EXPECT_EQ(newest.content, "Blue all the way, the second picture wins it");
+    EXPECT_EQ(newest.viaid, 0);
+    EXPECT_EQ(newest.commentatorid, DataManager::getInstance()->userid);
+
+    // A reply to the second row names its writer.
+    auto* list = g_ActivityDetailLayer->findAs<engine::ui::ListView>("ListView_main");
+    std::vector<Widget*> rows;
+    for (const auto& item : list->getItems())
+        if (item->getName() == "Panel_usercomment" && item->isVisible()) rows.push_back(item.get());
+    ASSERT_GE(rows.size(), 2u);
+    const int writer = DataManager::getInstance()->pkComments.list[1].commentatorid;
+    const std::string writerName = DataManager::getInstance()->pkComments.list[1].commentatorname;
+    ASSERT_TRUE(user_journey::idle(driver));
+    g_ActivityDetailLayer->onButtonClick(g_ActivityDetailLayer->findInUI("Button_replycomment", rows[1]));
+    ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
+    ASSERT_TRUE(sendFromBox("Agreed!"));
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return DataManager::getInstance()->pkComments.totalcounts == commentsBefore + 2; },
+        kAnswerFrames));
+    driver.step(kSettleFrames);
+    const PKComment reply = DataManager::getInstance()->pkComments.list.front();
+    EXPECT_EQ(reply.viaid, writer);
+    EXPECT_EQ(reply.vianame, writerName);
+    rows.clear();
+    for (const auto& item : list->getItems())
+        if (item->getName() == "Panel_usercomment" && item->isVisible()) rows.push_back(item.get());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(user_journey::shownOn(*g_ActivityDetailLayer, "Text_user2", rows[0]));
+    EXPECT_EQ(g_ActivityDetailLayer->getTextHelper("user2", rows[0]), writerName);
+    list->jumpToBottom();
+    waitForPictures(driver);
+    driver.saveScreenshot("ActivityDetailLayer_pkcomments");
 }
 
 TEST_F(ActivityPageTest, ASettledActivityShowsItsFinalRanking) {

@@ -389,6 +389,12 @@ void ActivityDetailLayer::onButtonClick(Widget* button) {
         setLeaderTypeMode();
         requestActivityCommentlist(0);
         initPkInfo();
+    } else if (name == "onPkComment") {
+        onCommentClick(0, getMessage(activitymsg::CommentPlaceholder) + " ");
+    } else if (name == "onReplyComment") {
+        auto* row = dynamic_cast<Widget*>(button->getParent());
+        onCommentClick(button->getTag(),
+                       getMessage(activitymsg::RepliedTo) + " " + getTextHelper("user1", row));
     } else if (name == "onSupportFirst") {
         supportSide(0);
     } else if (name == "onSupportSecond") {

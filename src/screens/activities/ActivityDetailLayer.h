@@ -106,6 +106,9 @@ class ActivityDetailLayer : public BaseLayer, public RefreshTarget {
     void onPkInfoLoaded();
     void requestActivityCommentlist(int first);
     void initActivityCommentPanel();
+    // Opens the input for a comment on the PK, or a reply to the user `viaId` (0 for a new one).
+    void onCommentClick(int viaId, const std::string& placeholder);
+    void onSendPkComment(const std::string& content, int viaId);
 
   private:
     void supportSide(int side);

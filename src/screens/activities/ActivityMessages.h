@@ -9,6 +9,7 @@ constexpr int SavedWorkChoice = 1026;
 constexpr int ColourAnew = 1027;
 constexpr int EnterSavedWork = 1028;
 constexpr int ChoosePicture = 1048;
+constexpr int CommentPlaceholder = 654;
 constexpr int OwnLevel = 1534;
 constexpr int OtherLevel = 1098;
 constexpr int ToNextLevel = 1536;

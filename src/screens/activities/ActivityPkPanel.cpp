@@ -9,6 +9,7 @@
 #include "screens/activities/ActivityDetailLayer.h"
 #include "screens/activities/ActivityMessages.h"
 #include "screens/activities/ActivityScreens.h"
+#include "ui/MessageBoxLayer.h"
 #include "ui/PictureAddress.h"
 #include "ui/ScreenRequest.h"
 #include "util/MessageTable.h"
@@ -25,6 +26,8 @@ std::string sideName(const std::string& name, int side) {
     return side == 0 ? name : name + "2";
 }
 
+// The service keeps comments of up to 500 bytes; this many characters always fit.
+constexpr int kPkCommentLength = 120;
 }  // namespace
 
 void ActivityDetailLayer::initPkInfo() {
@@ -130,6 +133,8 @@ void ActivityDetailLayer::initActivityCommentPanel() {
         Widget* row = seekListView(list.get(), rowIndex, commentTemplate.get());
         if (!row) break;
         if (Widget* author = findInUI("Button_avar", row)) author->setTag(comment.commentatorid);
+        if (Widget* replyButton = findInUI("Button_replycomment", row))
+            replyButton->setTag(comment.commentatorid);
         showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), comment.commentatoravar);
         setTextHelper("user1", comment.commentatorname, false, row);
         setTextHelper("reply", getMessage(activitymsg::RepliedTo), false, row);
@@ -154,4 +159,22 @@ void ActivityDetailLayer::initActivityCommentPanel() {
         ++start;
     }
     if (auto* view = list.get()) view->forceDoLayout();
+}
+
+void ActivityDetailLayer::onCommentClick(int viaId, const std::string& placeholder) {
+    ShowMessageBox("", "", kBoxSingleInput);
+    if (!g_MessageBoxLayer) return;
+    g_MessageBoxLayer->setInputText("", placeholder);
+    g_MessageBoxLayer->setInputMaxLength(kPkCommentLength);
+    g_MessageBoxLayer->setCallback(
+        whileOpen([this, viaId] { onSendPkComment(g_MessageBoxLayer->getInput(), viaId); }), nullptr);
+}
+
+void ActivityDetailLayer::onSendPkComment(const std::string& content, int viaId) {
+    ScreenRequest::send(
+        *this,
+        [id = activity.competitionid, content, viaId] {
+            ProtocolManager::getInstance()->SendPkComment(id, content, viaId);
+        },
+        [this] { requestActivityCommentlist(0); }, {.showLoading = false, .stillShowing = stillShowing()});
 }
