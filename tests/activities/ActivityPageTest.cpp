@@ -41,15 +41,15 @@ bool shown(const std::string& name) {
 
 class ActivityPageTest : public ActivityJourney {
   protected:
-    // Types into the open input box and sends it with the box's shown OK button.
-    bool sendFromBox(const std::string& text) {
-        if (!user_journey::idle(driver) || !user_journey::tapOn(driver, *g_MessageBoxLayer, "EditBox_input"))
+    // Types into the comment bar that opens with the keyboard and sends it with the return key.
+    bool sendFromBar(const std::string& text) {
+        if (!driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames))
             return false;
-        driver.step(2);
+        driver.step(kSettleFrames);
         driver.type(text);
-        if (!user_journey::idle(driver)) return false;
-        const bool second = user_journey::shownOn(*g_MessageBoxLayer, "Button_ok_2");
-        return user_journey::tapOn(driver, *g_MessageBoxLayer, second ? "Button_ok_2" : "Button_ok");
+        driver.pressKey(engine::KeyCode::Enter);
+        driver.step(kSettleFrames);
+        return g_MessageBoxLayer->getParent() == nullptr;
     }
 };
 
@@ -189,7 +189,7 @@ TEST_F(ActivityPageTest, APkShowsItsSidesTakesASupportAndListsItsComments) {
     EXPECT_EQ(shownRows("Panel_usercomment"), 0);
 }
 
-TEST_F(ActivityPageTest, APkTakesACommentAndAReplyFromTheBottomInput) {
+TEST_F(ActivityPageTest, APkTakesACommentAndAReplyFromTheCommentBar) {
     PINTAVO_REQUIRE_SERVICE(service);
     open(PkPlaying);
     ASSERT_TRUE(showsActivity("Picture Duel"));
@@ -200,8 +200,7 @@ TEST_F(ActivityPageTest, APkTakesACommentAndAReplyFromTheBottomInput) {
     ASSERT_TRUE(user_journey::idle(driver));
     // The buttons lie below the page's first screen, where a finger scrolls to them first.
     g_ActivityDetailLayer->onButtonClick(g_ActivityDetailLayer->findInUI("Button_pkcomment"));
-    ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
-    ASSERT_TRUE(sendFromBox("Blue all the way, the second picture wins it"));
+    ASSERT_TRUE(sendFromBar("Blue all the way, the second picture wins it"));
     ASSERT_TRUE(driver.stepUntil(
         [&] { return DataManager::getInstance()->pkComments.totalcounts == commentsBefore + 1; },
         kAnswerFrames));
@@ -221,8 +220,7 @@ TEST_F(ActivityPageTest, APkTakesACommentAndAReplyFromTheBottomInput) {
     const std::string writerName = DataManager::getInstance()->pkComments.list[1].commentatorname;
     ASSERT_TRUE(user_journey::idle(driver));
     g_ActivityDetailLayer->onButtonClick(g_ActivityDetailLayer->findInUI("Button_replycomment", rows[1]));
-    ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
-    ASSERT_TRUE(sendFromBox("Agreed!"));
+    ASSERT_TRUE(sendFromBar("Agreed!"));
     ASSERT_TRUE(driver.stepUntil(
         [&] { return DataManager::getInstance()->pkComments.totalcounts == commentsBefore + 2; },
         kAnswerFrames));

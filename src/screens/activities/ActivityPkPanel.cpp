@@ -26,8 +26,6 @@ std::string sideName(const std::string& name, int side) {
     return side == 0 ? name : name + "2";
 }
 
-// The service keeps comments of up to 500 bytes; this many characters always fit.
-constexpr int kPkCommentLength = 120;
 }  // namespace
 
 void ActivityDetailLayer::initPkInfo() {
@@ -162,12 +160,16 @@ void ActivityDetailLayer::initActivityCommentPanel() {
 }
 
 void ActivityDetailLayer::onCommentClick(int viaId, const std::string& placeholder) {
-    ShowMessageBox("", "", kBoxSingleInput);
+    ShowMessageBox("", "", kBoxCommentBar, false, placeholder);
     if (!g_MessageBoxLayer) return;
-    g_MessageBoxLayer->setInputText("", placeholder);
-    g_MessageBoxLayer->setInputMaxLength(kPkCommentLength);
-    g_MessageBoxLayer->setCallback(
-        whileOpen([this, viaId] { onSendPkComment(g_MessageBoxLayer->getInput(), viaId); }), nullptr);
+    g_MessageBoxLayer->setSendCallback(whileOpen([this, viaId] {
+                                           const std::string text =
+                                               g_MessageBoxLayer->getTextField("single_input");
+                                           onSendPkComment(text, viaId);
+                                           if (g_MessageBoxLayer->getParent())
+                                               g_MessageBoxLayer->removeFromParent();
+                                       }),
+                                       nullptr);
 }
 
 void ActivityDetailLayer::onSendPkComment(const std::string& content, int viaId) {
