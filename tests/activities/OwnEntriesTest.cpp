@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include "activities/ActivityJourney.h"
+#include "colouring/DrawManager.h"
+#include "colouring/screens/DrawLayer.h"
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
 #include "engine/widgets/ListView.h"
@@ -144,6 +146,19 @@ TEST_F(OwnEntriesTest, RunningEntriesComeAfterUnenteredJoinsAndFinishedOnesShowT
     EXPECT_EQ(shownRows().size(), 1u);
     waitForPictures(driver);
     driver.saveScreenshot("CompetitionWorkLayer_finished");
+
+    // Back on the running tab, the join not entered yet goes on colouring for its event.
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *g_CompetitionWorkLayer, "Button_playing"));
+    ASSERT_TRUE(driver.stepUntil([] { return g_CompetitionWorkLayer->rowCount() == 2; }, kAnswerFrames));
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *g_CompetitionWorkLayer, "Button_pic", shownRows()[0]));
+    ASSERT_TRUE(driver.stepUntil([] { return g_DrawLayer->getParent() != nullptr; }, kAnswerFrames));
+    EXPECT_EQ(g_DrawLayer->imageName(), std::to_string(open.picid));
+    EXPECT_TRUE(DrawManager::getInstance().inActivity);
+    EXPECT_TRUE(DrawManager::getInstance().resumedFromEntries);
+    EXPECT_EQ(DrawManager::getInstance().currentActivity.competitionid, JudgedPlaying);
+    EXPECT_NE(g_CompetitionWorkLayer->getParent(), nullptr);
 }
 
 }  // namespace
