@@ -673,6 +673,30 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
         .with(roomId, users[2], roomId, users[5])
         .run();
 
+    // An open room of the lotus mandala with two players, its host listed second, and a first few
+    // petals coloured.
+    db.prepare("INSERT INTO rooms (picid, creator, ispublic, createtime) VALUES (101, ?, 1, ?)")
+        .with(users[1], now - 2 * kHour)
+        .run();
+    roomId = db.lastInsertId();
+    const long long lotusPlayers[] = {users[3], users[1]};
+    for (long long player : lotusPlayers) {
+        db.prepare("INSERT INTO room_members (roomid, userid, last_draw_time) VALUES (?, ?, ?)")
+            .with(roomId, player, now - kHour)
+            .run();
+    }
+    constexpr int kLotusSteps = 12;
+    constexpr int kWarmColours[] = {101, 102, 103, 104, 105, 106};
+    for (int step = 1; step <= kLotusSteps; ++step) {
+        db.prepare(
+              "INSERT INTO room_actions (roomid, step, userid, pos_x, pos_y, new_colortype, new_color, "
+              "new_color_additional, old_colortype, old_color, old_color_additional) VALUES (?, ?, ?, ?, 0, "
+              "0, ?, "
+              "0, 0, 0, 0)")
+            .with(roomId, step, lotusPlayers[step % 2], step, kWarmColours[step % 6])
+            .run();
+    }
+
     importRobots(db, resFolder, robotPassword, now);
     db.prepare("INSERT INTO settings (key, value) VALUES ('seeded', ?)").with(timeText(now)).run();
 }

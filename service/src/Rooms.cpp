@@ -89,10 +89,8 @@ Json roomJson(Database& db, long long roomId, long long viewer) {
         .set("totalstep", roomTotalStep(db, roomId))
         .set("createtime", row.integer("createtime"))
         .set("invitelist", invited)
-        .set("actions", Json::object()
-                            .set("totalstep", roomTotalStep(db, roomId))
-                            .set("startstep", 0)
-                            .set("list", Json::array()));
+        // The steps so far, so that a list of rooms shows each room's colouring.
+        .set("actions", roomActionsSince(db, roomId, 0));
 }
 
 long long unseenInvitationCount(Database& db, long long userId) {

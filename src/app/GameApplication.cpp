@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/system/Settings.h"
 #include "net/screens/CoverLayer.h"
+#include "screens/social/RoomScreens.h"
 #include "ui/BaseScene.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ShellTransport.h"
@@ -60,6 +61,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     DrawManager::getInstance().initBrushes();
     initGloablLayers_step1();
     installShellTransport();
+    installRoomScreens();
     // The base scene shows the launch cover whenever it enters.
     if (g_BaseScene) {
         g_BaseScene->setEnterHook([] {

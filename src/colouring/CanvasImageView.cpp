@@ -19,6 +19,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ImageView.h"
 
 namespace {
 
@@ -58,6 +59,23 @@ CanvasImageView* CanvasImageView::createFromPic(const std::string& pictureId, in
     view->setTexture(view->ownTexture.get());
     view->initPicture(pictureId);
     view->setContentSize({float(width), float(height)});
+    return view;
+}
+
+CanvasImageView* CanvasImageView::createFromImageView(engine::ui::ImageView* image) {
+    if (!image) return nullptr;
+    CanvasImageView* view = createFromPic("", kDefaultSide, kDefaultSide);
+    if (!view) return nullptr;
+    view->setContentSize(image->getContentSize());
+    view->setAnchorPoint(image->getAnchorPoint());
+    view->setPosition(image->getPosition());
+    view->setName(image->getName());
+    if (engine::Node* parent = image->getParent()) {
+        const int order = image->getLocalZOrder();
+        engine::RefPtr<engine::ui::ImageView> keep(image);
+        image->removeFromParent();
+        parent->addChild(view, order);
+    }
     return view;
 }
 

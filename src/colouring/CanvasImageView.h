@@ -15,6 +15,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/RefPtr.h"
 
+namespace engine::ui {
+class ImageView;
+}
+
 class CanvasImageView : public engine::Sprite {
   public:
     static constexpr int kDefaultSide = 850;
@@ -28,6 +32,9 @@ class CanvasImageView : public engine::Sprite {
     static CanvasImageView* create();
     // A view with a blank index texture of the given pixel size, bound to the picture.
     static CanvasImageView* createFromPic(const std::string& pictureId, int width, int height);
+    // A canvas view in the place of an image view: the same parent, position, anchor, size, order
+    // and name; the image view leaves its parent. Bind a picture with `initPicture` next.
+    static CanvasImageView* createFromImageView(engine::ui::ImageView* image);
     ~CanvasImageView() override;
     bool init() override;
 

@@ -135,9 +135,11 @@ bool DrawManager::initPicture(const std::string& pictureId, bool skipCanvas,
         }
     }
     const std::string folder = engine::writablePath();
+    // A room's colouring belongs to the room: it never reaches the player's own work of the picture.
     const WorkPaths own =
-        inActivity ? WorkPaths::activity(folder, std::to_string(currentActivity.competitionid), pictureId)
-                   : WorkPaths::plain(folder, pictureId);
+        canvasEngine.isOnline() ? WorkPaths::room(folder, pictureId)
+        : inActivity ? WorkPaths::activity(folder, std::to_string(currentActivity.competitionid), pictureId)
+                     : WorkPaths::plain(folder, pictureId);
     if (!gallerySlotFolder.empty()) {
         workPaths = WorkPaths::slot(workPaths.image.empty() ? own : workPaths, gallerySlotFolder, pictureId);
         // A gallery slot is only ever replayed; its files are never written from here.

@@ -47,6 +47,11 @@ WorkPaths WorkPaths::activity(const std::string& folder, const std::string& acti
     return named(folder, "Activity", activityId + "_" + pictureId);
 }
 
+WorkPaths WorkPaths::room(const std::string& folder, const std::string& pictureId) {
+    if (!isDecimalId(pictureId)) return {};
+    return named(folder, "Room", pictureId);
+}
+
 WorkPaths WorkPaths::slot(const WorkPaths& current, const std::string& slotFolder,
                           const std::string& pictureId) {
     WorkPaths paths = current;

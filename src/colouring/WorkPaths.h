@@ -20,6 +20,8 @@ struct WorkPaths {
     static WorkPaths plain(const std::string& folder, const std::string& pictureId);
     static WorkPaths activity(const std::string& folder, const std::string& activityId,
                               const std::string& pictureId);
+    // An online room's own copy of a picture, apart from the player's plain work of it.
+    static WorkPaths room(const std::string& folder, const std::string& pictureId);
     // Only the action, canvas, background and info paths move to the slot's folder;
     // the image paths of `current` stay.
     static WorkPaths slot(const WorkPaths& current, const std::string& slotFolder,

@@ -3,6 +3,9 @@
 // installs one at start-up; until then pushes only update the room state.
 #include <string>
 
+// The base-scene name of the online rooms' hub, under which a dropped websocket reconnects.
+inline constexpr const char* kOnlineHubName = "OnlineModeMainLayer";
+
 class SocketShell {
   public:
     virtual ~SocketShell() = default;

@@ -4,6 +4,9 @@
 // and failed downloads are simply dropped.
 #include <string>
 
+// The base-scene name of the colouring screen while it shows an online room.
+inline constexpr const char* kOnlineColouringName = "DrawLayer_ol";
+
 class TransportShell {
   public:
     virtual ~TransportShell() = default;

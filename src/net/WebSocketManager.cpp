@@ -86,6 +86,8 @@ void WebSocketManager::onMessage(engine::net::WebSocket&, const std::string& tex
 
 void WebSocketManager::onClose(engine::net::WebSocket&) {
     connected = false;
+    // The service forgets the subscription with the connection; the next room subscribes afresh.
+    ProtocolManager::getInstance()->progressPush = false;
     if (!socket) return;
     // The socket is deleted here, inside its own close callback, which it allows.
     socket.reset();

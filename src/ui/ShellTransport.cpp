@@ -8,10 +8,6 @@
 #include "ui/BaseScene.h"
 #include "ui/LoadingLayer.h"
 
-namespace {
-constexpr const char* kOnlineColouringName = "DrawLayer_ol";
-}
-
 void ShellTransport::showLoadingOverlay(const std::string& text) {
     if (!g_LoadingLayer || !g_BaseScene || g_LoadingLayer->getParent()) return;
     g_LoadingLayer->setLoadingText(text);
@@ -47,7 +43,7 @@ bool ShellTransport::isSocketConnected() const {
 }
 
 void ShellTransport::closeSocket() {
-    ProtocolManager::getInstance()->SendCloseWebSocket();
+    WebSocketManager::getInstance()->WSclose();
 }
 
 void installShellTransport() {

@@ -5,15 +5,21 @@
 
 #include <string>
 
+#include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
+#include "colouring/screens/RoomDrawing.h"
+#include "data/DataManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PageView.h"
+#include "net/TransportShell.h"
 #include "screens/social/CreateRoomLayer.h"
+#include "social/RoomJourney.h"
 #include "support/GameDriver.h"
 #include "user/UserJourney.h"
 
 namespace {
 
+using room_journey::tapWidget;
 using testing_support::GameDriver;
 using testing_support::LocalService;
 using user_journey::idle;
@@ -61,13 +67,6 @@ Widget* cellOf(CreateRoomLayer& screen, int picture) {
         for (const auto& child : node->getChildren()) open.push_back(child.get());
     }
     return nullptr;
-}
-
-bool tapWidget(GameDriver& driver, const Widget* widget) {
-    if (!widget) return false;
-    const engine::Size size = widget->getContentSize();
-    driver.tapAt(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
-    return true;
 }
 
 }  // namespace
@@ -131,4 +130,11 @@ TEST(CreateRoom, APrivateRoomIsCreatedForTheChosenPicture) {
         },
         kAnswerFrames));
     EXPECT_EQ(newestRoom(service).picture, 302);
+
+    // The new room opens in the colouring screen, under the room screen's name and online.
+    ASSERT_TRUE(driver.stepUntil(room_journey::colouringInRoom, kAnswerFrames));
+    EXPECT_TRUE(screen->created);
+    EXPECT_TRUE(DrawManager::getInstance().isOnline());
+    EXPECT_EQ(g_DrawLayer->imageName(), "302");
+    EXPECT_EQ(g_DrawLayer->room().gameId(), DataManager::getInstance()->currentGame.info.gameid);
 }

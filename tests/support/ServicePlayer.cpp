@@ -32,6 +32,9 @@ ServicePlayer::ServicePlayer(const LocalService& service, const std::string& acc
     id = login["userid"].GetInt();
 }
 
+ServicePlayer::ServicePlayer(const LocalService& service, std::string accessToken, int userId)
+    : port(service.port()), token(std::move(accessToken)), id(userId) {}
+
 rapidjson::Document ServicePlayer::post(const std::string& script, const std::string& body) const {
     httplib::Client client("127.0.0.1", port);
     const httplib::Headers headers = gameHeaders(token);

@@ -14,6 +14,8 @@ class ServicePlayer {
   public:
     // Registers and logs in `account`; ready() says whether both worked.
     ServicePlayer(const LocalService& service, const std::string& account);
+    // A player already logged in elsewhere (the game under test), by its token.
+    ServicePlayer(const LocalService& service, std::string accessToken, int userId);
 
     bool ready() const { return !token.empty(); }
     int userId() const { return id; }

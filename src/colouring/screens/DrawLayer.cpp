@@ -17,6 +17,7 @@
 #include "colouring/screens/LatestUsedColorLayer.h"
 #include "colouring/screens/PalatteLayer.h"
 #include "colouring/screens/PhotoBackgroundMode.h"
+#include "colouring/screens/RoomDrawing.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
@@ -31,6 +32,7 @@
 #include "engine/widgets/ZoomScrollView.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "net/TransportShell.h"
 #include "platform/SDKManager.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
@@ -126,7 +128,9 @@ const OpenerRegistration pictureOpener(OpenedThing::Picture, [](int pictureId, c
 }  // namespace
 
 DrawLayer::DrawLayer()
-    : hooks(std::make_unique<DrawScreenHooks>(*this)), photo(std::make_unique<PhotoBackgroundMode>(*this)) {}
+    : hooks(std::make_unique<DrawScreenHooks>(*this)),
+      photo(std::make_unique<PhotoBackgroundMode>(*this)),
+      roomDrawing(std::make_unique<RoomDrawing>(*this)) {}
 
 DrawLayer::~DrawLayer() {
     DrawManager::getInstance().engine().setHooks(nullptr);
@@ -235,6 +239,7 @@ void DrawLayer::initUIData() {
     if (coverHead) coverHead->setVisible(false);
     setTextHelper("debug", "");
     setTextHelper("slidermode", getMessage(kMsgSlideHint));
+    roomDrawing->takeTemplates();
     if (!scroll) return;
     scroll->setBounceEnabled(false);
     scroll->setTouchEnabled(true);
@@ -316,6 +321,7 @@ void DrawLayer::initFromLocalData() {
         updateCanvas();
     }
     updateSelectColorDisplay();
+    roomDrawing->enter();
 }
 
 void DrawLayer::layoutCanvas() {
@@ -350,6 +356,12 @@ void DrawLayer::onExit() {
     if (g_DropDownLayer && g_DropDownLayer->getParent()) g_DropDownLayer->removeFromParentAndCleanup(false);
     pickerMode = false;
     pickerLock = false;
+    // Whichever way the room was left, its pushes end and its name goes with it.
+    if (roomDrawing->onlineMode() == 1) {
+        roomDrawing->leaveRoomState();
+        if (roomScreenHooks().leftRoom) roomScreenHooks().leftRoom(roomDrawing->gameId());
+    }
+    if (getName() == kOnlineColouringName) setName("");
     BaseLayer::onExit();
 }
 
@@ -359,6 +371,7 @@ void DrawLayer::update(float delta) {
     ++frameCounter;
     show.frame(frameCounter);
     playFillQueue();
+    if (!roomDrawing->frame()) return;
     stepLongPress();
     stepZoom(delta);
     updateZoomButton();
@@ -641,6 +654,8 @@ void DrawLayer::onButtonClick(Widget* button) {
         setColourPickerMode(false);
     } else if (name == "onMyBack") {
         if (getParent()) onBackButtonClick(button);
+    } else if (name == "onRoomManage") {
+        roomDrawing->onRoomManage();
     }
 }
 
@@ -660,6 +675,10 @@ bool DrawLayer::undo() {
     if (!engine.fillQueue().empty()) return false;
     DrawActionList inverse;
     if (engine.undo(inverse) <= 0) return false;
+    if (roomDrawing->onlineMode() == 1) {
+        roomDrawing->pendingSteps = inverse;
+        roomDrawing->sendDrawActions();
+    }
     updateCanvas();
     UserStatManager::getInstance()->StatPaintUndo();
     return true;
@@ -934,6 +953,10 @@ void DrawLayer::drawOnImage(engine::Vec2 pixel, int fillMode) {
     } else {
         engine.drawOnPixel(pixel.x, pixel.y, current, mode, steps);
     }
+    if (roomDrawing->onlineMode() == 1 && !steps.empty()) {
+        roomDrawing->pendingSteps = steps;
+        roomDrawing->sendDrawActions();
+    }
     if (CanvasEngine::passedHistoryWarning(before, engine.history().size()))
         ShowMessageBox(getMessage(kMsgHistoryNearlyFull), getMessage(kMsgNoticeTitle), kBoxNotice);
 }
@@ -1021,4 +1044,42 @@ void DrawLayer::zoomResume() {
     } else {
         view->setInnerContainerPosition({0, 0});
     }
+}
+
+// --- online rooms ----------------------------------------------------------------------------
+
+void DrawLayer::setOnlineMode(int mode) {
+    roomDrawing->setOnlineMode(mode);
+}
+
+void DrawLayer::createRoom() {
+    roomDrawing->createRoom();
+}
+
+void DrawLayer::sendDrawAction(const DrawActionInfo& step) {
+    roomDrawing->sendDrawAction(step);
+}
+
+void DrawLayer::sendDrawActions() {
+    roomDrawing->sendDrawActions();
+}
+
+void DrawLayer::syncDrawAction() {
+    roomDrawing->syncDrawAction();
+}
+
+void DrawLayer::updateUserActiveTime(int userId) {
+    roomDrawing->updateUserActiveTime(userId);
+}
+
+void DrawLayer::refreshUserStatus() {
+    roomDrawing->refreshUserStatus();
+}
+
+void DrawLayer::initPanelUserList() {
+    roomDrawing->initPanelUserList();
+}
+
+void DrawLayer::showMessagePanel(bool show) {
+    roomDrawing->showMessagePanel(show);
 }

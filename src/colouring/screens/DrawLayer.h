@@ -18,6 +18,7 @@
 class CanvasImageView;
 class DrawScreenHooks;
 class PhotoBackgroundMode;
+class RoomDrawing;
 namespace engine::ui {
 class ZoomScrollView;
 }
@@ -140,6 +141,23 @@ class DrawLayer : public BaseLayer {
     // Runs the handler another screen set for the name; false when there is none.
     bool runButtonHandler(const std::string& callbackName, Widget* button);
 
+    // --- online rooms ---
+    void setOnlineMode(int mode);
+    // Creates a room for the set picture on the service and opens it.
+    void createRoom();
+    void sendDrawAction(const DrawActionInfo& step);
+    void sendDrawActions();
+    // Merges the room progress that the data hub holds into the canvas.
+    void syncDrawAction();
+    void updateUserActiveTime(int userId);
+    void refreshUserStatus();
+    void initPanelUserList();
+    void showMessagePanel(bool show);
+    // Entering a room again is up to the player, from the room screens.
+    void ReJoinGame() {}
+    void reconnectWebSocket() {}
+    RoomDrawing& room() { return *roomDrawing; }
+
   private:
     void onCanvasTouch(engine::ui::TouchEventType type);
     void onCanvasTap();
@@ -164,6 +182,7 @@ class DrawLayer : public BaseLayer {
 
     std::unique_ptr<DrawScreenHooks> hooks;
     std::unique_ptr<PhotoBackgroundMode> photo;
+    std::unique_ptr<RoomDrawing> roomDrawing;
     AutoColourShow show;
     std::map<std::string, std::function<void(Widget*)>> buttonHandlers;
     std::string picture = "1";

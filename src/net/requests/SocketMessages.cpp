@@ -77,6 +77,10 @@ bool ProtocolManager::RepAutoGetProgressStart(const rapidjson::Document& documen
     WSData<DrawActionList_net> message;
     message.createFromJson(document);
     roomPushState().progress = message.data;
+    DataManager* hub = DataManager::getInstance();
+    hub->onlineTotalStep = message.data.totalstep;
+    hub->onlineStartStep = message.data.startstep;
+    hub->onlineActions = message.data.list;
     if (SocketShell* shell = shellOf()) shell->syncDrawAction();
     return true;
 }
@@ -89,6 +93,7 @@ bool ProtocolManager::RepAutoGetNewInviteCount(const rapidjson::Document& docume
     WSData<NumberData> message;
     message.createFromJson(document);
     roomPushState().newInviteCount = message.data.num;
+    DataManager::getInstance()->newInviteCount = message.data.num;
     return true;
 }
 
@@ -96,6 +101,7 @@ bool ProtocolManager::RepAutoGetRoomNewPlayerInfo(const rapidjson::Document& doc
     WSData<UserInfo> message;
     message.createFromJson(document);
     roomPushState().players = message.datalist;
+    DataManager::getInstance()->currentGame.info.userlist = message.datalist;
     if (SocketShell* shell = shellOf()) shell->refreshRoomManager();
     return true;
 }
@@ -104,6 +110,7 @@ bool ProtocolManager::RepAutoGetNewApplyFriendCount(const rapidjson::Document& d
     WSData<NumberData> message;
     message.createFromJson(document);
     roomPushState().newApplyCount = message.data.num;
+    DataManager::getInstance()->newApplyCount = message.data.num;
     return true;
 }
 

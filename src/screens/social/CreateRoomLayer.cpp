@@ -4,20 +4,20 @@
 #include <string>
 
 #include "colouring/CanvasImageView.h"
+#include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
 #include "data/AssetManager.h"
 #include "data/CsvParser.h"
-#include "data/DataManager.h"
 #include "data/UserStatManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/Text.h"
-#include "net/ProtocolManager.h"
 #include "screens/gifts/GiftPicker.h"
 #include "ui/ListRows.h"
+#include "ui/PictureAddress.h"
 #include "ui/ScreenRegistry.h"
-#include "ui/ScreenRequest.h"
 #include "util/MessageTable.h"
 
 CreateRoomLayer* g_CreateRoomLayer = nullptr;
@@ -51,6 +51,31 @@ engine::ui::Button* findButtonByTag(engine::Node* node, int tag) {
         if (auto* found = findButtonByTag(child.get(), tag)) return found;
     }
     return nullptr;
+}
+
+// The picture in a cell: its line art in a canvas view when the region data is here, the
+// catalogue's preview of it otherwise, under the selection mark either way.
+void addPicturePreview(engine::ui::Button* button, const std::string& pictureId) {
+    const engine::Size size = button->getContentSize();
+    engine::Node* preview = nullptr;
+    if (DrawManager::getInstance().checkDrawDataExist(pictureId)) {
+        CanvasImageView* canvas = CanvasImageView::createFromPic(pictureId, kPreviewSide, kPreviewSide);
+        if (!canvas) return;
+        canvas->setContentSize(size);
+        canvas->enableCanvas();
+        // Nothing coloured yet: the line art on white.
+        canvas->setCanvas(CanvasMap{});
+        preview = canvas;
+    } else {
+        auto* image = engine::ui::ImageView::create();
+        image->ignoreContentAdaptWithSize(false);
+        image->setContentSize(size);
+        showImageAddress(image, AssetManager::getInstance()->getPictureData(pictureId).m_url);
+        preview = image;
+    }
+    preview->setAnchorPoint({0.5f, 0.5f});
+    preview->setPosition({size.width / 2, size.height / 2});
+    button->addChild(preview, -1);
 }
 
 }  // namespace
@@ -143,19 +168,8 @@ void CreateRoomLayer::initFromLocalData() {
             auto* button = findAs<engine::ui::Button>("Button_pic", cell);
             Widget* mark = findInUI("Button_selected", cell);
             if (button) {
-                if (auto* preview =
-                        CanvasImageView::createFromPic(picture.name, kPreviewSide, kPreviewSide)) {
-                    preview->setContentSize(button->getContentSize());
-                    button->loadTextures(kNoImage, kNoImage, {});
-                    // Under the selection mark.
-                    button->addChild(preview, -1);
-                    preview->setAnchorPoint({0.5f, 0.5f});
-                    preview->enableCanvas();
-                    // Nothing coloured yet: the line art on white.
-                    preview->setCanvas(CanvasMap{});
-                    preview->setPosition(
-                        {button->getContentSize().width / 2, button->getContentSize().height / 2});
-                }
+                button->loadTextures(kNoImage, kNoImage, {});
+                addPicturePreview(button, picture.name);
                 button->setTag(pictureId);
             }
             if (pagesBuilt == kDefaultPage + 1 && !defaultTaken) {
@@ -252,18 +266,8 @@ void CreateRoomLayer::onChangePrivate() {
 }
 
 void CreateRoomLayer::onCreateRoom() {
-    // The room's picture is the one last handed to the colouring screen.
-    const std::string picture = g_DrawLayer ? g_DrawLayer->imageName() : std::to_string(selectedPictureId);
-    created = false;
-    // The service creates every room public; a private one is taken out of the open-room list next.
-    ScreenRequest::send(
-        *this, [picture] { ProtocolManager::getInstance()->SendCreateGame(picture); },
-        [this] {
-            if (publicRoom) return;
-            const int room = DataManager::getInstance()->currentGame.info.gameid;
-            ScreenRequest::send(
-                *this, [room] { ProtocolManager::getInstance()->SendUpdateRoomStatus(room, 0); }, [] {});
-        });
+    // The colouring screen creates the room for the picture last handed to it and opens it.
+    if (g_DrawLayer) g_DrawLayer->createRoom();
     UserStatManager::getInstance()->StatCreateMultigameCount();
 }
 
