@@ -8,11 +8,14 @@
 #include "data/DataManager.h"
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
 #include "screens/user/LookModeLayer.h"
 #include "screens/user/MySubmmitLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "user/UserJourney.h"
+#include "util/MessageTable.h"
 
 namespace {
 
@@ -77,6 +80,31 @@ class WorksModesTest : public ::testing::Test {
     engine::RefPtr<MySubmmitLayer> page;
     LookModeLayer* drawer = nullptr;
 };
+
+// The text of the floating notice shown over the page, if any.
+std::string noticeOn(MySubmmitLayer& page) {
+    for (const auto& child : page.getUIRoot()->getChildren()) {
+        if (child->getChildren().empty()) continue;
+        if (auto* line = dynamic_cast<engine::ui::Text*>(child->getChildren().front().get()))
+            return line->getString();
+    }
+    return {};
+}
+
+TEST_F(WorksModesTest, APullPastTheLastWorkSaysThereAreNoMore) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    const int works = page->shownWorkCount();
+    page->onUnderRefresh();
+    ASSERT_TRUE(driver.stepUntil([&] { return noticeOn(*page) == getMessage(623); }, kAnswerFrames));
+    EXPECT_EQ(page->shownWorkCount(), works) << "the works shown stay";
+    // The service ended the list, so the next pull starts the tab again from its first page.
+    driver.step(120);
+    ASSERT_EQ(noticeOn(*page), "");
+    page->onUnderRefresh();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return noticeOn(*page) == getMessage(noticeLookOf(kLoadDone).messageId); }, kAnswerFrames));
+    EXPECT_EQ(page->shownWorkCount(), works);
+}
 
 TEST_F(WorksModesTest, TheDrawerLaysTheWorksOutInEachMode) {
     PINTAVO_REQUIRE_SERVICE(service);

@@ -40,6 +40,7 @@
 #include "screens/user/VoiceRecordLayer.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "ui/LikeButton.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/MoreLayer.h"
@@ -121,7 +122,7 @@ constexpr int kJudgeBoard = 3;
 constexpr int kWealthBoard = 4;
 constexpr int kFollow = 0;
 constexpr int kUnfollow = 1;
-constexpr int kNoMoreData = 4038;
+constexpr int kServiceNoMoreData = 4038;
 constexpr int kNotLiked = 4000;
 constexpr int kAlreadyLiked = 4033;
 constexpr int kSentGiftPage = 10;
@@ -676,7 +677,8 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
             [shown] { openGiftsSent(shown); }, {.showLoading = false, .showFailureBox = false},
             [shown] {
                 // Nothing sent yet still opens the record, empty.
-                if (DataManager::getInstance()->lastErrorCode != kNoMoreData) return showRequestFailureBox();
+                if (DataManager::getInstance()->lastErrorCode != kServiceNoMoreData)
+                    return showRequestFailureBox();
                 DataManager::getInstance()->openWorkIds.clear();
                 openGiftsSent(shown);
             });
@@ -827,7 +829,10 @@ void MySubmmitLayer::requestUserWorks(int page) {
         },
         [this, tab] {
             loadingWorks = false;
-            if (tab != currentTab) return;
+            if (tab != currentTab) {
+                pulledWorks = false;
+                return;
+            }
             const UserWorksInfo& answer = DataManager::getInstance()->userWorks;
             pageWorks = UserWorksidInfo{answer.userid,           answer.avar,
                                         answer.nickname,         {},
@@ -838,21 +843,28 @@ void MySubmmitLayer::requestUserWorks(int page) {
             if (mainPage && g_MainLayer) g_MainLayer->initNews();
             if (pageWorks.workIds.empty() && currentPage != 0) {
                 worksEnded = true;
+                reportPull(kNoMoreData);
                 return;
             }
             initForUserWorks(currentPage != 0);
+            reportPull(kLoadDone);
         },
         {.showLoading = false,
          .showFailureBox = false,
          .stillShowing = [this, shown] { return userId == shown; }},
         [this, tab] {
             loadingWorks = false;
-            if (tab != currentTab) return;
+            if (tab != currentTab) {
+                pulledWorks = false;
+                return;
+            }
             // The service has no more works, or failed: the next pull starts the tab again.
-            if (DataManager::getInstance()->lastErrorCode == kNoMoreData) {
+            if (DataManager::getInstance()->lastErrorCode == kServiceNoMoreData) {
                 worksEnded = true;
+                reportPull(kNoMoreData);
             } else {
                 pageWorks = UserWorksidInfo{};
+                reportPull(kLoadFailed);
             }
             currentPage = -1;
         });
@@ -860,8 +872,17 @@ void MySubmmitLayer::requestUserWorks(int page) {
 
 void MySubmmitLayer::onUnderRefresh() {
     if (currentTab != UserTab::Works && currentTab != UserTab::Sponsored) return;
-    if (loadingWorks || (worksEnded && currentPage >= 0)) return;
+    if (loadingWorks) return;
+    pulledWorks = true;
+    if (worksEnded && currentPage >= 0) return reportPull(kNoMoreData);
     requestUserWorks(currentPage + 1);
+}
+
+void MySubmmitLayer::reportPull(int code) {
+    // Only a pull the player made says how it ended; the page's own loads stay quiet.
+    if (!pulledWorks) return;
+    pulledWorks = false;
+    setSuspensionFrame(code);
 }
 
 void MySubmmitLayer::CurrentListAddToALLList() {

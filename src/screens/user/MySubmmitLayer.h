@@ -136,6 +136,8 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     void reloadFollowedFeed();
     void hideTabRows();
     void showModePanel();
+    // Shows how a pull for more works ended (a notice code).
+    void reportPull(int code);
     void fitModePanel();
     void CurrentListAddToALLList();
     void initType0WorkListPanel(const UserWorksidInfo& works);
@@ -165,6 +167,8 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     std::vector<UserWorkRow> workRows;
     bool loadingWorks = false;
     bool worksEnded = false;
+    // The works request on its way was asked for by a pull at the list's end.
+    bool pulledWorks = false;
     bool followChanged = false;
     int userId = 0;
     UserWorksidInfo pageWorks;
