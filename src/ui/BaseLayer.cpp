@@ -21,6 +21,7 @@
 #include "ui/RuntimeLayer.h"
 #include "ui/ScreenParticles.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/SwipePaging.h"
 #include "ui/ThemeColours.h"
 #include "ui/WebImage.h"
 
@@ -564,6 +565,26 @@ void BaseLayer::onUnderRefreshDone(int code) {
 
 void BaseLayer::setUnderSpace() {
     if (pullRefresh) pullRefresh->setUnderSpace();
+}
+
+void BaseLayer::setListViewSwipe(engine::ui::ListView* list, std::function<SwipePages()> pages) {
+    if (!swipePaging) swipePaging = std::make_unique<SwipePaging>(*this);
+    swipePaging->watch(list, std::move(pages));
+}
+
+void BaseLayer::onHorizontalScroll(Widget* sender, engine::ui::TouchEventType type,
+                                   engine::ui::ListView* list, int page, int firstPage, int lastPage) {
+    if (!sender || !list) return;
+    if (!swipePaging) swipePaging = std::make_unique<SwipePaging>(*this);
+    engine::Vec2 point = sender->getTouchMovePosition();
+    if (type == engine::ui::TouchEventType::Began) point = sender->getTouchBeganPosition();
+    if (type == engine::ui::TouchEventType::Ended || type == engine::ui::TouchEventType::Canceled)
+        point = sender->getTouchEndPosition();
+    swipePaging->onTouch(type, point, list, {page, firstPage, lastPage});
+}
+
+void BaseLayer::ScrollLeftAndRightCallback2(engine::ui::ListView* list, int /*code*/) {
+    if (list && swipePaging) list->setPositionX(swipePaging->restingPositionX());
 }
 
 void BaseLayer::setSuspensionFrame(int code) {

@@ -27,6 +27,8 @@ class ListView;
 enum class ScrollEventType;
 }  // namespace engine::ui
 class PullRefresh;
+class SwipePaging;
+struct SwipePages;
 
 using engine::ui::Widget;
 
@@ -201,6 +203,19 @@ class BaseLayer : public engine::ui::Layout {
     void onUnderRefreshDone(int code);
     // Keeps the foot row at the bottom of a short list; call after filling the list.
     void setUnderSpace();
+    // --- swipe paging (src/ui/SwipePaging.h) ---------------------------------------------------
+    // Pages `list` sideways by the finger; `pages` tells where the screen stands when a touch comes.
+    void setListViewSwipe(engine::ui::ListView* list, std::function<SwipePages()> pages);
+    // Feeds one touch event of `sender` to the paging of `list`, at the screen's `page` of
+    // `firstPage` to `lastPage`; for screens that pass their list's touches on themselves.
+    void onHorizontalScroll(Widget* sender, engine::ui::TouchEventType type, engine::ui::ListView* list,
+                            int page, int firstPage, int lastPage);
+    // A page change slid the list aside (PageSwipe): the screen shows that page and puts the list back.
+    virtual void ScrollLeftAndRightCallback(engine::ui::ListView* /*list*/, int /*direction*/) {}
+    // A drag snapped back: the list rests again.
+    virtual void ScrollLeftAndRightCallback2(engine::ui::ListView* list, int code);
+    SwipePaging* getSwipePaging() const { return swipePaging.get(); }
+
     // Shows the floating notice of `code` over the screen for a second.
     void setSuspensionFrame(int code);
     PullRefresh* getPullRefresh() const { return pullRefresh.get(); }
@@ -228,6 +243,7 @@ class BaseLayer : public engine::ui::Layout {
     unsigned generation = 1;
     std::shared_ptr<int> openToken;
     std::unique_ptr<PullRefresh> pullRefresh;
+    std::unique_ptr<SwipePaging> swipePaging;
     engine::RefPtr<Widget> noticeFrame;
 };
 

@@ -10,12 +10,14 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/ListView.h"
 #include "support/GameDriver.h"
 #include "ui/BaseLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/RuntimeLayer.h"
 #include "ui/ScreenParticles.h"
 #include "ui/ScreenRequest.h"
+#include "ui/SwipePaging.h"
 
 namespace {
 
@@ -434,4 +436,95 @@ TEST_F(ShellTest, ParticleEffectsAreTaggedColouredInTurnAndRemovedAfterTheirTime
     EXPECT_GE(shot->getPositionX(), 160);
     EXPECT_LT(shot->getPositionX(), 480);
     EXPECT_GE(shot->getPositionY(), 600);
+}
+
+namespace {
+
+// A screen that pages a list of twenty rows among pages 0 to 2.
+class SwipeProbeLayer : public BaseLayer {
+  public:
+    static SwipeProbeLayer* create() { return engine::create<SwipeProbeLayer>(); }
+    std::string getLayerName() const override { return "SampleLayer"; }
+    void initUIData() override {
+        BaseLayer::initUIData();
+        list = engine::ui::ListView::create();
+        list->setContentSize({640, 800});
+        list->setPosition(0, 100);
+        for (int index = 0; index < 20; ++index) {
+            auto* row = engine::ui::Button::create();
+            row->setContentSize({640, 100});
+            list->pushBackCustomItem(row);
+        }
+        getUIRoot()->addChild(list);
+        setListViewSwipe(list, [this] { return SwipePages{page, 0, 2}; });
+    }
+    void ScrollLeftAndRightCallback(engine::ui::ListView* paged, int direction) override {
+        turns.push_back(direction);
+        page += direction == kSwipeToNext ? 1 : -1;
+        paged->setPositionX(0);
+    }
+    void ScrollLeftAndRightCallback2(engine::ui::ListView* paged, int code) override {
+        ++snapsBack;
+        BaseLayer::ScrollLeftAndRightCallback2(paged, code);
+    }
+    engine::ui::ListView* list = nullptr;
+    int page = 1;
+    std::vector<int> turns;
+    int snapsBack = 0;
+};
+
+}  // namespace
+
+TEST_F(ShellTest, SwipesPageTheListSidewaysByDistanceOrSpeedWithinItsPages) {
+    engine::RefPtr<SwipeProbeLayer> screen(SwipeProbeLayer::create());
+    scene->addChild(screen.get());
+    settle();
+    struct Case {
+        const char* what;
+        int startPage;
+        float dx, dy;
+        int steps;  // frames the drag takes
+        std::vector<int> turns;
+        int snapsBack;
+    };
+    const Case cases[] = {
+        {"a short drag is no gesture", 1, 18, 0, 20, {}, 0},
+        {"a slow drag to 30 % snaps back", 1, 192, 0, 30, {}, 1},
+        {"a slow drag to 34 % pages back", 1, 218, 0, 30, {kSwipeToPrevious}, 0},
+        {"a slow drag left pages on", 1, -230, 0, 30, {kSwipeToNext}, 0},
+        {"a quick flick pages at any distance", 1, -60, 0, 6, {kSwipeToNext}, 0},
+        {"the first page has nothing to its left", 0, 300, 0, 30, {}, 0},
+        {"the last page has nothing to its right", 2, -300, 0, 30, {}, 0},
+        {"a vertical drag scrolls the list", 1, 30, 300, 30, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen->page = c.startPage;
+        screen->turns.clear();
+        screen->snapsBack = 0;
+        screen->list->jumpToTop();
+        const float top = screen->list->getInnerContainerPosition().y;
+        const engine::Vec2 from{320, 500};
+        driver.press(from);
+        driver.step();
+        for (int step = 1; step <= c.steps; ++step) {
+            driver.moveTo(from + engine::Vec2{c.dx, c.dy} * (static_cast<float>(step) / c.steps));
+            driver.step();
+        }
+        const float heldAt = screen->list->getPositionX();
+        if (c.startPage == 0 || c.startPage == 2 || c.dy != 0 || std::abs(c.dx) <= 20) {
+            EXPECT_FLOAT_EQ(heldAt, 0) << "the list stays put";
+        } else {
+            EXPECT_NEAR(heldAt, c.dx - 20 * (c.dx > 0 ? 1 : -1), 25) << "the list follows the finger";
+        }
+        driver.release(from + engine::Vec2{c.dx, c.dy});
+        driver.step(20);
+        EXPECT_EQ(screen->turns, c.turns);
+        EXPECT_EQ(screen->snapsBack, c.snapsBack);
+        EXPECT_FLOAT_EQ(screen->list->getPositionX(), 0);
+        if (c.dy != 0) {
+            EXPECT_GT(screen->list->getInnerContainerPosition().y, top) << "the rows moved up";
+        }
+        settle();
+    }
 }
