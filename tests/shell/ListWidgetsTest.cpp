@@ -1,0 +1,112 @@
+// The list whose items grow at its leading edge, and the picture with a timed sweep.
+#include <gtest/gtest.h>
+
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/Text.h"
+#include "support/WidgetStage.h"
+#include "ui/AdvanceListView.h"
+#include "ui/SkillButton.h"
+
+namespace {
+
+constexpr float kFull = 480;
+
+class ListWidgetsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(stage.ready()) << stage.error();
+        list = AdvanceListView::create();
+        list->setContentSize({640, 800});
+        stage.scene()->addChild(list);
+    }
+    // An item as the catalogue makes them: a picture and a title in a panel.
+    engine::ui::Layout* addItem(const std::string& name = AdvanceListView::kItemName) {
+        auto* item = engine::ui::Layout::create();
+        item->setName(name);
+        item->setContentSize({640, kFull});
+        auto* picture = engine::ui::ImageView::create();
+        picture->setName("Image_recommendpicitem");
+        item->addChild(picture);
+        auto* title = engine::ui::Text::create("Garden", 28);
+        title->setName("Text_recommendtitle");
+        item->addChild(title);
+        list->pushBackCustomItem(item);
+        return item;
+    }
+    static float heightOf(engine::ui::Widget* item) { return item->getContentSize().height; }
+    static int titleOpacity(engine::ui::Widget* item) {
+        return item->findWidget("Text_recommendtitle")->getOpacity();
+    }
+
+    testing_support::WidgetStage stage;
+    AdvanceListView* list = nullptr;
+};
+
+TEST_F(ListWidgetsTest, WithoutScalingEveryItemIsFullWithItsTitleHidden) {
+    for (int i = 0; i < 3; ++i) addItem();
+    list->calculateChildrenSize();
+    for (const auto& item : list->getItems()) {
+        EXPECT_FLOAT_EQ(heightOf(item.get()), kFull);
+        EXPECT_EQ(titleOpacity(item.get()), 0);
+    }
+}
+
+TEST_F(ListWidgetsTest, AtTheTopTheFirstItemIsFullAndTheNextOnesSmallWithTitles) {
+    std::vector<engine::ui::Layout*> items;
+    for (int i = 0; i < 4; ++i) items.push_back(addItem());
+    list->scalingEnabled = true;
+    list->forceDoLayout();
+    list->jumpToTop();
+    list->calculateChildrenSize();
+    const float small = list->minItemScale * kFull;
+    EXPECT_FLOAT_EQ(list->focusScale, 1);
+    EXPECT_FLOAT_EQ(heightOf(items[0]), kFull);
+    EXPECT_EQ(titleOpacity(items[0]), 0) << "the full item shows its picture alone";
+    EXPECT_FLOAT_EQ(heightOf(items[1]), small);
+    EXPECT_EQ(titleOpacity(items[1]), 255);
+    EXPECT_FLOAT_EQ(heightOf(items[3]), small);
+    EXPECT_EQ(titleOpacity(items[3]), 255);
+    EXPECT_EQ(items[3]->getColor().r, 255);
+
+    // Scrolled by half an item step the full size is shared between the first two.
+    list->forceDoLayout();
+    const engine::Vec2 top = list->getInnerContainerPosition();
+    list->setInnerContainerPosition({top.x, top.y + small / 2});
+    list->calculateChildrenSize();
+    EXPECT_NEAR(list->focusScale, 0.65f, 0.01f);
+    EXPECT_NEAR(heightOf(items[0]), 0.65f * kFull, 1);
+    EXPECT_NEAR(heightOf(items[1]), 0.65f * kFull, 1);
+}
+
+TEST_F(ListWidgetsTest, AnEmptyListChangesNothingAndAListWithoutItemsShowsItsLastRowFull) {
+    list->scalingEnabled = true;
+    list->calculateChildrenSize();
+    EXPECT_FLOAT_EQ(list->focusScale, 1);
+    addItem("Panel_other");
+    engine::ui::Layout* last = addItem("Panel_other");
+    last->setContentSize({640, 100});
+    list->calculateChildrenSize();
+    EXPECT_FLOAT_EQ(heightOf(last), kFull);
+}
+
+TEST_F(ListWidgetsTest, TheSweepFillsInItsTimeAndStartsAgainFromNothing) {
+    SkillButton* button = SkillButton::createSkillButton(2, "", "res/UI/voice_progress.png");
+    ASSERT_NE(button, nullptr);
+    stage.scene()->addChild(button);
+    EXPECT_EQ(button->getImage(), nullptr);
+    ASSERT_NE(button->getSweep(), nullptr);
+    EXPECT_EQ(button->getChildrenCount(), 1);
+    EXPECT_FALSE(button->getSweep()->isVisible());
+    button->playCoolDown();
+    EXPECT_TRUE(button->getSweep()->isVisible());
+    stage.step(60);
+    EXPECT_NEAR(button->getSweep()->getPercentage(), 50, 3);
+    button->playCoolDown();
+    EXPECT_FLOAT_EQ(button->getSweep()->getPercentage(), 0) << "a new sweep starts from nothing";
+    stage.step(125);
+    EXPECT_FLOAT_EQ(button->getSweep()->getPercentage(), 100);
+    EXPECT_TRUE(button->getSweep()->isVisible()) << "a full sweep stays";
+}
+
+}  // namespace
