@@ -34,17 +34,17 @@ HTTPCallback ScreenRequest::guard(BaseLayer& screen, std::function<void()> onSuc
     }
     const bool failureBox = options.showFailureBox;
     HTTPCallback callbacks;
+    // A kept screen is let go only after its callback, which may still touch it.
     callbacks.success = [relevant, held, onSuccess = std::move(onSuccess)] {
-        const bool run = (*relevant)();
+        if ((*relevant)() && onSuccess) onSuccess();
         *held = nullptr;
-        if (run && onSuccess) onSuccess();
     };
     callbacks.failure = [relevant, held, failureBox, onFailure = std::move(onFailure)] {
-        const bool run = (*relevant)();
+        if ((*relevant)()) {
+            if (failureBox) showRequestFailureBox();
+            if (onFailure) onFailure();
+        }
         *held = nullptr;
-        if (!run) return;
-        if (failureBox) showRequestFailureBox();
-        if (onFailure) onFailure();
     };
     return callbacks;
 }

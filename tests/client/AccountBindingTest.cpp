@@ -136,8 +136,9 @@ TEST(AccountBinding, OnePhoneLinksWeChatAndAnotherSignsInWithIt) {
         DataManager* hub = DataManager::getInstance();
         ASSERT_NE(hub->userid, linkedUser) << "the second phone should start with an account of its own";
 
-        UserIdManagerLayer* signIn = openSettled(driver, AccountView::SignIn);
-        ASSERT_NE(signIn, nullptr);
+        // Held here: the screen lets itself go once it has closed, and the test still asks after it.
+        const engine::RefPtr<UserIdManagerLayer> signIn(openSettled(driver, AccountView::SignIn));
+        ASSERT_NE(signIn.get(), nullptr);
         driver.saveScreenshot("UserIdManagerLayer_signin");
         ASSERT_TRUE(idle(driver));
         ASSERT_TRUE(tapOn(driver, *signIn, "Button_weixin", signIn->findInUI("Panel_login")));

@@ -37,8 +37,9 @@ TEST(ModeSelect, JoinListsTheOpenRoomsOfThePicture) {
 
     hub->openRooms.clear();
     g_DrawLayer->setImageName("101");
-    ModeSelectLayer* choice = ModeSelectLayer::create();
-    g_BaseScene->addChild(choice);
+    // Held here: the choice lets itself go once it has closed.
+    const engine::RefPtr<ModeSelectLayer> choice(ModeSelectLayer::create());
+    g_BaseScene->addChild(choice.get());
     driver.step(20);
     driver.saveScreenshot("ModeSelectLayer");
     ASSERT_TRUE(driver.tap("Button_join"));
