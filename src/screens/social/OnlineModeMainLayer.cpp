@@ -9,6 +9,7 @@
 #include "net/SocketShell.h"
 #include "net/WebSocketManager.h"
 #include "screens/gifts/GiftPicker.h"
+#include "screens/social/OnLineModeMyFriendLayer.h"
 #include "screens/social/OnLineModeRoomSelectLayer.h"
 #include "screens/social/RoomScreens.h"
 #include "ui/BaseScene.h"
@@ -21,6 +22,8 @@ OnlineModeMainLayer* g_OnlineModeMainLayer = nullptr;
 namespace {
 
 const RoomScreenRegistration registration(RoomScreen::Hub, [] { return keptScreen(g_OnlineModeMainLayer); });
+const RoomScreenRegistration friends(RoomScreen::Friends,
+                                     [] { return keptScreen(g_OnLineModeMyFriendLayer); });
 
 constexpr int kEntryCaptions[OnlineModeMainLayer::EntryCount] = {42, 43, 200944, 200945};
 
