@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/UserStatManager.h"
 #include "engine/widgets/ScrollView.h"
+#include "screens/social/OnlineModeMainLayer.h"
 #include "screens/social/SelectInviteFriendModeLayer.h"
 #include "social/FriendJourney.h"
 #include "support/ServicePlayer.h"
@@ -69,6 +70,25 @@ TEST_F(Friends, FriendsAreListedByInitialAndASwipeUncoversDelete) {
     EXPECT_FALSE(db.areFriends(me, chen));
     ASSERT_TRUE(driver.stepUntil([&] { return screen.shownFriends().size() == 2; }, kAnswerFrames));
     EXPECT_EQ(screen.getTextHelper("nickname", rowsOf(screen, "ListView_friends")[0]), "Ingrid Solberg");
+}
+
+TEST_F(Friends, TheOnlineHubOpensTheFriendListWithTheRequestBadge) {
+    ASSERT_TRUE(db.befriend(me, db.userNamed("Fatima Zahra")));
+    ASSERT_TRUE(db.applyFor(db.userNamed("Mateo Rossi"), me, 1000));
+    DataManager::getInstance()->newApplyCount = 1;
+    openOnlineHub();
+    ASSERT_NE(g_OnlineModeMainLayer, nullptr);
+    OnlineModeMainLayer& hub = *g_OnlineModeMainLayer;
+    ASSERT_TRUE(settled(driver, hub));
+    hub.runEntry(OnlineModeMainLayer::Friends);
+    OnLineModeMyFriendLayer& list = *g_OnLineModeMyFriendLayer;
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return list.isOpen() && list.shownFriends().size() == 1; }, kAnswerFrames));
+    EXPECT_EQ(list.shownFriends()[0].nickname, "Fatima Zahra");
+    ASSERT_TRUE(settled(driver, list));
+    hub.initUserInfo();
+    EXPECT_TRUE(shownOn(list, "Image_newfriendnum"));
+    EXPECT_EQ(list.getTextHelper("newfriendnum"), "1");
 }
 
 TEST_F(Friends, ApplicationsAreAnsweredAndTheFriendListFollows) {

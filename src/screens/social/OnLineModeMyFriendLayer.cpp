@@ -7,6 +7,7 @@
 #include "screens/gifts/GiftPicker.h"
 #include "screens/social/FriendRows.h"
 #include "screens/social/NewFriendLayer.h"
+#include "screens/social/RoomScreens.h"
 #include "screens/social/SelectInviteFriendModeLayer.h"
 #include "ui/ListRows.h"
 #include "ui/MessageBoxLayer.h"
@@ -16,6 +17,10 @@
 OnLineModeMyFriendLayer* g_OnLineModeMyFriendLayer = nullptr;
 
 namespace {
+
+// The online hub's friends entry opens the list once the friends have arrived.
+const RoomScreenRegistration registration(RoomScreen::Friends,
+                                          [] { return keptScreen(g_OnLineModeMyFriendLayer); });
 
 constexpr int kFriendDeleted = 55;
 constexpr int kFriendDeleteFailed = 56;

@@ -37,8 +37,8 @@ constexpr FriendBadge kFriendBadges[] = {
     {"OnLineModeMyFriendLayer", "Text_newfriendnum", "Image_newfriendnum"},
     {"InviteLayer", "Text_newfriendnum", "Image_newfriendnum"},
     {"InviteLayer", "Text_newfriendnum_0", "Image_newfriendnum_0"},
-    {"InviteRecentLayer", "Text_newfriendnum", "Image_newfriendnum"},
-    {"InviteSearchLayer", "Text_newfriendnum", "Image_newfriendnum"},
+    {"LatestInviteLayer", "Text_newfriendnum", "Image_newfriendnum"},
+    {"SearchAndInviteLayer", "Text_newfriendnum", "Image_newfriendnum"},
 };
 
 }  // namespace
