@@ -506,10 +506,13 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
     db.prepare("UPDATE works SET islaunchcover = 1, cover_desc = 'Colour the day' WHERE id = ?")
         .with(works[4])
         .run();
-    const std::array<std::pair<const char*, const char*>, 3> albums = {{
+    const std::array<std::pair<const char*, const char*>, 6> albums = {{
         {"Warm Colours", "Works glowing in reds, oranges and golds"},
         {"Calm Blues", "Quiet works for a slow evening"},
         {"Editor's Picks", "Favourites of the Pintavo team"},
+        {"Garden Days", "Flowers, leaves and sunny paths"},
+        {"Night Lights", "Deep skies and glowing windows"},
+        {"Soft Pastels", "Gentle colours, lightly laid"},
     }};
     for (size_t index = 0; index < albums.size(); ++index) {
         long long first = works[(index * 7) % works.size()];

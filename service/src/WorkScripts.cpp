@@ -86,6 +86,8 @@ Answer openWorkList(Call& call) {
     }
 
     std::string filter = "w.deleted = 0";
+    bool searchText = false;
+    long long newCount = 0;
     std::string order = "w.uploadtime DESC, w.id DESC";
     std::string join;
     switch (sort) {
@@ -103,6 +105,12 @@ Answer openWorkList(Call& call) {
             }
             join = " JOIN follows f ON f.followee = w.ownerid AND f.follower = ?3";
             if (window.offset == 0) {
+                // The first page tells how many of its works arrived since the tab was last read.
+                newCount = call.db.scalar(
+                    "SELECT COUNT(*) FROM works w JOIN follows f ON f.followee = w.ownerid AND f.follower = "
+                    "? "
+                    "WHERE w.deleted = 0 AND w.uploadtime > (SELECT news_seen FROM users WHERE id = ?)",
+                    0, call.userId, call.userId);
                 call.db.prepare("UPDATE users SET news_seen = ? WHERE id = ?")
                     .with(call.now, call.userId)
                     .run();
@@ -116,7 +124,15 @@ Answer openWorkList(Call& call) {
             filter += " AND w.uploadtime >= ?4 AND w.uploadtime < ?5";
             break;
         case kSearch:
-            filter += " AND w.mdesc LIKE '%' || ?6 || '%' ESCAPE '\\'";
+            // A search text names a picture, a work or words of a description or a nickname.
+            if (!call.form.text("desc").empty()) {
+                join = " JOIN users su ON su.id = w.ownerid";
+                filter +=
+                    " AND (w.picid = ?2 OR CAST(w.id AS TEXT) = ?2 OR w.mdesc LIKE '%' || ?6 || '%' ESCAPE "
+                    "'\\' "
+                    "OR su.nickname LIKE '%' || ?6 || '%' ESCAPE '\\')";
+                searchText = true;
+            }
             break;
         case kSamples:
             join = " JOIN samples s ON s.workid = w.id";
@@ -127,7 +143,7 @@ Answer openWorkList(Call& call) {
         default:
             return Answer::error(code::kBadRequest, "unknown sort type");
     }
-    if (!picid.empty()) filter += " AND w.picid = ?2";
+    if (!picid.empty() && !searchText) filter += " AND w.picid = ?2";
 
     std::string sql = "SELECT w.id FROM works w" + join + " WHERE " + filter +
                       " AND ?1 >= 0 GROUP BY w.id ORDER BY " + order + " LIMIT ?7 OFFSET ?8";
@@ -145,7 +161,7 @@ Answer openWorkList(Call& call) {
     ids.bind(6, escaped).bind(7, window.count).bind(8, window.offset);
     list = workList(call.db, ids, call.userId, found, window);
     if (pastTheEnd(window, found)) return noMoreData();
-    return Answer::ok(Json::object().set("list", list).set("newcounts", 0));
+    return Answer::ok(Json::object().set("list", list).set("newcounts", newCount));
 }
 
 Answer userWorks(Call& call) {

@@ -343,3 +343,7 @@ class ProtocolManager : public HTTPManagerDelegate {
     std::string urlOf(const RequestRow& row) const;
     bool saveDownload(const engine::net::HttpResponse& response);
 };
+
+// Orders the login data's top works afresh, a block of 50 at a time, each block by the same fresh
+// seed; the auto-selected feed pages through them ten at a time.
+void shuffleTopWorks(std::vector<int>& ids);

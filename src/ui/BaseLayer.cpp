@@ -154,6 +154,15 @@ void BaseLayer::loadUI() {
     uiLayout.playDefault();
 }
 
+bool BaseLayer::fitUIToContentSize() {
+    Widget* root = getUIRoot();
+    const engine::Size size = getContentSize();
+    if (!root || size.width <= 0 || size.height <= 0 || root->getContentSize() == size) return false;
+    root->setContentSize(size);
+    root->doLayout();
+    return true;
+}
+
 void BaseLayer::unloadUI() {
     if (!uiRoot || !loadUIWhenEnter()) return;
     uiRoot->removeFromParent();

@@ -132,6 +132,9 @@ class BaseLayer : public engine::ui::Layout {
     int getMoveState() const { return static_cast<int>(moveState); }
     MoveState moveStateOf() const { return moveState; }
     bool isClosed() const { return closed; }
+    // A screen shown inside another (a page, a panel) sizes its layout to its own content size
+    // rather than the screen's; returns whether the layout changed size.
+    bool fitUIToContentSize();
     // Puts the screen back where it rests, as a slide that was cut short would not.
     void restoreRestingPosition() { setPosition(savedPosition); }
 

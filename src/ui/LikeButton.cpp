@@ -3,15 +3,22 @@
 #include <set>
 
 #include "data/DataManager.h"
+#include "data/UserStatManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Composition.h"
 #include "engine/widgets/ImageView.h"
 #include "net/ProtocolManager.h"
 #include "ui/AnimationMaskLayer.h"
+#include "ui/MessageBoxLayer.h"
 #include "ui/ScreenRequest.h"
+#include "util/MessageTable.h"
 
 namespace {
 
+constexpr int kCodeLikeExists = 4033;
+constexpr int kCodeLikeMissing = 4000;
+constexpr int kOwnLikeQuestion = 243;
+constexpr int kOwnLikeTitle = 242;
 constexpr const char* kHeart = "res/UI/icon_like.png";
 constexpr const char* kLikedHeart = "res/UI/icon_liked.png";
 constexpr const char* kBurstPicture = "res/UI/BG_donghua01.png";
@@ -61,6 +68,14 @@ void setLiked(int workId, int count, bool liked) {
     hub->UpdateZanByWorkid(workId);
 }
 
+// A refused like or un-like: the count goes back, the state follows what the service said.
+void settleRefused(int workId, int countBefore, bool liked) {
+    showRequestFailureBox();
+    setLiked(workId, countBefore, liked);
+    DataManager* hub = DataManager::getInstance();
+    hub->RefreshLayerAboutLike(workId, hub->workMap[workId].ownerid, liked);
+}
+
 }  // namespace
 
 const char* LikeButton::heartOf(bool liked) {
@@ -96,10 +111,55 @@ bool LikeButton::like(BaseLayer& screen, int workId, Widget* heart, float burstH
     // The answer settles the hub whether or not the screen is still open.
     ScreenRequest::send(
         screen, [workId] { ProtocolManager::getInstance()->SendLike(workId); },
-        [workId] { pendingLikes().erase(workId); }, {.showLoading = false, .keepAlive = true},
+        [workId] { pendingLikes().erase(workId); },
+        {.showLoading = false, .showFailureBox = false, .keepAlive = true},
         [workId, countBefore] {
             pendingLikes().erase(workId);
-            setLiked(workId, countBefore, false);
+            // The service had the like already: it stays, with the count from before the tap.
+            settleRefused(workId, countBefore, DataManager::getInstance()->lastErrorCode == kCodeLikeExists);
         });
+    UserStatManager::getInstance()->StatPraiseCount();
     return true;
+}
+
+bool LikeButton::unlike(BaseLayer& screen, int workId) {
+    DataManager* hub = DataManager::getInstance();
+    const WorkDetaile& work = hub->workMap[workId];
+    if (!work.alreadylike || isPending(workId)) return false;
+    const int countBefore = work.likecounts;
+    pendingLikes().insert(workId);
+    setLiked(workId, countBefore - 1, false);
+    ScreenRequest::send(
+        screen, [workId] { ProtocolManager::getInstance()->SendCancelLike(-1, workId); },
+        [workId] { pendingLikes().erase(workId); },
+        {.showLoading = false, .showFailureBox = false, .keepAlive = true},
+        [workId, countBefore] {
+            pendingLikes().erase(workId);
+            // The service had no such like: the work stays un-liked, with the count from before.
+            settleRefused(workId, countBefore, DataManager::getInstance()->lastErrorCode != kCodeLikeMissing);
+        });
+    UserStatManager::getInstance()->StatPraiseCount();
+    return true;
+}
+
+void LikeButton::toggle(BaseLayer& screen, int workId, Widget* heart, float burstHeight) {
+    DataManager* hub = DataManager::getInstance();
+    const WorkDetaile& work = hub->workMap[workId];
+    if (work.alreadylike) {
+        unlike(screen, workId);
+        return;
+    }
+    if (work.ownerid != 0 && work.ownerid == hub->userid) {
+        ShowMessageBox(getMessage(kOwnLikeQuestion), getMessage(kOwnLikeTitle), kBoxConfirm);
+        // The heart may be gone by the time the user answers: the burst then plays full screen.
+        UiRef<Widget> heldHeart(&screen, heart);
+        if (g_MessageBoxLayer) {
+            g_MessageBoxLayer->setCallback(screen.whileOpen([&screen, workId, heldHeart, burstHeight] {
+                like(screen, workId, heldHeart.get(), burstHeight);
+            }),
+                                           nullptr);
+        }
+        return;
+    }
+    like(screen, workId, heart, burstHeight);
 }

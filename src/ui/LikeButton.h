@@ -12,6 +12,13 @@ class LikeButton {
     // the work is liked already or its like is on its way.
     static bool like(BaseLayer& screen, int workId, Widget* heart, float burstHeight = 0);
 
+    // Takes the like back: the count and the heart change at once, and a refusal puts them back,
+    // unless the service had no such like. Returns false while a like of the work is on its way.
+    static bool unlike(BaseLayer& screen, int workId);
+    // A tap on a work's like button: a liked work is un-liked, the own work is liked only after the
+    // user said yes, any other work is liked.
+    static void toggle(BaseLayer& screen, int workId, Widget* heart, float burstHeight = 0);
+
     // Whether a like of the work waits for the service's answer.
     static bool isPending(int workId);
     // Whether a row's burst plays now.

@@ -5,11 +5,18 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "data/SaveManager.h"
 #include "engine/widgets/ListView.h"
+#include "net/HTTPManager.h"
+#include "net/ProtocolManager.h"
 #include "screens/feed/FindLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/MainLayer.h"
+#include "ui/MessageBoxLayer.h"
+#include "ui/WebViewLayer.h"
+#include "user/UserJourney.h"
+#include "util/Clock.h"
 
 namespace {
 
@@ -19,6 +26,31 @@ constexpr int kFeedPageSize = 10;
 // Starts the game and signs in through the launch cover, which then opens the main screen.
 bool startWith(testing_support::GameDriver& driver, const testing_support::LocalService& service) {
     return driver.startGame(service) && driver.signIn();
+}
+
+// The main screen shows the feed's first page and takes taps again.
+bool feedShown(testing_support::GameDriver& driver) {
+    g_MainLayer->attachUnlessAttached();
+    return driver.stepUntil([] { return g_FindLayer->rowCount() > 0; }, kAnswerFrames) &&
+           driver.stepUntil(
+               [] { return !BaseScene::getClickBusy() && !HTTPManager::getInstance()->pendingCallbacks(); },
+               kAnswerFrames);
+}
+
+// The topmost screen of a kind in the base scene, null when there is none.
+template <typename T>
+T* topmost() {
+    T* found = nullptr;
+    for (const auto& child : g_BaseScene->getChildren()) {
+        if (auto* screen = dynamic_cast<T*>(child.get())) found = screen;
+    }
+    return found;
+}
+
+bool settled(testing_support::GameDriver& driver) {
+    return driver.stepUntil(
+        [] { return !BaseScene::getClickBusy() && HTTPManager::getInstance()->pendingCallbacks() == 0; },
+        kAnswerFrames);
 }
 
 }  // namespace
@@ -108,4 +140,219 @@ TEST(FindLayer, LatestTabLoadsItsOwnList) {
     ASSERT_TRUE(newest && next);
     EXPECT_GE(newest->uploadtime, next->uploadtime);
     driver.saveScreenshot("FindLayer_latest");
+}
+
+TEST(FindLayer, FourTabsByTapAndSwipeWithAlbumsAndTheHalfHourRule) {
+    testing_support::LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    testing_support::GameDriver driver;
+    ASSERT_TRUE(startWith(driver, service)) << driver.error();
+    ASSERT_TRUE(feedShown(driver));
+    ASSERT_TRUE(settled(driver));
+    EXPECT_TRUE(driver.isShown("Image_newimage")) << "the albums tab is new until opened";
+
+    // Albums: two to a line, and the tab is no longer new.
+    ASSERT_TRUE(driver.tap("Button_paintings"));
+    ASSERT_TRUE(driver.stepUntil([] { return g_FindLayer->albumCount() > 0; }, kAnswerFrames));
+    ASSERT_TRUE(settled(driver));
+    driver.step(120);
+    EXPECT_EQ(g_FindLayer->currentSort(), FeedSort::Albums);
+    EXPECT_TRUE(driver.isShown("ListView_albums"));
+    EXPECT_FALSE(driver.isShown("ListView_main"));
+    EXPECT_FALSE(driver.isShown("Image_newimage"));
+    EXPECT_TRUE(SaveManager::getInstance()->setting.isUsedAlbum);
+    EXPECT_EQ(g_FindLayer->albumCount(), 6);
+    EXPECT_EQ(g_FindLayer->albumList().ids().size(), 3u) << "six albums make three lines";
+    driver.saveScreenshot("FindLayer_albums");
+
+    // An album opens as the service's page of it.
+    Widget* line = g_FindLayer->albumList().rowOf(0);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(user_journey::tapOn(driver, *g_FindLayer, "Button_paintpic", line));
+    driver.step(5);
+    WebViewLayer* page = topmost<WebViewLayer>();
+    ASSERT_NE(page, nullptr);
+    const int albumId = page->getTag();
+    EXPECT_NE(page->address.find("painting/painting.php?albumid=" + std::to_string(albumId)),
+              std::string::npos);
+    EXPECT_EQ(page->title, DataManager::getInstance()->albumMap[albumId].name);
+    page->removeFromParent();
+    ASSERT_TRUE(settled(driver));
+
+    // A swipe to the left moves one tab on: the followed users' works, with the banner of their
+    // new works. The new player follows one author first.
+    const int author = DataManager::getInstance()->getWork(g_FindLayer->workList().ids().front())->ownerid;
+    ProtocolManager::getInstance()->SendFollow(author, 0);
+    ASSERT_TRUE(settled(driver));
+    const engine::Vec2 centre = driver.centreOf("ListView_albums");
+    driver.drag(centre, engine::Vec2(centre.x - 300, centre.y), 10);
+    ASSERT_TRUE(driver.stepUntil([] { return g_FindLayer->currentSort() == FeedSort::Followed; }, 30));
+    EXPECT_EQ(g_MainLayer->currentPage(), 0) << "the main screen's page stays";
+    ASSERT_TRUE(driver.stepUntil([] { return g_FindLayer->rowCount() > 0; }, kAnswerFrames));
+    ASSERT_TRUE(settled(driver));
+    EXPECT_GT(g_FindLayer->newWorksShown(), 0);
+    driver.step(20);
+    EXPECT_TRUE(driver.isShown("Panel_update"));
+    EXPECT_NE(driver.textOf("Text_update")->find(std::to_string(g_FindLayer->newWorksShown()) + " new works"),
+              std::string::npos);
+    driver.saveScreenshot("FindLayer_followed");
+    // The rightmost tab is the end.
+    g_FindLayer->ScrollLeftAndRightCallback(SwipeTo::Right);
+    EXPECT_EQ(g_FindLayer->currentSort(), FeedSort::Latest);
+    g_FindLayer->ScrollLeftAndRightCallback(SwipeTo::Right);
+    EXPECT_EQ(g_FindLayer->currentSort(), FeedSort::Latest);
+    ASSERT_TRUE(driver.stepUntil([] { return !DataManager::getInstance()->feedLists.sortType2.empty(); },
+                                 kAnswerFrames));
+    ASSERT_TRUE(settled(driver));
+
+    // Back to the popular tab within half an hour: its rows come from the hub, at the place left.
+    ASSERT_TRUE(driver.tap("Button_autosort"));
+    ASSERT_TRUE(settled(driver));
+    driver.step(30);
+    auto* list = g_FindLayer->workList().listView();
+    ASSERT_NE(list, nullptr);
+    list->jumpToBottom();
+    driver.step(2);
+    const float left = list->getInnerContainerPosition().y;
+    const std::time_t loaded = g_FindLayer->getLastRefreshTimebyType(0);
+    ASSERT_NE(loaded, 0);
+    Clock::setFixed(loaded + 1799);
+    ASSERT_TRUE(driver.tap("Button_latestwork"));
+    ASSERT_TRUE(settled(driver));
+    ASSERT_TRUE(driver.tap("Button_autosort"));
+    driver.step(30);
+    EXPECT_EQ(HTTPManager::getInstance()->pendingCallbacks(), 0u) << "no request within the half hour";
+    EXPECT_EQ(g_FindLayer->getLastRefreshTimebyType(0), loaded);
+    EXPECT_EQ(g_FindLayer->rowCount(), kFeedPageSize);
+    EXPECT_NEAR(list->getInnerContainerPosition().y, left, 1.0f);
+
+    // At the half hour it loads again from its first page.
+    ASSERT_TRUE(driver.tap("Button_latestwork"));
+    ASSERT_TRUE(settled(driver));
+    Clock::setFixed(loaded + 1800);
+    ASSERT_TRUE(driver.tap("Button_autosort"));
+    const bool reloaded = driver.stepUntil(
+        [loaded] { return g_FindLayer->getLastRefreshTimebyType(0) == loaded + 1800; }, kAnswerFrames);
+    Clock::reset();
+    EXPECT_TRUE(reloaded);
+}
+
+TEST(FindLayer, CardsShowTheirMarksAndLikeBothWays) {
+    testing_support::LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    testing_support::GameDriver driver;
+    ASSERT_TRUE(startWith(driver, service)) << driver.error();
+    ASSERT_TRUE(feedShown(driver));
+    DataManager* hub = DataManager::getInstance();
+    // Page through the popular works until one has a naming and one is entered in an activity.
+    auto firstWith = [hub](auto wanted) {
+        for (int id : g_FindLayer->workList().ids()) {
+            if (wanted(hub->workMap[id])) return id;
+        }
+        return 0;
+    };
+    auto named = [](const WorkDetaile& work) { return work.namingid != 0; };
+    auto entered = [](const WorkDetaile& work) { return work.activity_status == 1 && work.activity_id > 0; };
+    for (int pull = 0; pull < 10 && (!firstWith(named) || !firstWith(entered)) && !g_FindLayer->listEnded();
+         ++pull) {
+        const int before = g_FindLayer->rowCount();
+        g_FindLayer->onUnderRefresh();
+        driver.stepUntil([&] { return g_FindLayer->rowCount() > before || g_FindLayer->listEnded(); },
+                         kAnswerFrames);
+    }
+    const int namedId = firstWith(named);
+    ASSERT_NE(namedId, 0);
+    Widget* card = g_FindLayer->workList().rowOf(namedId);
+    ASSERT_NE(card, nullptr);
+    const WorkDetaile& namedWork = hub->workMap[namedId];
+    EXPECT_TRUE(g_FindLayer->findInUI("Image_guanming", card)->isVisible());
+    EXPECT_EQ(g_FindLayer->getTextHelper("guanmingnickname", card), namedWork.namingnick);
+    EXPECT_EQ(g_FindLayer->getTextHelper("guanming1", card), "Named by");
+    EXPECT_EQ(g_FindLayer->getTextHelper("gift", card), std::to_string(namedWork.gift_count));
+    // The named card at the top of the list, as a player scrolls to it.
+    auto* view = g_FindLayer->workList().listView();
+    const float listTop = view->convertToWorldSpace({0, view->getContentSize().height}).y;
+    const float cardTop = card->convertToWorldSpace({0, card->getContentSize().height}).y;
+    view->setInnerContainerPosition({0, view->getInnerContainerPosition().y + (listTop - cardTop)});
+    driver.step(120);
+    driver.saveScreenshot("FindLayer_named_card");
+    // A naming that changes elsewhere reaches the card.
+    hub->workMap[namedId].namingid = 0;
+    hub->UpdateGuanming(namedId);
+    EXPECT_FALSE(g_FindLayer->findInUI("Image_guanming", card)->isVisible());
+
+    const int enteredId = firstWith(entered);
+    ASSERT_NE(enteredId, 0);
+    Widget* entry = g_FindLayer->workList().rowOf(enteredId);
+    EXPECT_TRUE(g_FindLayer->findInUI("Button_joingame", entry)->isVisible());
+    EXPECT_EQ(g_FindLayer->findInUI("Button_joingame", entry)->getTag(), hub->workMap[enteredId].activity_id);
+    // A work outside any running activity carries no tag.
+    const int plainId = firstWith([](const WorkDetaile& work) { return work.activity_status != 1; });
+    ASSERT_NE(plainId, 0);
+    EXPECT_FALSE(
+        g_FindLayer->findInUI("Button_joingame", g_FindLayer->workList().rowOf(plainId))->isVisible());
+
+    // A like from the card, then its undoing.
+    const int likedId = firstWith(
+        [hub](const WorkDetaile& work) { return !work.alreadylike && work.ownerid != hub->userid; });
+    ASSERT_NE(likedId, 0);
+    const int before = hub->workMap[likedId].likecounts;
+    Widget* likeButton = g_FindLayer->findInUI("Button_like", g_FindLayer->workList().rowOf(likedId));
+    g_FindLayer->onButtonClick(likeButton);
+    EXPECT_EQ(hub->workMap[likedId].alreadylike, 1);
+    EXPECT_EQ(g_FindLayer->getTextHelper("likecount", g_FindLayer->workList().rowOf(likedId)),
+              std::to_string(before + 1));
+    ASSERT_TRUE(settled(driver));
+    g_FindLayer->onButtonClick(likeButton);
+    EXPECT_EQ(hub->workMap[likedId].alreadylike, 0);
+    ASSERT_TRUE(settled(driver));
+    EXPECT_EQ(hub->workMap[likedId].likecounts, before);
+    EXPECT_EQ(hub->lastErrorCode, 200) << hub->lastErrorText;
+
+    // The own work is liked only after a yes.
+    hub->workMap[likedId].ownerid = hub->userid;
+    g_FindLayer->onButtonClick(likeButton);
+    EXPECT_EQ(hub->workMap[likedId].alreadylike, 0);
+    ASSERT_TRUE(g_MessageBoxLayer && g_MessageBoxLayer->getParent());
+    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("content"), "Like your own work?");
+}
+
+TEST(FindLayer, OnePictureListsItsWorksUnderABackButton) {
+    testing_support::LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    testing_support::GameDriver driver;
+    ASSERT_TRUE(startWith(driver, service)) << driver.error();
+    ASSERT_TRUE(feedShown(driver));
+    const WorkDetaile* first = DataManager::getInstance()->getWork(g_FindLayer->workList().ids().front());
+    ASSERT_NE(first, nullptr);
+    const std::string pictureId = first->picid;
+
+    FindLayer::openOnePicture(std::stoi(pictureId));
+    FindLayer* picture = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            picture = topmost<FindLayer>();
+            return picture && picture != g_FindLayer && picture->rowCount() > 0;
+        },
+        kAnswerFrames));
+    ASSERT_TRUE(settled(driver));
+    driver.step(30);
+    EXPECT_TRUE(picture->onePicture());
+    EXPECT_TRUE(picture->isBackClickable());
+    EXPECT_FALSE(g_FindLayer->isBackClickable()) << "the back key never closes the main feed";
+    for (int id : picture->workList().ids())
+        EXPECT_EQ(DataManager::getInstance()->getWork(id)->picid, pictureId);
+    EXPECT_EQ(picture->getTextHelper("title", picture->findInUI("Panel_otherhead")).rfind("Works of \"", 0),
+              0u);
+    EXPECT_FALSE(picture->findInUI("Panel_findhead")->isVisible());
+    EXPECT_FALSE(
+        picture->findInUI("Image_guanming", picture->workList().rowOf(picture->workList().ids().front()))
+            ->isVisible());
+    driver.step(120);
+    driver.saveScreenshot("FindLayer_one_picture");
+
+    engine::RefPtr<FindLayer> held(picture);
+    ASSERT_TRUE(driver.tap("Button_back"));
+    driver.step(5);
+    EXPECT_EQ(held->getParent(), nullptr);
 }

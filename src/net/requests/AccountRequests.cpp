@@ -54,6 +54,8 @@ constexpr RequestRow kRows[] = {
 constexpr size_t kTopWorkBlock = 50;
 constexpr std::uint64_t kMinimalStandardModulus = 2147483647;  // 2^31 - 1
 
+}  // namespace
+
 void shuffleTopWorks(std::vector<int>& ids) {
     const Clock::Instant now = Clock::now();
     const std::uint64_t nanoseconds = static_cast<std::uint64_t>(now.seconds) * 1000000000ull +
@@ -67,8 +69,6 @@ void shuffleTopWorks(std::vector<int>& ids) {
                      ids.begin() + static_cast<std::ptrdiff_t>(end), generator);
     }
 }
-
-}  // namespace
 
 std::span<const RequestRow> accountRequestRows() {
     return kRows;
