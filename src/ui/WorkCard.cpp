@@ -149,6 +149,25 @@ void WorkCard::showMarks(BaseLayer& screen, Widget* card, const WorkDetaile& wor
     if (Widget* tag = screen.findInUI("Image_joingame", card)) tag->setVisible(inActivity);
 }
 
+void WorkCard::redraw(BaseLayer& screen, Widget* card, int workId, Part part, bool naming) {
+    const WorkDetaile* work = DataManager::getInstance()->getWork(workId);
+    if (!card || !work) return;
+    switch (part) {
+        case Part::Like:
+            showLike(screen, card, *work);
+            break;
+        case Part::Comments:
+            showComments(screen, card, *work);
+            break;
+        case Part::Gifts:
+            showGifts(screen, card, *work);
+            break;
+        case Part::Naming:
+            showNaming(screen, card, *work, naming);
+            break;
+    }
+}
+
 Widget* WorkCard::heartOf(BaseLayer& screen, Widget* card) {
     return card ? screen.findInUI("Image_like", card) : nullptr;
 }

@@ -10,12 +10,16 @@
 
 class WorkCard {
   public:
+    // The parts that the data hub's updates redraw.
+    enum class Part { Like, Comments, Gifts, Naming };
     // `naming`: the card shows who named the work (lists of one picture leave it out).
     static void fill(BaseLayer& screen, Widget* card, const WorkDetaile& work, bool naming = true);
     static void showLike(BaseLayer& screen, Widget* card, const WorkDetaile& work);
     static void showComments(BaseLayer& screen, Widget* card, const WorkDetaile& work);
     static void showGifts(BaseLayer& screen, Widget* card, const WorkDetaile& work);
     static void showNaming(BaseLayer& screen, Widget* card, const WorkDetaile& work, bool naming = true);
+    // Redraws one part of a card from the hub's record of the work; nothing when either is missing.
+    static void redraw(BaseLayer& screen, Widget* card, int workId, Part part, bool naming = true);
     // The like icon of a card, where a like bursts.
     static Widget* heartOf(BaseLayer& screen, Widget* card);
 

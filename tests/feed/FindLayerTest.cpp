@@ -37,16 +37,6 @@ bool feedShown(testing_support::GameDriver& driver) {
                kAnswerFrames);
 }
 
-// The topmost screen of a kind in the base scene, null when there is none.
-template <typename T>
-T* topmost() {
-    T* found = nullptr;
-    for (const auto& child : g_BaseScene->getChildren()) {
-        if (auto* screen = dynamic_cast<T*>(child.get())) found = screen;
-    }
-    return found;
-}
-
 bool settled(testing_support::GameDriver& driver) {
     return driver.stepUntil(
         [] { return !BaseScene::getClickBusy() && HTTPManager::getInstance()->pendingCallbacks() == 0; },
@@ -170,7 +160,7 @@ TEST(FindLayer, FourTabsByTapAndSwipeWithAlbumsAndTheHalfHourRule) {
     ASSERT_NE(line, nullptr);
     ASSERT_TRUE(user_journey::tapOn(driver, *g_FindLayer, "Button_paintpic", line));
     driver.step(5);
-    WebViewLayer* page = topmost<WebViewLayer>();
+    WebViewLayer* page = user_journey::topmost<WebViewLayer>();
     ASSERT_NE(page, nullptr);
     const int albumId = page->getTag();
     EXPECT_NE(page->address.find("painting/painting.php?albumid=" + std::to_string(albumId)),
@@ -331,7 +321,7 @@ TEST(FindLayer, OnePictureListsItsWorksUnderABackButton) {
     FindLayer* picture = nullptr;
     ASSERT_TRUE(driver.stepUntil(
         [&] {
-            picture = topmost<FindLayer>();
+            picture = user_journey::topmost<FindLayer>();
             return picture && picture != g_FindLayer && picture->rowCount() > 0;
         },
         kAnswerFrames));

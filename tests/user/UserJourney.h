@@ -36,4 +36,14 @@ inline bool tapOn(testing_support::GameDriver& driver, const BaseLayer& screen, 
     return true;
 }
 
+// The topmost screen of a kind in the base scene, null when there is none.
+template <typename T>
+T* topmost() {
+    T* found = nullptr;
+    for (const auto& child : g_BaseScene->getChildren()) {
+        if (auto* screen = dynamic_cast<T*>(child.get())) found = screen;
+    }
+    return found;
+}
+
 }  // namespace user_journey

@@ -24,6 +24,7 @@ using user_journey::idle;
 using user_journey::kAnswerFrames;
 using user_journey::shownOn;
 using user_journey::tapOn;
+using user_journey::topmost;
 
 // The phone's recorder: records a few bytes into the file it is given and plays for as long as the
 // test says.
@@ -63,15 +64,6 @@ struct PhoneRecorder {
         AudioManager::getInstance()->OnPlayComplete();
     }
 };
-
-template <typename T>
-T* topmost() {
-    T* found = nullptr;
-    for (const auto& child : g_BaseScene->getChildren()) {
-        if (auto* screen = dynamic_cast<T*>(child.get())) found = screen;
-    }
-    return found;
-}
 
 // Waits until no voice screen is open, taps the own page's voice button and waits for the voice
 // screen that it opens.

@@ -80,6 +80,12 @@ const ScreenRegistration registration(RegistryStep::First, 18, "g_FindLayer", []
     return g_FindLayer;
 });
 
+// The works of one picture, whose first page the opener has just fetched.
+const OpenerRegistration pictureWorksOpener(OpenedThing::PictureWorks,
+                                            [](int pictureId, const std::vector<int>&) {
+                                                FindLayer::showOnePicture(pictureId);
+                                            });
+
 // An album opens as the service's page of it, wherever it is asked for.
 const OpenerRegistration albumOpener(OpenedThing::Album, [](int albumId, const std::vector<int>&) {
     const auto& albums = DataManager::getInstance()->albumMap;
@@ -126,6 +132,13 @@ FeedSort sortAfterSwipe(FeedSort from, SwipeTo direction) {
     place += direction == SwipeTo::Left ? -1 : 1;
     place = std::clamp(place, 0, static_cast<int>(kTabs.size()) - 1);
     return kTabs[static_cast<std::size_t>(place)].sort;
+}
+
+void FindLayer::showOnePicture(int pictureId) {
+    FindLayer* instance = FindLayer::create();
+    if (!instance) return;
+    instance->setPictureId(std::to_string(pictureId));
+    instance->attachUnlessAttached();
 }
 
 void FindLayer::openOnePicture(int pictureId) {
@@ -653,23 +666,19 @@ void FindLayer::setFollowRedPoint(bool shown) {
 // --- rows ------------------------------------------------------------------------------------
 
 void FindLayer::updateZanByWorkId(int workId) {
-    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-        WorkCard::showLike(*this, works.rowOf(workId), *work);
+    WorkCard::redraw(*this, works.rowOf(workId), workId, WorkCard::Part::Like);
 }
 
 void FindLayer::updateCommentByWorkId(int workId) {
-    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-        WorkCard::showComments(*this, works.rowOf(workId), *work);
+    WorkCard::redraw(*this, works.rowOf(workId), workId, WorkCard::Part::Comments);
 }
 
 void FindLayer::updateGiftByWorkId(int workId) {
-    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-        WorkCard::showGifts(*this, works.rowOf(workId), *work);
+    WorkCard::redraw(*this, works.rowOf(workId), workId, WorkCard::Part::Gifts);
 }
 
 void FindLayer::updateGuanming(int workId) {
-    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-        WorkCard::showNaming(*this, works.rowOf(workId), *work, !onePicture());
+    WorkCard::redraw(*this, works.rowOf(workId), workId, WorkCard::Part::Naming, !onePicture());
 }
 
 void FindLayer::openWorkFrom(int workId) {

@@ -37,6 +37,8 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     static FindLayer* create() { return engine::create<FindLayer>(); }
     // Makes the one-picture form, asks for the picture's first page and shows it once that came.
     static void openOnePicture(int pictureId);
+    // Shows the one-picture form with the first page the hub holds now.
+    static void showOnePicture(int pictureId);
 
     // The list of samples and covers that the header's button opens; set by that screen, returns the
     // opener it replaces. The button shows only while there is one.

@@ -75,7 +75,8 @@ BaseLayer* SearchUserAndWorkLayer::userResults() const {
 void SearchUserAndWorkLayer::openFresh() {
     lastText.clear();
     searchMode = hasUserSearch() ? SearchMode::Users : SearchMode::Works;
-    attachUnlessAttached();
+    // Taken out first when it is there, so that it enters again in front with the fresh state.
+    detachThenAttach();
 }
 
 void SearchUserAndWorkLayer::onEnter() {

@@ -116,23 +116,19 @@ void SearchWorkLayer::requestPage(int page) {
 }
 
 void SearchWorkLayer::updateZanByWorkId(int workId) {
-    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-        WorkCard::showLike(*this, cards.rowOf(workId), *work);
+    WorkCard::redraw(*this, cards.rowOf(workId), workId, WorkCard::Part::Like);
 }
 
 void SearchWorkLayer::updateCommentByWorkId(int workId) {
-    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-        WorkCard::showComments(*this, cards.rowOf(workId), *work);
+    WorkCard::redraw(*this, cards.rowOf(workId), workId, WorkCard::Part::Comments);
 }
 
 void SearchWorkLayer::updateGiftByWorkId(int workId) {
-    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-        WorkCard::showGifts(*this, cards.rowOf(workId), *work);
+    WorkCard::redraw(*this, cards.rowOf(workId), workId, WorkCard::Part::Gifts);
 }
 
 void SearchWorkLayer::updateGuanming(int workId) {
-    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-        WorkCard::showNaming(*this, cards.rowOf(workId), *work);
+    WorkCard::redraw(*this, cards.rowOf(workId), workId, WorkCard::Part::Naming);
 }
 
 void SearchWorkLayer::onButtonClick(Widget* button) {
