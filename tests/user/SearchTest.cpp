@@ -1,6 +1,6 @@
 // The search screen against the local service: opened from the feed's search button, it lists
 // works for an empty text, for a picture's name and for words, says so when nothing is found, and
-// hands user searches to the user results once a screen has plugged itself in.
+// hands user searches to the user results that are plugged into it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/widgets/EditBox.h"
 #include "net/HTTPManager.h"
 #include "screens/feed/FindLayer.h"
+#include "screens/social/SearchUserLayer.h"
 #include "screens/user/SearchUserAndWorkLayer.h"
 #include "screens/user/SearchWorkLayer.h"
 #include "support/GameDriver.h"
@@ -58,8 +59,18 @@ TEST(Search, FindsWorksByPictureNameAndWordsFromTheFeedsButton) {
     ASSERT_TRUE(driver.stepUntil([] { return g_SearchUserAndWorkLayer->getParent() != nullptr; }, 10));
     ASSERT_TRUE(answered(driver));
     driver.step(40);
-    // With no user results plugged in, the box searches works: an empty text lists them all.
+    // It opens on the users; the found users' screen sits in its panel.
+    EXPECT_EQ(g_SearchUserAndWorkLayer->mode(), SearchMode::Users);
+    EXPECT_TRUE(g_SearchUserLayer->isVisible());
+    driver.saveScreenshot("SearchUserAndWorkLayer_users");
+    // The works tab: an empty text lists every work.
+    ASSERT_TRUE(user_journey::tapOn(driver, *g_SearchUserAndWorkLayer, "Button_work",
+                                    g_SearchUserAndWorkLayer->findInUI("Panel_searchhead")));
+    driver.step(20);
+    ASSERT_TRUE(answered(driver));
+    driver.step(40);
     EXPECT_EQ(g_SearchUserAndWorkLayer->mode(), SearchMode::Works);
+    EXPECT_FALSE(g_SearchUserLayer->isVisible());
     EXPECT_EQ(g_SearchUserAndWorkLayer->getPositionX(), 0.0f) << "the screen rests where it slid to";
     EXPECT_TRUE(g_SearchWorkLayer->isVisible());
     EXPECT_GT(g_SearchWorkLayer->cardList().ids().size(), 0u);
