@@ -74,8 +74,9 @@ bool FollowButton::toggle(BaseLayer& screen, int userId, Widget* image,
             UserStatManager::getInstance()->StatAttentionCount(state != kNotFollowing);
             if (Widget* view = shownImage.get()) show(view, state);
             *answeredState = state;
-            tellScreen();
+            // The screen hears last, so that it may take back a refresh mark the hub just set on it.
             answered->RefreshLayerAboutFollow(userId, state);
+            tellScreen();
         },
         {.keepAlive = true}, [userId] { busyUsers().erase(userId); });
     return true;

@@ -10,6 +10,7 @@
 #include "screens/messages/SystemNotices.h"
 #include "screens/works/CommentDetailLayer.h"
 #include "support/GameDriver.h"
+#include "support/ScreenSteps.h"
 #include "ui/BaseScene.h"
 #include "ui/MainLayer.h"
 #include "util/MessageTable.h"
@@ -88,20 +89,7 @@ int shownSystemRows(const CommonWorkMessLayer& screen) {
     return rows;
 }
 
-bool idle(GameDriver& driver) {
-    return driver.stepUntil(
-        [] { return HTTPManager::getInstance()->pendingCallbacks() == 0 && !BaseScene::getClickBusy(); },
-        kAnswerFrames);
-}
-
-void tapWidget(GameDriver& driver, Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    ASSERT_TRUE(widget->isVisibleInTree());
-    ASSERT_TRUE(idle(driver));
-    const engine::Size size = widget->getContentSize();
-    driver.tapAt(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
-    driver.step();
-}
+using testing_support::idle;
 
 TEST(SystemNotices, TheMessagesTabStoresTheNoticesAndTheSystemListOpensTheirWork) {
     LocalService service;
@@ -135,7 +123,8 @@ TEST(SystemNotices, TheMessagesTabStoresTheNoticesAndTheSystemListOpensTheirWork
     driver.saveScreenshot("MessageHubWithNotices");
 
     // The system row opens the list, newest first, and clears the count.
-    tapWidget(driver, g_CommonWorkMessLayer->findInUI("Button_mess", systemRow));
+    ASSERT_TRUE(
+        testing_support::tapWidget(driver, g_CommonWorkMessLayer->findInUI("Button_mess", systemRow)));
     ASSERT_TRUE(driver.stepUntil([] { return systemList() != nullptr; }, kAnswerFrames));
     CommonWorkMessLayer* list = systemList();
     ASSERT_TRUE(idle(driver));
@@ -160,7 +149,7 @@ TEST(SystemNotices, TheMessagesTabStoresTheNoticesAndTheSystemListOpensTheirWork
     ASSERT_EQ(rows[0].notify.url.rfind("commmdetail|", 0), 0u);
     const int work = systemnotices::workIdOf(rows[0].notify.url.substr(12));
     Widget* detail = list->findInUI("Button_systemdetail", rows[0].row.get());
-    tapWidget(driver, detail);
+    ASSERT_TRUE(testing_support::tapWidget(driver, detail));
     ASSERT_TRUE(driver.stepUntil(
         [&] {
             for (const auto& child : g_BaseScene->getChildren()) {

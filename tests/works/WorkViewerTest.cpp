@@ -14,6 +14,7 @@
 #include "screens/works/CommentDetailLayer.h"
 #include "screens/works/WatchPictureLayer.h"
 #include "support/GameDriver.h"
+#include "support/ScreenSteps.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/MessageTable.h"
@@ -39,20 +40,8 @@ class WorkViewerTest : public ::testing::Test {
 
     static DataManager* hub() { return DataManager::getInstance(); }
 
-    bool settled() {
-        return driver.stepUntil(
-            [] { return HTTPManager::getInstance()->pendingCallbacks() == 0 && !BaseScene::getClickBusy(); },
-            kAnswerFrames);
-    }
-
-    void tapWidget(Widget* widget) {
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(widget->isVisibleInTree());
-        ASSERT_TRUE(settled());
-        const engine::Size size = widget->getContentSize();
-        driver.tapAt(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
-        driver.step();
-    }
+    bool settled() { return testing_support::idle(driver); }
+    void tapWidget(Widget* widget) { ASSERT_TRUE(testing_support::tapWidget(driver, widget)); }
 
     // Opens the work's page, then the viewer by a tap on the picture, and waits until it settled.
     engine::RefPtr<CommentDetailLayer> openViewer(int workId) {
@@ -79,15 +68,7 @@ class WorkViewerTest : public ::testing::Test {
         g_WatchPictureLayer->onButtonClick(button);
     }
 
-    // Sends through the service client and steps until the answer has been handled.
-    bool answered(const std::function<void()>& send) {
-        int outcome = 0;
-        send();
-        HTTPManager::getInstance()->setHttpCallback([&outcome] { outcome = 1; }, [&outcome] { outcome = -1; },
-                                                    false);
-        driver.stepUntil([&outcome] { return outcome != 0; }, kAnswerFrames);
-        return outcome == 1;
-    }
+    bool answered(const std::function<void()>& send) { return testing_support::answered(driver, send); }
 
     // Publishes a work of the signed-in user and returns its id, 0 when that failed.
     int publishOwnWork() {

@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "screens/messages/MessageRows.h"
 #include "screens/messages/SystemNotices.h"
 #include "ui/BaseScene.h"
 #include "ui/ListRows.h"
@@ -126,9 +127,28 @@ void CommonWorkMessLayer::openList(WorkDetailMessMode mode, int listUserId, int 
     if (g_CommonWorkMessLayer) ScreenRequest::send(*g_CommonWorkMessLayer, send, open, {.keepAlive = true});
 }
 
-CommonWorkMessLayer::CommonWorkMessLayer() : systemNotices(std::make_unique<SystemNotices>(*this)) {}
+CommonWorkMessLayer::CommonWorkMessLayer()
+    : systemNotices(std::make_unique<SystemNotices>(*this)),
+      messageRows(std::make_unique<MessageRows>(*this)) {}
 
 CommonWorkMessLayer::~CommonWorkMessLayer() = default;
+
+bool CommonWorkMessLayer::isRegistryInstance() const {
+    return this == g_CommonWorkMessLayer;
+}
+
+int CommonWorkMessLayer::rowsShown() const {
+    return rowCount + messageRows->rowCount() + static_cast<int>(messageRows->shownUsers().size());
+}
+
+const std::vector<int>& CommonWorkMessLayer::shownUsers() const {
+    return messageRows->shownUsers();
+}
+
+bool CommonWorkMessLayer::listsUser(int userId) const {
+    const std::vector<int>& users = messageRows->shownUsers();
+    return std::find(users.begin(), users.end(), userId) != users.end();
+}
 
 void CommonWorkMessLayer::onEnter() {
     RuntimeLayer::onEnter();
@@ -138,7 +158,6 @@ void CommonWorkMessLayer::onEnter() {
 void CommonWorkMessLayer::initLogicData() {
     page = 0;
     rowCount = 0;
-    shownUserIds.clear();
     loadingMore = false;
     hubRows.clear();
 }
@@ -171,7 +190,8 @@ void CommonWorkMessLayer::initFromLocalData() {
     if (!loadingMore) {
         cleanListView(view, nullptr);
         rowCount = 0;
-        shownUserIds.clear();
+        messageRows->reset();
+        if (Widget* notice = emptyNotice.get()) notice->setVisible(false);
         if (viewMode == SystemNotifications) systemNotices->reset();
     }
     const std::size_t mode = static_cast<std::size_t>(viewMode);
@@ -182,15 +202,17 @@ void CommonWorkMessLayer::initFromLocalData() {
     if (Widget* head = findInUI("Panel_freshhead")) head->setVisible(false);
     switch (viewMode) {
         case CommentsOnOwnWorks:
-            fillComments();
+            messageRows->fillComments();
             break;
         case LikesOfOwnWorks:
-            fillLikes();
+            messageRows->fillLikes();
             break;
         case FansOfUser:
         case FollowsOfUser:
+            messageRows->initfensipanel();
+            break;
         case LikersOfWork:
-            fillUsers();
+            messageRows->fillLikers(ownLike != 0, loadingMore);
             break;
         case MessageHub:
             fillHub();
@@ -202,14 +224,14 @@ void CommonWorkMessLayer::initFromLocalData() {
             break;
     }
     const bool isList = viewMode != MessageHub;
-    if (Widget* notice = emptyNotice.get()) {
-        const bool empty = isList && viewMode != LikersOfWork && rowCount == 0 && shownUserIds.empty();
-        notice->setVisible(empty);
-        if (empty) setTextHelper("nomess", getMessage(messmsg::NothingYet), true, notice);
+    if (viewMode == TitleOnly || (viewMode == SystemNotifications && rowCount == 0)) {
+        if (Widget* notice = emptyNotice.get()) {
+            notice->setVisible(true);
+            setTextHelper("nomess", getMessage(messmsg::NothingYet), true, notice);
+        }
     }
     if (isList && !loadingMore) setFooter(messmsg::PullToLoad);
-    if (Widget* under = findInUI("Panel_under"))
-        under->setVisible(isList && (rowCount > 0 || !shownUserIds.empty()));
+    if (Widget* under = findInUI("Panel_under")) under->setVisible(isList && rowsShown() > 0);
     layOutListRows(view);
     loadingMore = false;
 }
@@ -248,47 +270,6 @@ void CommonWorkMessLayer::fillHub() {
 
 void CommonWorkMessLayer::fillSystemRows() {
     rowCount += systemNotices->initSystemMessageLayer(list.get(), systemTemplate.get());
-}
-
-void CommonWorkMessLayer::fillComments() {
-    for (const WorkComment& comment : DataManager::getInstance()->messageCentre.commentlist) {
-        Widget* row = seekListView(list.get(), rowCount, commentTemplate.get());
-        if (!row) return;
-        showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), comment.commentatoravar);
-        showImageAddress(findAs<engine::ui::ImageView>("Image_pic", row), comment.previewUrl);
-        setTextLimitHelper("name", comment.commentatorname, kUnderTextWidth * 2, row);
-        setTextHelper("time", comment.time, false, row);
-        setTextHelper("content", comment.content, true, row);
-        if (Widget* user = findInUI("Button_user", row)) user->setTag(comment.commentatorid);
-        if (Widget* work = findInUI("Button_work", row)) work->setTag(comment.workid);
-        ++rowCount;
-    }
-}
-
-void CommonWorkMessLayer::fillLikes() {
-    for (const Likeinfo& like : DataManager::getInstance()->messageCentre.likelist) {
-        Widget* row = seekListView(list.get(), rowCount, likeTemplate.get());
-        if (!row) return;
-        showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), like.useraver);
-        showImageAddress(findAs<engine::ui::ImageView>("Image_pic", row), like.previewUrl);
-        setTextLimitHelper("name", like.nickname, kUnderTextWidth * 2, row);
-        setTextHelper("time", like.time, false, row);
-        if (Widget* user = findInUI("Button_user", row)) user->setTag(like.userid);
-        if (Widget* work = findInUI("Button_work", row)) work->setTag(like.workid);
-        ++rowCount;
-    }
-}
-
-void CommonWorkMessLayer::fillUsers() {
-    for (const UserInfo& user : DataManager::getInstance()->messageCentre.fansOrfollowlist) {
-        if (std::find(shownUserIds.begin(), shownUserIds.end(), user.userid) != shownUserIds.end()) continue;
-        Widget* row = seekListView(list.get(), static_cast<int>(shownUserIds.size()), userTemplate.get());
-        if (!row) return;
-        showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), user.avar);
-        setTextLimitHelper("name", user.nickname, kUnderTextWidth * 2, row);
-        if (Widget* button = findInUI("Button_user", row)) button->setTag(user.userid);
-        shownUserIds.push_back(user.userid);
-    }
 }
 
 bool CommonWorkMessLayer::pageIsEmpty() const {
@@ -430,8 +411,17 @@ void CommonWorkMessLayer::onButtonClick(Widget* button) {
     const std::string& name = button->getCallbackName();
     if (name == "onItem")
         onHubRow(button->getTag());
-    else if (name == "onToMySubmmitLayer")
+    else if (name == "onToMySubmmitLayer") {
+        messageRows->setLastTappedUser(button->getTag());
         openUser(button->getTag());
+    } else if (name == "onfollow")
+        messageRows->onFollow(button);
+    else if (name == "ReplayComment")
+        messageRows->onReply(button->getTag(), button);
+    else if (name == "onSendReply")
+        messageRows->onSendReply();
+    else if (name == "onCancelReply")
+        messageRows->onCancelReply();
     else if (name == "onToCommentDetailLayer")
         openWork(button->getTag());
     else if (name == "onSystemBonus")

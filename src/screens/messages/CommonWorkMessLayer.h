@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/RefreshTarget.h"
 #include "ui/MainLayer.h"
 #include "ui/RuntimeLayer.h"
 
@@ -28,9 +29,10 @@ enum WorkDetailMessMode {
     SystemNotifications = 7,
 };
 
+class MessageRows;
 class SystemNotices;
 
-class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen {
+class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen, public RefreshTarget {
   public:
     static CommonWorkMessLayer* create() { return engine::create<CommonWorkMessLayer>(); }
     CommonWorkMessLayer();
@@ -70,8 +72,21 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen {
 
     // What the screen shows, for its tests.
     int pageLoaded() const { return page; }
-    int rowsShown() const { return rowCount; }
-    const std::vector<int>& shownUsers() const { return shownUserIds; }
+    int rowsShown() const;
+    const std::vector<int>& shownUsers() const;
+    MessageRows& rows() { return *messageRows; }
+
+    // --- RefreshTarget ---
+    RefreshKind refreshKind() const override { return RefreshKind::MessageCentre; }
+    bool isAttached() const override { return getParent() != nullptr; }
+    bool isRegistryInstance() const override;
+    int shownWorkId() const override { return workId; }
+    int shownUserId() const override { return listUserId; }
+    int listMode() const override { return viewMode; }
+    bool listsUser(int userId) const override;
+    bool likedFlag() const override { return ownLike != 0; }
+    void setLikedFlag(bool liked) override { ownLike = liked ? 1 : 0; }
+    void markForRefresh() override { needsRefresh = true; }
     const std::string& footerText() const { return footer; }
     const std::string& newestNotificationText() const { return newestNotification; }
 
@@ -84,9 +99,6 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen {
     };
 
     void fillHub();
-    void fillComments();
-    void fillLikes();
-    void fillUsers();
     void onHubRow(int index);
     void openSystemList();
     void fillSystemRows();
@@ -104,9 +116,11 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen {
     UiRef<Widget> emptyNotice;
     UiRef<Widget> systemTemplate;
     std::unique_ptr<SystemNotices> systemNotices;
+    std::unique_ptr<MessageRows> messageRows;
+    RefreshRegistration refreshRegistration{this};
     int page = 0;
+    // System rows built so far.
     int rowCount = 0;
-    std::vector<int> shownUserIds;
     bool loadingMore = false;
     bool requesting = false;
     std::string newestNotification;

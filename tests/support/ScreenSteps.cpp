@@ -1,0 +1,30 @@
+#include "support/ScreenSteps.h"
+
+#include "net/HTTPManager.h"
+#include "ui/BaseScene.h"
+
+namespace testing_support {
+
+bool idle(GameDriver& driver) {
+    return driver.stepUntil(
+        [] { return HTTPManager::getInstance()->pendingCallbacks() == 0 && !BaseScene::getClickBusy(); },
+        kScreenAnswerFrames);
+}
+
+bool answered(GameDriver& driver, const std::function<void()>& send) {
+    int outcome = 0;
+    send();
+    HTTPManager::getInstance()->setHttpCallback([&outcome] { outcome = 1; }, [&outcome] { outcome = -1; }, false);
+    driver.stepUntil([&outcome] { return outcome != 0; }, kScreenAnswerFrames);
+    return outcome == 1;
+}
+
+bool tapWidget(GameDriver& driver, engine::ui::Widget* widget) {
+    if (!widget || !widget->isVisibleInTree() || !idle(driver)) return false;
+    const engine::Size size = widget->getContentSize();
+    driver.tapAt(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
+    driver.step();
+    return true;
+}
+
+}  // namespace testing_support
