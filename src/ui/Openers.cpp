@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kThingCount = static_cast<std::size_t>(OpenedThing::PictureWorks) + 1;
+constexpr std::size_t kThingCount = static_cast<std::size_t>(OpenedThing::PictureSamples) + 1;
 
 // A function-local table, so that registrations made while the library loads find it built.
 std::array<Opener, kThingCount>& openers() {
@@ -30,6 +30,8 @@ std::string_view nameOf(OpenedThing thing) {
             return "picture";
         case OpenedThing::PictureWorks:
             return "picture's works";
+        case OpenedThing::PictureSamples:
+            return "picture's samples";
     }
     return "thing";
 }
@@ -71,6 +73,9 @@ void openPicture(int pictureId) {
 }
 void openPictureWorks(int pictureId) {
     open(OpenedThing::PictureWorks, pictureId, {});
+}
+void openPictureSamples(int pictureId) {
+    open(OpenedThing::PictureSamples, pictureId, {});
 }
 
 OpenerRegistration::OpenerRegistration(OpenedThing thing, Opener opener) {

@@ -10,8 +10,9 @@
 #include <functional>
 #include <vector>
 
-// PictureWorks: the works that users made of one picture.
-enum class OpenedThing { Work, User, Album, Activity, Picture, PictureWorks };
+// PictureWorks: the works that users made of one picture; PictureSamples: the samples of the
+// picture being coloured, which the data hub holds.
+enum class OpenedThing { Work, User, Album, Activity, Picture, PictureWorks, PictureSamples };
 
 // The id to open and, for works, the ids that a swipe on the opened page moves through (the list
 // the work was tapped in); empty when the page does not swipe.
@@ -27,6 +28,7 @@ void openAlbum(int albumId);
 void openActivity(int activityId);
 void openPicture(int pictureId);
 void openPictureWorks(int pictureId);
+void openPictureSamples(int pictureId);
 
 // Registers an opener from a screen's own file when the library is loaded.
 struct OpenerRegistration {

@@ -34,7 +34,7 @@ TEST(LayoutDocumentTest, FrameRuleKeepsBarsToTheirEdges) {
 
 TEST(LayoutDocumentTest, ReadsTheBuiltSampleLayout) {
     setResourceRoot(PINTAVO_BUILD_DIR "/res");
-    auto document = readLayoutDocument("res/Layer/SampleLayer.csb");
+    auto document = readLayoutDocument("res/Layer/ExampleLayer.csb");
     ASSERT_TRUE(document) << document.error();
     const LayoutNodeSpec& root = document.value().root;
     EXPECT_EQ(root.kind, "Layout");

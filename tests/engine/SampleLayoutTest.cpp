@@ -29,7 +29,7 @@ TEST_P(SampleLayoutTest, BarsKeepToTheirEdgesAndTheScreenLooksRight) {
     LayoutLoader loader;
     loader.onClick([&](Widget&, const std::string& callback) { clicked.push_back(callback); });
     const Size size = stage.visibleSize();
-    LoadedLayout ui = loader.load("SampleLayer", size);
+    LoadedLayout ui = loader.load("ExampleLayer", size);
     ASSERT_TRUE(ui) << ui.error;
     stage.scene()->addChild(ui.root.get());
     stage.step(30);
@@ -65,7 +65,7 @@ TEST_P(SampleLayoutTest, BarsKeepToTheirEdgesAndTheScreenLooksRight) {
     EXPECT_EQ(at(320, 2), 0xffffffffu) << "white bar at the top";
     EXPECT_EQ(at(4, size.height - 4), 0xfff2f5f6u)
         << "warm ground at the bottom (bytes R G B A from the lowest)";
-    stage.saveSnapshot(std::string("SampleLayer-") + screen.name);
+    stage.saveSnapshot(std::string("ExampleLayer-") + screen.name);
 }
 
 TEST_P(SampleLayoutTest, FormBarKeepsToTheBottomAndTakesInput) {

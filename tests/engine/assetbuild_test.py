@@ -82,7 +82,7 @@ class AssetBuildTest(unittest.TestCase):
         self.assertEqual(rows[424242], ["424242", "probe", 'Say "hi", then wait\\nthere', "你好，世界"])
         self.assertEqual(rows[94][2], "Pull down to refresh")
 
-        layout = json.loads((self.out / "Layer" / "SampleLayer.csb").read_text(encoding="utf-8"))
+        layout = json.loads((self.out / "Layer" / "ExampleLayer.csb").read_text(encoding="utf-8"))
         self.assertEqual(layout["format"], "pintavo-layout")
         nodes = {}
 

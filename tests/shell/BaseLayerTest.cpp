@@ -33,7 +33,7 @@ class ProbeLayer : public BaseLayer {
         return layer;
     }
     // Every probe shows the sample layout of the asset build.
-    std::string getLayerName() const override { return "SampleLayer"; }
+    std::string getLayerName() const override { return "ExampleLayer"; }
     bool isFullScreenLayer() const override { return fullScreen; }
     void onButtonClick(Widget* button) override { clicked.push_back(button->getCallbackName()); }
     void onBackButtonClick(Widget* /*button*/) override { ++backs; }
@@ -49,7 +49,7 @@ class ProbeLayer : public BaseLayer {
 class PageLayer : public RuntimeLayer {
   public:
     static PageLayer* create() { return engine::create<PageLayer>(); }
-    std::string getLayerName() const override { return "SampleLayer"; }
+    std::string getLayerName() const override { return "ExampleLayer"; }
     void refreshLayer() override { ++refreshes; }
     int refreshes = 0;
 };
@@ -208,7 +208,7 @@ namespace {
 class ClosableLayer : public BaseLayer {
   public:
     static ClosableLayer* create() { return engine::create<ClosableLayer>(); }
-    std::string getLayerName() const override { return "SampleLayer"; }
+    std::string getLayerName() const override { return "ExampleLayer"; }
     bool isBackClickable() const override { return true; }
 };
 

@@ -14,7 +14,8 @@ bool idle(GameDriver& driver) {
 bool answered(GameDriver& driver, const std::function<void()>& send) {
     int outcome = 0;
     send();
-    HTTPManager::getInstance()->setHttpCallback([&outcome] { outcome = 1; }, [&outcome] { outcome = -1; }, false);
+    HTTPManager::getInstance()->setHttpCallback([&outcome] { outcome = 1; }, [&outcome] { outcome = -1; },
+                                                false);
     driver.stepUntil([&outcome] { return outcome != 0; }, kScreenAnswerFrames);
     return outcome == 1;
 }

@@ -132,7 +132,8 @@ TEST_F(MessageRowsTest, ARepliedCommentLosesItsNewMarkAndOwnCommentsTakeNoReply)
     ASSERT_TRUE(answered([] { client()->SendGetComments(kDemoWork, 0, -1, 20); }));
     const auto& after = hub()->commentList.list;
     EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const WorkComment& comment) {
-        return comment.content.find("Thank you") != std::string::npos && comment.viaid == theirs.commentatorid;
+        return comment.content.find("Thank you") != std::string::npos &&
+               comment.viaid == theirs.commentatorid;
     }));
 }
 

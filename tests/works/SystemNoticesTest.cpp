@@ -123,8 +123,10 @@ TEST(SystemNotices, TheMessagesTabStoresTheNoticesAndTheSystemListOpensTheirWork
     driver.saveScreenshot("MessageHubWithNotices");
 
     // The system row opens the list, newest first, and clears the count.
-    ASSERT_TRUE(
-        testing_support::tapWidget(driver, g_CommonWorkMessLayer->findInUI("Button_mess", systemRow)));
+    // The row's left end, by its icon.
+    ASSERT_TRUE(idle(driver));
+    Widget* rowButton = g_CommonWorkMessLayer->findInUI("Button_mess", systemRow);
+    driver.tapAt(rowButton->convertToWorldSpace({64, rowButton->getContentSize().height / 2}));
     ASSERT_TRUE(driver.stepUntil([] { return systemList() != nullptr; }, kAnswerFrames));
     CommonWorkMessLayer* list = systemList();
     ASSERT_TRUE(idle(driver));

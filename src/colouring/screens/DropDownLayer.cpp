@@ -1,6 +1,7 @@
 #include "colouring/screens/DropDownLayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
@@ -49,7 +50,7 @@ void requestPictureSamples(BaseLayer& screen, bool onlyRealSamples) {
     options.keepAlive = true;
     ScreenRequest::send(
         screen, [picture] { ProtocolManager::getInstance()->SendGetSamples(picture); },
-        [onlyRealSamples] {
+        [onlyRealSamples, picture] {
             std::vector<Sampleinfo>& samples = DataManager::getInstance()->samples;
             if (onlyRealSamples) {
                 std::erase_if(samples, [](const Sampleinfo& sample) {
@@ -57,15 +58,11 @@ void requestPictureSamples(BaseLayer& screen, bool onlyRealSamples) {
                 });
             }
             if (g_DrawLayer) g_DrawLayer->showDropDownMenu(false);
-            std::vector<int> ids;
-            for (const Sampleinfo& sample : samples) {
-                if (sample.workid > 0) ids.push_back(sample.workid);
-            }
-            if (ids.empty()) {
+            if (samples.empty()) {
                 ShowMessageBox(getMessage(kMsgNoSamples), getMessage(kMsgNoticeTitle), kBoxNotice);
                 return;
             }
-            openWork(ids.front(), ids);
+            openPictureSamples(std::atoi(picture.c_str()));
         },
         options,
         [] {

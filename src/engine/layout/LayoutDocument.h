@@ -101,7 +101,7 @@ struct LayoutDocument {
 
 // `source` names the file in error messages.
 IoResult<LayoutDocument> parseLayoutDocument(std::string_view json, const std::string& source);
-// Reads a resource such as "res/Layer/SampleLayer.csb".
+// Reads a resource such as "res/Layer/ExampleLayer.csb".
 IoResult<LayoutDocument> readLayoutDocument(const std::string& resourceName);
 
 }  // namespace engine::ui

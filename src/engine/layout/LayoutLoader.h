@@ -6,7 +6,7 @@
 //
 //     LayoutLoader loader;
 //     loader.onClick([this](Widget& sender, const std::string& callback) { onButton(sender, callback); });
-//     LoadedLayout ui = loader.load("SampleLayer", Director::getInstance()->getVisibleSize());
+//     LoadedLayout ui = loader.load("ExampleLayer", Director::getInstance()->getVisibleSize());
 //     if (ui) { addChild(ui.root.get()); ui.play("appear"); }
 #include <functional>
 #include <map>

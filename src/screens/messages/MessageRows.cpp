@@ -74,7 +74,8 @@ void MessageRows::fillComments() {
         if (!row) return;
         ++rows;
         if (Widget* user = screen.findInUI("Button_commentuser", row)) user->setTag(comment.commentatorid);
-        showImageAddress(screen.findAs<engine::ui::ImageView>("Image_commentavar", row), comment.commentatoravar);
+        showImageAddress(screen.findAs<engine::ui::ImageView>("Image_commentavar", row),
+                         comment.commentatoravar);
         auto* name = screen.findAs<engine::ui::Text>("Text_commentnickname", row);
         screen.setTextHelper(name, getLimitUtf8String(comment.commentatorname, kNameCharacters));
         auto* replied = screen.findAs<engine::ui::Text>("Text_commentreplay", row);
@@ -85,8 +86,8 @@ void MessageRows::fillComments() {
         if (reply) {
             screen.setTextHelper(replied, getMessage(rowmsg::RepliedTo));
             screen.setTextHelper(you, getLimitUtf8String(DataManager::getInstance()->UseYouReplaceNickname(
-                                              comment.viaid, comment.vianame),
-                                          kRepliedNameCharacters));
+                                                             comment.viaid, comment.vianame),
+                                                         kRepliedNameCharacters));
             rowgeometry::placeAfter(replied, name, kReplyGap);
             rowgeometry::placeAfter(you, replied, kNameGap);
         }
@@ -101,9 +102,11 @@ void MessageRows::fillComments() {
         if (Widget* picture = screen.findInUI("Button_pic", row)) {
             picture->setTag(comment.workid);
             if (isJpeg(comment.previewUrl))
-                showImageAddress(screen.findAs<engine::ui::ImageView>("Image_pic", picture), comment.previewUrl);
+                showImageAddress(screen.findAs<engine::ui::ImageView>("Image_pic", picture),
+                                 comment.previewUrl);
         }
-        if (Widget* replyButton = screen.findInUI("Button_replaycomment", row)) replyButton->setTag(comment.commentid);
+        if (Widget* replyButton = screen.findInUI("Button_replaycomment", row))
+            replyButton->setTag(comment.commentid);
         show(screen.findInUI("Image_new", row), comment.unread != 0);
         rowComments[comment.commentid] = comment;
     }
@@ -148,8 +151,8 @@ void MessageRows::initZanTaLayer(const UserInfo& user) {
     showImageAddress(screen.findAs<engine::ui::ImageView>("Image_fensisavar", row), user.avar);
     screen.setTextLimitHelper("fensinickname", user.nickname, kNameWidth, row);
     screen.setTextHelper("fensilevel", hub->CalculatePaintLevelStringByExp(user.exp, false), false, row);
-    screen.setTextHelper("fensiwealthlevel", hub->CalculateRichLevelStringByExp(user.wealthscore, false), false,
-                         row);
+    screen.setTextHelper("fensiwealthlevel", hub->CalculateRichLevelStringByExp(user.wealthscore, false),
+                         false, row);
 }
 
 void MessageRows::initfensipanel() {
@@ -230,7 +233,8 @@ void MessageRows::sendCommonFunction(const std::string& text) {
             screen.setSuspensionFrame(kReplySent);
             DataManager::getInstance()->RefreshLayerAboutComment(replied.workid, replied.commentatorid);
         },
-        {.showFailureBox = false}, [this, replied, text] {
+        {.showFailureBox = false},
+        [this, replied, text] {
             savedReplies[replied.commentid] = text;
             screen.setSuspensionFrame(kReplyFailed);
         });
