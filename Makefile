@@ -4,7 +4,7 @@ PRESET ?= default
 JOBS ?= $(shell nproc)
 AREA ?=
 
-.PHONY: all configure build run test screens bench lint format format-check packages clean
+.PHONY: all configure build run test screens bench torture lint format format-check packages clean
 
 all: build
 
@@ -35,6 +35,13 @@ bench: packages
 	@test -f build-bench/build.ninja || cmake --preset bench
 	cmake --build build-bench -j $(JOBS) --target pintavo-bench
 	build-bench/bench/pintavo-bench
+
+# The fault-injection suite in a build of its own under the address and undefined-behaviour
+# sanitizers. SHORT=1 tries a fixed spread of the faults (as CI does) in place of all of them.
+torture: packages
+	@test -f build-address/build.ninja || cmake --preset address
+	cmake --build build-address -j $(JOBS)
+	cd build-address && PINTAVO_TORTURE_FULL=$(if $(SHORT),0,1) ctest -j $(JOBS) --output-on-failure -L '^torture$$'
 
 lint: build
 	tools/lint.sh $(BUILD)

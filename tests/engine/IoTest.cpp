@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
 #include "engine/io/Base64.h"
 #include "engine/io/Bzip2.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/io/ZipArchive.h"
+#include "engine/render/Image.h"
+#include "engine/scene/UserDefault.h"
 #include "support/Bzip2Compress.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +76,75 @@ TEST(Files, ReadWriteReplaceAndErrorsNameTheFile) {
     ASSERT_FALSE(replaced);
     EXPECT_NE(replaced.error().find("no-such-folder"), std::string::npos);
     EXPECT_FALSE(engine::createFolders(file));  // a file is in the way
+}
+
+// The disk as the fault hook makes it: full for every operation while set.
+int diskFull(engine::FileOperation, const fs::path&) {
+    return ENOSPC;
+}
+
+struct FaultyDisk {
+    FaultyDisk() { engine::setFileFaultHook(diskFull); }
+    ~FaultyDisk() { engine::setFileFaultHook(nullptr); }
+};
+
+std::string bytesOf(const fs::path& path) {
+    auto read = engine::readFile(path);
+    return read ? read.value() : std::string("<unreadable>");
+}
+
+TEST(Files, AFailingDiskFailsEveryWriterAndLeavesTheOldFiles) {
+    TempFolder temp;
+    const fs::path data = temp.path / "data.bin";
+    const fs::path png = temp.path / "work.png";
+    const fs::path jpg = temp.path / "work.jpg";
+    engine::Image image(8, 4);
+    std::fill(image.data(), image.data() + 8 * 4 * 4, std::uint8_t(200));
+    ASSERT_TRUE(engine::writeFile(data, "old"));
+    std::string error;
+    ASSERT_TRUE(image.saveToFile(png.string(), &error)) << error;
+    ASSERT_TRUE(image.saveToFile(jpg.string(), &error)) << error;
+    // Encoded images go to the disk whole and read back.
+    engine::Image loaded;
+    ASSERT_TRUE(loaded.loadFromFile(png.string(), &error)) << error;
+    EXPECT_EQ(loaded.getWidth(), 8);
+    EXPECT_EQ(loaded.pixelAt(3, 2), image.pixelAt(3, 2));
+    ASSERT_TRUE(loaded.loadFromFile(jpg.string(), &error)) << error;
+    EXPECT_EQ(loaded.getHeight(), 4);
+
+    const std::string previousFolder = engine::writablePath();
+    engine::setWritablePath(temp.path);
+    engine::UserDefault& settings = *engine::UserDefault::getInstance();
+    settings.setIntegerForKey("torture", 1);
+    ASSERT_TRUE(settings.flush());
+    const fs::path settingsFile = temp.path / engine::UserDefault::kFileName;
+    const std::string before[] = {bytesOf(png), bytesOf(jpg), bytesOf(settingsFile)};
+
+    {
+        FaultyDisk full;
+        auto written = engine::writeFile(data, "new");
+        ASSERT_FALSE(written);
+        EXPECT_NE(written.error().find(std::strerror(ENOSPC)), std::string::npos) << written.error();
+        EXPECT_FALSE(engine::replaceFile(data, "new"));
+        EXPECT_FALSE(engine::createFolders(temp.path / "more"));
+        EXPECT_FALSE(engine::removeFile(data));
+        EXPECT_FALSE(image.saveToFile(png.string(), &error));
+        EXPECT_FALSE(image.saveToFile(jpg.string(), &error));
+        settings.setIntegerForKey("torture", 2);
+        EXPECT_FALSE(settings.flush());
+    }
+    EXPECT_EQ(bytesOf(data), "old");
+    EXPECT_EQ(bytesOf(png), before[0]);
+    EXPECT_EQ(bytesOf(jpg), before[1]);
+    EXPECT_EQ(bytesOf(settingsFile), before[2]);
+    EXPECT_FALSE(fs::exists(temp.path / "more"));
+    // Nothing was left beside the files.
+    EXPECT_EQ(engine::listFolder(temp.path).value(),
+              (std::vector<std::string>{engine::UserDefault::kFileName, "data.bin", "work.jpg", "work.png"}));
+    // With the hook gone the disk works again.
+    settings.deleteValueForKey("torture");
+    EXPECT_TRUE(settings.flush());
+    engine::setWritablePath(previousFolder);
 }
 
 TEST(Base64, RoundTripsAndRejectsForeignBytes) {

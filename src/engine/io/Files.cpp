@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,14 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+std::atomic<FileFaultHook> faultHook{nullptr};
+
+// The errno the fault hook asks for this operation, 0 when none (or no hook).
+int injectedFault(FileOperation operation, const std::filesystem::path& path) {
+    FileFaultHook hook = faultHook.load(std::memory_order_relaxed);
+    return hook ? hook(operation, path) : 0;
+}
 
 // Writes and flushes to the disk; the caller closes.
 IoStatus writeAll(std::FILE* file, const std::filesystem::path& path, std::string_view bytes) {
@@ -55,6 +64,7 @@ IoResult<std::string> readFile(const std::filesystem::path& path, std::uintmax_t
 }
 
 IoStatus writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    if (int code = injectedFault(FileOperation::write, path)) return failure("cannot write", path, code);
     FileHandle file(std::fopen(path.c_str(), "wb"));
     if (!file) return failure("cannot create", path, errno);
     IoStatus written = writeAll(file.get(), path, bytes);
@@ -71,8 +81,9 @@ IoStatus replaceFile(const std::filesystem::path& path, std::string_view bytes) 
         std::remove(beside.c_str());
         return written;
     }
-    if (std::rename(beside.c_str(), path.c_str()) != 0) {
-        int code = errno;
+    int injected = injectedFault(FileOperation::replace, path);
+    if (injected != 0 || std::rename(beside.c_str(), path.c_str()) != 0) {
+        int code = injected != 0 ? injected : errno;
         std::remove(beside.c_str());
         return failure("cannot replace", path, code);
     }
@@ -97,6 +108,9 @@ IoResult<std::uintmax_t> fileSize(const std::filesystem::path& path) {
 }
 
 IoStatus createFolders(const std::filesystem::path& path) {
+    if (int code = injectedFault(FileOperation::createFolders, path)) {
+        return failure("cannot create the folder", path, code);
+    }
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error || !folderExists(path)) {
@@ -107,6 +121,7 @@ IoStatus createFolders(const std::filesystem::path& path) {
 }
 
 IoStatus removeFile(const std::filesystem::path& path) {
+    if (int code = injectedFault(FileOperation::remove, path)) return failure("cannot remove", path, code);
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error) return IoError{fmt::format("cannot remove {}: {}", path.string(), error.message())};
@@ -122,6 +137,10 @@ IoResult<std::vector<std::string>> listFolder(const std::filesystem::path& path)
     if (error) return IoError{fmt::format("cannot list {}: {}", path.string(), error.message())};
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void setFileFaultHook(FileFaultHook hook) {
+    faultHook.store(hook, std::memory_order_relaxed);
 }
 
 }  // namespace engine

@@ -36,4 +36,12 @@ IoStatus removeFile(const std::filesystem::path& path);
 // The names (not paths) of a folder's entries, sorted.
 IoResult<std::vector<std::string>> listFolder(const std::filesystem::path& path);
 
+// Fault injection for the test suites. When a hook is set, every write, replacement, folder
+// creation and removal above asks it first; a non-zero errno fails that operation as the disk
+// would (ENOSPC, EIO), and the hook may also end the process there. No hook is set in the game,
+// where the check is one load of a pointer.
+enum class FileOperation { write, replace, createFolders, remove };
+using FileFaultHook = int (*)(FileOperation operation, const std::filesystem::path& path);
+void setFileFaultHook(FileFaultHook hook);
+
 }  // namespace engine

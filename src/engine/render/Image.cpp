@@ -6,12 +6,42 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
+
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
 constexpr int kJpegQuality = 90;
+
+// An SDL stream that appends what is written to it to a string, so that encoded images reach the disk
+// through the io layer in one replacement.
+SDL_RWops* openStringSink(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    // Encoders only append; a seek reports the end so that they can ask where they are.
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
 
 bool fromSurface(SDL_Surface* loaded, const std::string& label, int& width, int& height,
                  std::vector<uint8_t>& pixels, std::string* error) {
@@ -95,11 +125,20 @@ bool Image::saveToFile(const std::string& path, Format format, std::string* erro
         if (error) *error = std::string("cannot save image ") + path + ": " + SDL_GetError();
         return false;
     }
-    const int result = format == Format::Jpeg ? IMG_SaveJPG(surface, path.c_str(), kJpegQuality)
-                                              : IMG_SavePNG(surface, path.c_str());
+    std::string encoded;
+    SDL_RWops* sink = openStringSink(encoded);
+    const int result = !sink                    ? -1
+                       : format == Format::Jpeg ? IMG_SaveJPG_RW(surface, sink, 1, kJpegQuality)
+                                                : IMG_SavePNG_RW(surface, sink, 1);
     SDL_FreeSurface(surface);
     if (result != 0) {
         if (error) *error = "cannot save image " + path + ": " + IMG_GetError();
+        return false;
+    }
+    // Written beside and renamed over, so that a full disk or a crash leaves the old image whole.
+    const IoStatus written = replaceFile(path, encoded);
+    if (!written) {
+        if (error) *error = "cannot save image: " + written.error();
         return false;
     }
     return true;

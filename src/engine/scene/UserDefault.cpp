@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 
 namespace engine {
@@ -123,22 +124,13 @@ bool UserDefault::flush() {
     writer.EndObject();
 
     const std::string path = getFilePath();
-    const std::string temporary = path + ".new";
     std::error_code code;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), code);
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (file) file.write(buffer.GetString(), static_cast<std::streamsize>(buffer.GetSize()));
-        if (!file || !file.flush()) {
-            logError("cannot write the settings file {}: the data folder is not writable", path);
-            std::filesystem::remove(temporary, code);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path, code);
-    if (code) {
-        logError("cannot write the settings file {}: {}", path, code.message());
-        std::filesystem::remove(temporary, code);
+    // Written beside and renamed over, through the io layer, so that a full disk or a crash leaves
+    // the old settings (and the account in them) whole.
+    const IoStatus written = replaceFile(path, std::string_view(buffer.GetString(), buffer.GetSize()));
+    if (!written) {
+        logError("cannot write the settings file: {}", written.error());
         return false;
     }
     return true;
