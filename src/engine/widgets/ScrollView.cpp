@@ -30,20 +30,24 @@ class ScrollView::Inner final : public Layout {
     void visit(Renderer& renderer, const glm::mat4& parentTransform) override {
         if (!isVisible()) return;
         const glm::mat4 world = parentTransform * getNodeToParentTransform();
-        const auto* view = dynamic_cast<const ScrollView*>(getParent());
-        const Vec2 offset = getPosition() - getAnchorPointInPoints();
-        const Size viewSize = view ? view->getContentSize() : Size{};
-        const Rect visible(-offset.x, -offset.y, viewSize.width, viewSize.height);
         draw(renderer, world);
         for (const RefPtr<Node>& child : getChildren()) {
-            // Rows that only touch the visible box's edge are not drawn either.
-            const Rect box = child->getBoundingBox();
-            if (view && (box.getMaxX() <= visible.getMinX() || box.getMinX() >= visible.getMaxX() ||
-                         box.getMaxY() <= visible.getMinY() || box.getMinY() >= visible.getMaxY())) {
-                continue;
-            }
+            if (leavesOut(child.get())) continue;
             child->visit(renderer, world);
         }
+    }
+
+    // Rows wholly outside the view's visible box are not drawn; rows that only touch its edge are
+    // not drawn either.
+    bool leavesOut(const Node* child) const override {
+        const auto* view = dynamic_cast<const ScrollView*>(getParent());
+        if (!view || !child) return false;
+        const Vec2 offset = getPosition() - getAnchorPointInPoints();
+        const Size viewSize = view->getContentSize();
+        const Rect visible(-offset.x, -offset.y, viewSize.width, viewSize.height);
+        const Rect box = child->getBoundingBox();
+        return box.getMaxX() <= visible.getMinX() || box.getMinX() >= visible.getMaxX() ||
+               box.getMaxY() <= visible.getMinY() || box.getMinY() >= visible.getMaxY();
     }
 
     // A child taken out of the container directly (a row's removeFromParent) is reported to the

@@ -59,9 +59,14 @@ void Widget::fireEvent(int event) {
 
 bool Widget::hitTest(Vec2 worldPoint) const {
     if (!Node::hitTest(worldPoint)) return false;
-    for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent()) {
-        const auto* clipping = dynamic_cast<const Widget*>(ancestor);
-        if (clipping && clipping->isClippingEnabled() && !clipping->Node::hitTest(worldPoint)) return false;
+    const Node* below = this;
+    for (const Node* ancestor = getParent(); ancestor; below = ancestor, ancestor = ancestor->getParent()) {
+        const auto* holder = dynamic_cast<const Widget*>(ancestor);
+        if (!holder) continue;
+        if (holder->isClippingEnabled() && !holder->Node::hitTest(worldPoint)) return false;
+        // What is not drawn cannot be touched: a page of a page view that lies out of sight may
+        // still reach into the view with a child placed past its own edge.
+        if (holder->leavesOut(below)) return false;
     }
     return true;
 }

@@ -65,6 +65,9 @@ class Widget : public Node {
     bool hitTest(Vec2 worldPoint) const override;
     // Whether this widget clips what it draws to its box.
     virtual bool isClippingEnabled() const { return false; }
+    // Whether this widget leaves a child of its own out of drawing (a list row scrolled out of
+    // sight); such a child and all it holds cannot be touched either.
+    virtual bool leavesOut(const Node* /*child*/) const { return false; }
 
     // --- layout -------------------------------------------------------------------
     // Where the widget sits in its parent, from the parent's edges; applied by the parent's layout.
