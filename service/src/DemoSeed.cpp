@@ -359,7 +359,8 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
     }
     auto pictureAt = [&](size_t index) -> const SeedPicture& { return pictures[index % pictures.size()]; };
 
-    // Users: the demo people, then the administrator. Nobody knows their passwords.
+    // Users: the demo people, then the administrator. Nobody knows the people's passwords; the
+    // administrator signs in with the device password of the settings, as the back stage does.
     std::vector<long long> users;
     for (size_t index = 0; index < kPeople.size(); ++index) {
         const Person& person = kPeople[index];
@@ -390,7 +391,7 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
               "INSERT INTO users (account, salt, password, nickname, golds, is_admin, level, created) VALUES "
               "(?, ?, ?, "
               "'Pintavo Team', 1000, 1, '9-3', ?)")
-            .with(adminAccount, salt, passwordDigest(randomHex(16), salt), today - 60 * kDay)
+            .with(adminAccount, salt, passwordDigest(robotPassword, salt), today - 60 * kDay)
             .run();
     }
 

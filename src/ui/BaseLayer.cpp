@@ -204,7 +204,8 @@ void BaseLayer::bindCallback(const std::string& /*callbackName*/, const std::str
 }
 
 void BaseLayer::onButtonClickRef(Widget* sender) {
-    if (BaseScene::getClickBusy() && !takesClicksWhenBusy()) return;
+    // The back stage takes every click, busy or not.
+    if (!backStageActive() && BaseScene::getClickBusy() && !takesClicksWhenBusy()) return;
     BaseScene::setClickBusy(kBusyFramesOnClick);
     if (sender->getTextMark() == kToggleOn) {
         sender->setHighlighted(true);

@@ -485,4 +485,20 @@ TEST_F(ServiceTest, TheAdministratorNamedByTheSettingUsesTheAdministratorsScript
     EXPECT_EQ(service->raw("GET", "/" + file.substr(0, file.size() - 4) + "_big.jpg", "").first, 200);
 }
 
+TEST_F(ServiceTest, TheSeededAdministratorSignsInWithTheDevicePasswordAndOthersAreRefused) {
+    rapidjson::Document admin = service->post("login.php", "user=TrialStatue&password=7093&version=1.0");
+    ASSERT_EQ(codeOf(admin), 200);
+    std::string adminToken = admin["token"].GetString();
+    rapidjson::Document counts = service->post("GetWorksCounts.php", "", adminToken);
+    ASSERT_EQ(codeOf(counts), 200);
+    EXPECT_GT(counts["totalcounts"].GetInt(), 0) << "the seed leaves works to review";
+    EXPECT_LE(counts["todaycounts"].GetInt(), counts["totalcounts"].GetInt());
+    EXPECT_EQ(codeOf(service->post("login.php", "user=TrialStatue&password=wrong&version=1.0")), 4006);
+
+    auto [playerToken, playerId] = service->newPlayer("FF00660003");
+    for (const char* script : {"GetWorksCounts.php", "GetWorkRank.php", "CancelSample.php"}) {
+        EXPECT_EQ(codeOf(service->post(script, "workid=1&sampleid=1", playerToken)), 4030) << script;
+    }
+}
+
 }  // namespace
