@@ -36,7 +36,9 @@ class BackStageTest : public ::testing::Test {
     void enterBackStage(const std::string& account) {
         ASSERT_TRUE(driver.startGame(service)) << driver.error();
         ASSERT_TRUE(driver.stepUntil(
-            [this] { return driver.isShown("Button_start") && engine::net::HttpClient::transfersInFlight() == 0; },
+            [this] {
+                return driver.isShown("Button_start") && engine::net::HttpClient::transfersInFlight() == 0;
+            },
             kAnswerFrames));
         SaveManager::getInstance()->setting.UserAccount = account;
         if (!g_GMBackStageScene) {
@@ -56,8 +58,8 @@ class BackStageTest : public ::testing::Test {
 
     // Lets every answer on its way arrive, as the administrator waits for the loading overlay.
     void settle() {
-        ASSERT_TRUE(
-            driver.stepUntil([] { return engine::net::HttpClient::transfersInFlight() == 0; }, kAnswerFrames));
+        ASSERT_TRUE(driver.stepUntil([] { return engine::net::HttpClient::transfersInFlight() == 0; },
+                                     kAnswerFrames));
         driver.step(5);
     }
 
@@ -87,8 +89,10 @@ class BackStageTest : public ::testing::Test {
 TEST_F(BackStageTest, TheAdministratorReviewsSubmittedWorksFourToARow) {
     PINTAVO_REQUIRE_SERVICE(service);
     enterBackStage(kAdministrator);
-    ASSERT_TRUE(driver.stepUntil([this] { return reviewReady(); }, kAnswerFrames)) << "the review never filled";
-    ASSERT_TRUE(driver.stepUntil([] { return engine::net::HttpClient::transfersInFlight() == 0; }, kAnswerFrames));
+    ASSERT_TRUE(driver.stepUntil([this] { return reviewReady(); }, kAnswerFrames))
+        << "the review never filled";
+    ASSERT_TRUE(
+        driver.stepUntil([] { return engine::net::HttpClient::transfersInFlight() == 0; }, kAnswerFrames));
     driver.step(30);
     driver.saveScreenshot("GMUserSubmmitLayer-review");
 
@@ -139,7 +143,8 @@ TEST_F(BackStageTest, TheAdministratorReviewsSubmittedWorksFourToARow) {
     g_GMUserSubmmitLayer->onListviewEvent(reviewList(), engine::ui::ScrollEventType::BounceBottom);
     driver.step(60);
     EXPECT_EQ(g_GMUserSubmmitLayer->shownWorks().size(), 1u);
-    ASSERT_TRUE(driver.stepUntil([] { return engine::net::HttpClient::transfersInFlight() == 0; }, kAnswerFrames));
+    ASSERT_TRUE(
+        driver.stepUntil([] { return engine::net::HttpClient::transfersInFlight() == 0; }, kAnswerFrames));
     driver.step(20);
     driver.saveScreenshot("GMUserSubmmitLayer-one-work");
 }
@@ -147,20 +152,24 @@ TEST_F(BackStageTest, TheAdministratorReviewsSubmittedWorksFourToARow) {
 TEST_F(BackStageTest, TheAdministratorScoresAWorkAndMakesItASampleThenCancelsThat) {
     PINTAVO_REQUIRE_SERVICE(service);
     enterBackStage(kAdministrator);
-    ASSERT_TRUE(driver.stepUntil([this] { return reviewReady(); }, kAnswerFrames)) << "the review never filled";
-    ASSERT_TRUE(driver.stepUntil([] { return engine::net::HttpClient::transfersInFlight() == 0; }, kAnswerFrames));
+    ASSERT_TRUE(driver.stepUntil([this] { return reviewReady(); }, kAnswerFrames))
+        << "the review never filled";
+    ASSERT_TRUE(
+        driver.stepUntil([] { return engine::net::HttpClient::transfersInFlight() == 0; }, kAnswerFrames));
     driver.step(10);
     // The first work on screen that is not a sample yet.
     const auto& shown = g_GMUserSubmmitLayer->shownWorks();
     int index = 0;
-    while (index < 4 && index < static_cast<int>(shown.size()) && shown[static_cast<size_t>(index)].issample != 0)
+    while (index < 4 && index < static_cast<int>(shown.size()) &&
+           shown[static_cast<size_t>(index)].issample != 0)
         ++index;
     ASSERT_LT(index, static_cast<int>(std::min<size_t>(4, shown.size())));
     const WorkDetaile first = shown[static_cast<size_t>(index)];
     testing_support::ServicePlayer reader(service, "5A00BB0002");
     ASSERT_TRUE(reader.ready());
     auto stored = [&reader, &first](const char* field) {
-        rapidjson::Document work = reader.post("GetWorkDetaile.php", "workid=" + std::to_string(first.workid));
+        rapidjson::Document work =
+            reader.post("GetWorkDetaile.php", "workid=" + std::to_string(first.workid));
         return work.IsObject() && work.HasMember(field) ? work[field].GetInt() : -1;
     };
     auto sampled = [&reader, &first] {
@@ -176,7 +185,8 @@ TEST_F(BackStageTest, TheAdministratorScoresAWorkAndMakesItASampleThenCancelsTha
     engine::ui::Widget* detailButton = nullptr;
     std::function<void(engine::Node*)> seek = [&](engine::Node* node) {
         auto* widget = dynamic_cast<engine::ui::Widget*>(node);
-        if (widget && widget->getName() == "Button_detail" && widget->getTag() == 100 + index) detailButton = widget;
+        if (widget && widget->getName() == "Button_detail" && widget->getTag() == 100 + index)
+            detailButton = widget;
         for (const auto& child : node->getChildren()) seek(child.get());
     };
     seek(reviewList());
@@ -204,10 +214,10 @@ TEST_F(BackStageTest, TheAdministratorScoresAWorkAndMakesItASampleThenCancelsTha
     ASSERT_TRUE(driver.tap("Button_setsample"));
     ASSERT_TRUE(driver.stepUntil([this] { return driver.isShown("Button_cancelsample"); }, kAnswerFrames));
     EXPECT_TRUE(sampled());
-    EXPECT_EQ(driver.textOf("Text_quanzhi_count"),
-              std::to_string(77 + first.fresh + 200 + first.likecounts))
+    EXPECT_EQ(driver.textOf("Text_quanzhi_count"), std::to_string(77 + first.fresh + 200 + first.likecounts))
         << "a sample weighs 200 more";
-    ASSERT_TRUE(driver.stepUntil([] { return engine::net::HttpClient::transfersInFlight() == 0; }, kAnswerFrames));
+    ASSERT_TRUE(
+        driver.stepUntil([] { return engine::net::HttpClient::transfersInFlight() == 0; }, kAnswerFrames));
     driver.step(20);
     driver.saveScreenshot("GMUserSubmmitLayer-detail");
 
@@ -229,8 +239,8 @@ TEST_F(BackStageTest, AnOrdinaryAccountIsRefusedByTheService) {
     ASSERT_TRUE(player.ready());
     enterBackStage("5A00BB0001");
     ASSERT_TRUE(driver.stepUntil([] { return boxShown(); }, kAnswerFrames)) << "no refusal was shown";
-    ASSERT_TRUE(driver.stepUntil([this] { return driver.textOf("Text_connet") == getMessage(235); },
-                                 kAnswerFrames));
+    ASSERT_TRUE(
+        driver.stepUntil([this] { return driver.textOf("Text_connet") == getMessage(235); }, kAnswerFrames));
     EXPECT_TRUE(driver.isShown("Panel_connet"));
     EXPECT_EQ(rows(), 0u);
     EXPECT_EQ(DataManager::getInstance()->lastErrorCode, 4030);
@@ -243,8 +253,8 @@ TEST(ReviewDates, OnlyPlausibleDatesAreAccepted) {
         bool valid;
     };
     const Case cases[] = {
-        {"2016-02-31", true}, {"2016-1-5", true},   {"2016-12-31x", true}, {"2016-13-01", false},
-        {"2016-00-10", false}, {"0-01-01", false},  {"2016-01", false},    {"", false},
+        {"2016-02-31", true},  {"2016-1-5", true},    {"2016-12-31x", true}, {"2016-13-01", false},
+        {"2016-00-10", false}, {"0-01-01", false},    {"2016-01", false},    {"", false},
         {"abc-01-01", false},  {"2016-01-32", false},
     };
     for (const auto& entry : cases) EXPECT_EQ(convertdate(entry.text), entry.valid) << entry.text;

@@ -26,7 +26,8 @@ TEST(PhotoModeRules, ATapHollowsOrGivesBackTheColourOfTheStart) {
         int before, brush, after, afterBrush;
     } restores[] = {{231, 3, 231, 3}, {kColorHollow, 2, kColorBase, 0}, {kColorNone, 1, kColorBase, 0}};
     for (const auto& row : restores) {
-        const ColorInfo back = PhotoBackgroundMode::colourForTap(HollowTool::Restore, coloured(row.before, row.brush));
+        const ColorInfo back =
+            PhotoBackgroundMode::colourForTap(HollowTool::Restore, coloured(row.before, row.brush));
         EXPECT_EQ(back.color, row.after) << row.before;
         EXPECT_EQ(back.colortype, row.afterBrush) << row.before;
     }
@@ -34,7 +35,8 @@ TEST(PhotoModeRules, ATapHollowsOrGivesBackTheColourOfTheStart) {
 
 TEST(PhotoModeRules, PlacementFollowsTheViewAndMarkersNeedTwoNumbers) {
     EXPECT_EQ(PhotoBackgroundMode::placementFromScroll({0, 0}, 1, 0), (BackgroundPlacement{0, 0, 1, 0}));
-    EXPECT_EQ(PhotoBackgroundMode::placementFromScroll({-320, -640}, 2, 30), (BackgroundPlacement{-0.5f, 0, 2, 30}));
+    EXPECT_EQ(PhotoBackgroundMode::placementFromScroll({-320, -640}, 2, 30),
+              (BackgroundPlacement{-0.5f, 0, 2, 30}));
     engine::Vec2 at{0, 0};
     ASSERT_TRUE(PhotoBackgroundMode::markerPosition("120_300", at));
     EXPECT_EQ(at, (engine::Vec2{120, 300}));

@@ -57,7 +57,8 @@ ColorInfo PhotoBackgroundMode::colourForTap(HollowTool tool, const ColorInfo& wh
     return colour;
 }
 
-BackgroundPlacement PhotoBackgroundMode::placementFromScroll(engine::Vec2 offset, float zoom, float rotation) {
+BackgroundPlacement PhotoBackgroundMode::placementFromScroll(engine::Vec2 offset, float zoom,
+                                                             float rotation) {
     BackgroundPlacement placement;
     placement.offsetX = offset.x / kViewUnits;
     placement.offsetY = 1 - zoom - offset.y / kViewUnits;
@@ -75,7 +76,8 @@ bool PhotoBackgroundMode::markerPosition(const std::string& entry, engine::Vec2&
     const char* end = begin + entry.size();
     const auto first = std::from_chars(begin, begin + split, x);
     const auto second = std::from_chars(begin + split + 1, end, y);
-    if (first.ec != std::errc() || second.ec != std::errc() || first.ptr != begin + split || second.ptr != end)
+    if (first.ec != std::errc() || second.ec != std::errc() || first.ptr != begin + split ||
+        second.ptr != end)
         return false;
     position = {float(x), float(y)};
     return true;
@@ -223,7 +225,8 @@ void PhotoBackgroundMode::placeCameraMarkers() {
     // Markers are found again by the name they were given.
     while (engine::Node* old = canvas->getChildByName(kMarkerName)) old->removeFromParent();
     if (backgroundFileExists()) return;
-    for (const std::string& entry : AssetManager::getInstance()->getPictureData(screen.imageName()).buttonPos) {
+    for (const std::string& entry :
+         AssetManager::getInstance()->getPictureData(screen.imageName()).buttonPos) {
         engine::Vec2 position;
         if (!markerPosition(entry, position)) continue;
         auto* marker = engine::ui::ImageView::create(kMarkerImage);

@@ -86,7 +86,8 @@ void GMMainLayer::onGMLogin() {
     DataManager* hub = DataManager::getInstance();
     hub->account = SaveManager::getInstance()->setting.UserAccount;
     hub->accessToken.clear();
-    ProtocolManager::getInstance()->SendLogin(hub->account, CoverLayer::deviceAccountPassword(), kLoginVersion);
+    ProtocolManager::getInstance()->SendLogin(hub->account, CoverLayer::deviceAccountPassword(),
+                                              kLoginVersion);
     afterRequest(
         [this] {
             UpdateManager* updates = UpdateManager::getInstance();

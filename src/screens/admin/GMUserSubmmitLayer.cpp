@@ -160,8 +160,8 @@ void GMUserSubmmitLayer::initFromLocalData() {
     std::vector<std::string> texts;
     for (int id : kMenuTexts) texts.push_back(getMessage(id));
     initMenuListFromLacalData(menuPanel.get(), texts, kMenuBaseTag);
-    for (const char* hidden :
-         {"Button_back", "Panel_item_detail", "Panel_sortzuopin", "Panel_sorttime", "Panel_pic", "Panel_bigavatar"}) {
+    for (const char* hidden : {"Button_back", "Panel_item_detail", "Panel_sortzuopin", "Panel_sorttime",
+                               "Panel_pic", "Panel_bigavatar"}) {
         if (Widget* widget = findInUI(hidden)) widget->setVisible(false);
     }
     for (const char* shown : {"Text_total", "Text_today", "Panel_menu_rank", "Panel_reqnum"}) {
@@ -410,7 +410,8 @@ void GMUserSubmmitLayer::showSearchBar(int placeholder) {
 
 void GMUserSubmmitLayer::switchMode(int item, Widget* button) {
     if (auto* first = findAs<engine::ui::Button>("Button_first", menuPanel.get())) {
-        if (auto* tapped = dynamic_cast<engine::ui::Button*>(button)) first->setTitleText(tapped->getTitleText());
+        if (auto* tapped = dynamic_cast<engine::ui::Button*>(button))
+            first->setTitleText(tapped->getTitleText());
     }
     updateUI();
     if (reqNumPanel) reqNumPanel->setVisible(true);

@@ -14,7 +14,15 @@ class Layout;
 }  // namespace engine::ui
 
 // The list modes of the review.
-enum class ReviewMode { Newest = 0, Order1 = 1, Order2 = 2, WorkId = 4, Dates = 5, UserWorks = 6, Picture = 8 };
+enum class ReviewMode {
+    Newest = 0,
+    Order1 = 1,
+    Order2 = 2,
+    WorkId = 4,
+    Dates = 5,
+    UserWorks = 6,
+    Picture = 8
+};
 
 // A date as "year-month-day"; valid when year > 0, month 1..12 and day 1..31.
 bool convertdate(const std::string& text);
@@ -74,8 +82,8 @@ class GMUserSubmmitLayer : public BaseLayer {
     UiRef<Widget> sortWorkPanel;
     UiRef<Widget> reqNumPanel;
     UiRef<Widget> sortTimePanel;
-    Widget* cellTemplate = nullptr;  // retained
-    Widget* rowTemplate = nullptr;   // retained
+    Widget* cellTemplate = nullptr;     // retained
+    Widget* rowTemplate = nullptr;      // retained
     Widget* menuRowTemplate = nullptr;  // retained
     std::vector<UiRef<Widget>> menuLists;
 

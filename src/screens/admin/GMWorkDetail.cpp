@@ -45,8 +45,8 @@ void GMUserSubmmitLayer::initDetailByIndex(int index) {
     for (const char* name : {"Button_back", "Panel_item_detail"}) {
         if (Widget* widget = findInUI(name)) widget->setVisible(true);
     }
-    for (const char* name : {"Text_total", "Text_today", "Panel_menu_rank", "Panel_sortzuopin", "Panel_reqnum",
-                             "Panel_sorttime", "Panel_bigavatar"}) {
+    for (const char* name : {"Text_total", "Text_today", "Panel_menu_rank", "Panel_sortzuopin",
+                             "Panel_reqnum", "Panel_sorttime", "Panel_bigavatar"}) {
         if (Widget* widget = findInUI(name)) widget->setVisible(false);
     }
     detailChanged = false;
@@ -59,8 +59,8 @@ void GMUserSubmmitLayer::initDetailByIndex(int index) {
     setTextField("quanzhiinput", std::to_string(work.gmscore), detail);
     setTextHelper("xinxiandu_count", std::to_string(work.fresh), false, detail);
     setTextHelper("yangzhang_count", std::to_string(work.issample), false, detail);
-    setTextHelper("quanzhi_count", std::to_string(work.gmscore + work.fresh + work.issample + work.likecounts),
-                  false, detail);
+    setTextHelper("quanzhi_count",
+                  std::to_string(work.gmscore + work.fresh + work.issample + work.likecounts), false, detail);
     setTextHelper("s_workid", std::to_string(work.workid), false, detail);
     const bool userMode = listMode() == 6;
     const UserWorksInfo& user = DataManager::getInstance()->userWorks;
@@ -84,7 +84,9 @@ void GMUserSubmmitLayer::initDetailByIndex(int index) {
     const int workId = work.workid;
     ScreenRequest::send(
         *this, [workId] { ProtocolManager::getInstance()->SendGetWorkRank(workId, 0); },
-        [this] { setTextHelper("paiming_count", std::to_string(DataManager::getInstance()->rankData.myrank)); },
+        [this] {
+            setTextHelper("paiming_count", std::to_string(DataManager::getInstance()->rankData.myrank));
+        },
         {.stillShowing = [this, workId] { return currentWork() && currentWork()->workid == workId; }});
 }
 
@@ -109,7 +111,8 @@ void GMUserSubmmitLayer::closeDetail() {
 }
 
 void GMUserSubmmitLayer::setSampleByIndex(int index) {
-    if (index >= 0 && index < static_cast<int>(shown.size())) shown[static_cast<size_t>(index)].issample = kSampleMark;
+    if (index >= 0 && index < static_cast<int>(shown.size()))
+        shown[static_cast<size_t>(index)].issample = kSampleMark;
 }
 
 void GMUserSubmmitLayer::cancelSampleByIndex(int index) {
@@ -117,7 +120,8 @@ void GMUserSubmmitLayer::cancelSampleByIndex(int index) {
 }
 
 void GMUserSubmmitLayer::changePicQuanzhiByIndex(int index, int score) {
-    if (index >= 0 && index < static_cast<int>(shown.size())) shown[static_cast<size_t>(index)].gmscore = score;
+    if (index >= 0 && index < static_cast<int>(shown.size()))
+        shown[static_cast<size_t>(index)].gmscore = score;
 }
 
 void GMUserSubmmitLayer::sendScore() {
@@ -147,8 +151,8 @@ void GMUserSubmmitLayer::sendSetSample() {
     ScreenRequest::send(
         *this,
         [copy, userId] {
-            ProtocolManager::getInstance()->SendSetUsersWorktAsSample(copy.workid, copy.picid, kSampleType, userId,
-                                                                      copy.canvasfile);
+            ProtocolManager::getInstance()->SendSetUsersWorktAsSample(copy.workid, copy.picid, kSampleType,
+                                                                      userId, copy.canvasfile);
         },
         [this, index] {
             setSampleByIndex(index);
@@ -176,7 +180,8 @@ void GMUserSubmmitLayer::sendCancelSample() {
                 }
             }
             ScreenRequest::send(
-                *this, [sampleId, workId] { ProtocolManager::getInstance()->SendCancelSample(sampleId, workId); },
+                *this,
+                [sampleId, workId] { ProtocolManager::getInstance()->SendCancelSample(sampleId, workId); },
                 [this, index] {
                     cancelSampleByIndex(index);
                     initDetailByIndex(index);
@@ -223,7 +228,8 @@ bool GMUserSubmmitLayer::onDetailClick(Widget* button) {
     } else if (name == "OnShowbigava") {
         showBigAvatar();
     } else if (name == "onCloseAva") {
-        if (Widget* panel = findInUI("Panel_bigavatar"); panel && panel->isVisible()) panel->setVisible(false);
+        if (Widget* panel = findInUI("Panel_bigavatar"); panel && panel->isVisible())
+            panel->setVisible(false);
     } else {
         return false;
     }

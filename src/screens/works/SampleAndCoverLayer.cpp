@@ -44,10 +44,11 @@ void SampleAndCoverLayer::initUIData() {
                         {"Button_cover", "Text_cover", "Image_coverline"}});
     list.attach(*this, {.row = "Panel_workcard",
                         .load = [this](int page) { requestworkList(page); },
-                        .fill = [this](Widget* card, int workId) {
-                            if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-                                WorkCard::fill(*this, card, *work);
-                        }});
+                        .fill =
+                            [this](Widget* card, int workId) {
+                                if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
+                                    WorkCard::fill(*this, card, *work);
+                            }});
 }
 
 void SampleAndCoverLayer::initFromLocalData() {
@@ -73,7 +74,10 @@ void SampleAndCoverLayer::ChangeSortButtonStatus(SampleCoverSort shown) {
 void SampleAndCoverLayer::requestworkList(int page) {
     const int asked = static_cast<int>(sort);
     ScreenRequest::send(
-        *this, [asked, page] { ProtocolManager::getInstance()->SendGetOpenWorkList(asked, page, "", 0, "", "", ""); },
+        *this,
+        [asked, page] {
+            ProtocolManager::getInstance()->SendGetOpenWorkList(asked, page, "", 0, "", "", "");
+        },
         [this, asked] {
             // A tab changed while the page was on its way: the answer is not this tab's.
             if (asked != static_cast<int>(sort)) return;
@@ -100,7 +104,8 @@ void SampleAndCoverLayer::onButtonClick(Widget* button) {
     if (list.onClick(name)) return;
     const int id = button->getTag();
     if (name == "onToSample" || name == "onToCover") {
-        const SampleCoverSort chosen = name == "onToSample" ? SampleCoverSort::Samples : SampleCoverSort::Covers;
+        const SampleCoverSort chosen =
+            name == "onToSample" ? SampleCoverSort::Samples : SampleCoverSort::Covers;
         if (chosen == sort) return;
         sort = chosen;
         ChangeSortButtonStatus(sort);

@@ -19,8 +19,8 @@
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
 #include "ui/PictureAddress.h"
-#include "ui/WorkCard.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/WorkCard.h"
 #include "util/MessageTable.h"
 #include "util/Strings.h"
 
@@ -77,7 +77,8 @@ void openPicturePreview(const std::string& pictureId) {
     engine::RefPtr<SampleLayer> preview(SampleLayer::create());
     if (!preview) return;
     ProtocolManager::getInstance()->SendGetSamples(pictureId);
-    HTTPManager::getInstance()->setHttpCallback([preview] { preview->loadOnlineSample(); }, [preview] {}, false);
+    HTTPManager::getInstance()->setHttpCallback([preview] { preview->loadOnlineSample(); }, [preview] {},
+                                                false);
     preview->pictureId = pictureId;
     preview->kind = SampleKind::PicturePreview;
     g_BaseScene->addChild(preview.get(), 10);
@@ -102,7 +103,8 @@ void SampleLayer::initUIData() {
     previewCurrentDotTemplate = takeOut(findInUI("Image_sampleyuandian0"));
     previewDotTemplate = takeOut(findInUI("Image_sampleyuandian1"));
     previewPageTemplate = takeOut(findInUI("Panel_picorsample"));
-    if (dotTemplate && currentDotTemplate) currentDotTemplate->setLocalZOrder(dotTemplate->getLocalZOrder() + 1);
+    if (dotTemplate && currentDotTemplate)
+        currentDotTemplate->setLocalZOrder(dotTemplate->getLocalZOrder() + 1);
     if (previewDotTemplate && previewCurrentDotTemplate)
         previewCurrentDotTemplate->setLocalZOrder(previewDotTemplate->getLocalZOrder() + 1);
     const bool oneLabel = AssetManager::getInstance()->getLanguage() == 1;
@@ -129,8 +131,9 @@ void SampleLayer::initFromLocalData() {
                              "Panel_catalogsample1", "Panel_changeavar", "Button_back", "Button_changeavar"})
         show(findInUI(name), false);
     std::vector<Sampleinfo>& samples = DataManager::getInstance()->samples;
-    std::erase_if(samples,
-                  [](const Sampleinfo& sample) { return sample.workid <= 0 || sample.sample_type <= kPlainSampleType; });
+    std::erase_if(samples, [](const Sampleinfo& sample) {
+        return sample.workid <= 0 || sample.sample_type <= kPlainSampleType;
+    });
     switch (kind) {
         case SampleKind::Samples:
             fillSamples();
