@@ -101,15 +101,15 @@ TEST_F(PauseReplayJourney, ThePauseButtonOpensTheMenuAndItsSwitchesKeepTheSettin
     EXPECT_FLOAT_EQ(g_PauseLayer->getPositionX(), PauseLayer::kPauseButtonOpening);
     driver.saveScreenshot("PauseLayer_open");
 
-    // The divider parts the actions from the switches; without a gallery there is no gallery row.
+    // The divider parts the actions, the gallery's among them, from the switches.
     auto* list = g_PauseLayer->findAs<engine::ui::ListView>("ListView_left");
     ASSERT_NE(list, nullptr);
     std::vector<std::string> names;
     for (const auto& row : list->getItems()) {
         names.push_back(row->getName());
     }
-    ASSERT_EQ(names.size(), 6u);
-    EXPECT_EQ(names[2], "Panel_leftitemdivision");
+    ASSERT_EQ(names.size(), 7u);
+    EXPECT_EQ(names[3], "Panel_leftitemdivision");
 
     driver.tapAt(rowWidget(kItemGroupMode, "Button_toggleonoff"));
     driver.step(2);
