@@ -10,6 +10,7 @@ namespace engine::ui {
 class Widget;
 }
 
-// Adds a view of the work, `textureSide` pixels square, to `holder`, scaled to fit it and centred.
-CanvasImageView* showSavedWork(engine::ui::Widget* holder, const std::string& pictureId, const WorkPaths& files,
-                               int textureSide);
+// Adds a view of the work ("Image_canvas"), `textureSide` pixels square, to `holder`, scaled to fit
+// it and centred; null when no view could be made.
+CanvasImageView* showSavedWork(engine::ui::Widget* holder, const std::string& pictureId,
+                               const WorkPaths& files, int textureSide);

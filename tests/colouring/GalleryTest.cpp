@@ -136,7 +136,8 @@ TEST_F(Gallery, AnotherPictureInASlotTakesTheOldFilesAway) {
     colouringjourney::colourByTaps(driver, 2);
     ASSERT_TRUE(GallerySlots::save("102", 3));
     EXPECT_EQ(GallerySlots::pictureOf(3), "102");
-    for (const char* name : {"SavedCanvas_101.bin", "SavedAction_101.bin", "SavedBG_101.png", "SavedInfo_101.bin"})
+    for (const char* name :
+         {"SavedCanvas_101.bin", "SavedAction_101.bin", "SavedBG_101.png", "SavedInfo_101.bin"})
         EXPECT_FALSE(fs::exists(slotFile(3, name))) << name;
     EXPECT_TRUE(fs::exists(slotFile(3, "SavedCanvas_102.bin")));
 

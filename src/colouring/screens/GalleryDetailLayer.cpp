@@ -30,7 +30,8 @@ constexpr int kViewSide = 640;
 // The player has a current work of the picture: it is among the pictures coloured lately.
 bool beingColoured(const std::string& picture) {
     const auto& recent = SaveManager::getInstance()->setting.recentDraw;
-    return std::any_of(recent.begin(), recent.end(), [&](const auto& entry) { return entry.image == picture; });
+    return std::any_of(recent.begin(), recent.end(),
+                       [&](const auto& entry) { return entry.image == picture; });
 }
 
 }  // namespace

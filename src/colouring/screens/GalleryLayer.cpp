@@ -63,8 +63,8 @@ void GalleryLayer::fillSlotList(BaseLayer& screen, engine::ui::ListView* list, W
             if (empty) empty->setVisible(!present);
             if (present) {
                 showSavedWork(button, picture, GallerySlots::filesOf(slot), kPreviewSide);
-                screen.setTextHelper("state", AssetManager::getInstance()->getPictureData(picture).zh_name, true,
-                                     card);
+                screen.setTextHelper("state", AssetManager::getInstance()->getPictureData(picture).zh_name,
+                                     true, card);
             } else {
                 screen.setTextHelper("state", getMessage(kMsgDownloading), true, card);
                 pictures.addDrawData(picture);

@@ -3,6 +3,7 @@
 #include "colouring/BackgroundPlacement.h"
 #include "colouring/CanvasImageView.h"
 #include "colouring/DrawManager.h"
+#include "colouring/SavedWorkView.h"
 #include "colouring/screens/DrawLayer.h"
 #include "data/AssetManager.h"
 #include "data/PictureManager.h"
@@ -34,22 +35,6 @@ void joinAndStartColouring(const ActivityData& activity, int pictureId) {
     saves->setting.m_myActivityWork.push_back(joined);
     saves->SaveSetting();
     startActivityColouring(activity, pictureId, false);
-}
-
-bool showSavedWork(engine::ui::Widget* holder, const std::string& pictureId, const WorkPaths& paths,
-                   int side) {
-    if (!holder) return false;
-    CanvasImageView* view = CanvasImageView::createFromPic(pictureId, side, side);
-    if (!view) return false;
-    view->setName("Image_canvas");
-    view->setContentSize(holder->getContentSize());
-    view->setPosition({0.5f * holder->getContentSize().width, 0.5f * holder->getContentSize().height});
-    holder->addChild(view);
-    view->enableCanvas();
-    view->loadBackgroudTexture(paths.background);
-    view->setBackgroundPlacement(BackgroundPlacement::loadFromFile(paths.info));
-    if (engine::fileExists(paths.canvas)) view->setCanvas(DrawManager::loadCanvasFromFile(paths.canvas));
-    return true;
 }
 
 void showSavedWorkOrPicture(engine::ui::ImageView* preview, const std::string& pictureId,

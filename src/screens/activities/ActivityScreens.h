@@ -19,11 +19,6 @@ void startActivityColouring(const ActivityData& activity, int pictureId, bool fr
 // before the colouring screen opens on the picture for the activity.
 void joinAndStartColouring(const ActivityData& activity, int pictureId);
 
-// Shows a saved work in a new canvas view ("Image_canvas") that fills `holder`: the canvas, the
-// background photo and its placement from the work's files. False when the view could not be made.
-bool showSavedWork(engine::ui::Widget* holder, const std::string& pictureId, const WorkPaths& paths,
-                   int side);
-
 // Shows a saved work over the image view `preview` when the picture's region data is present, else
 // the picture's catalogue image in the view, with its region data queued for download.
 void showSavedWorkOrPicture(engine::ui::ImageView* preview, const std::string& pictureId,
