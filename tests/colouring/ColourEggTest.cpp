@@ -96,7 +96,7 @@ class ColourEgg : public SignedInDrawJourney {
 TEST_F(ColourEgg, TheLastRegionBringsTheShowWhichColoursTheWorkAgain) {
     engine::Vec2 pixel{0, 0};
     const int last = openAlmostDone("102", pixel);
-    if (last < 0) GTEST_SKIP() << "no packed picture 102";
+    if (last < 0) GTEST_FAIL() << "no packed picture 102";
     ASSERT_FALSE(SaveManager::getInstance()->getBonusStatusByPic(102));
     driver.tapAt(screenOf(pixel));
     driver.step(20);
@@ -147,7 +147,7 @@ TEST_F(ColourEgg, TheLastRegionBringsTheShowWhichColoursTheWorkAgain) {
 TEST_F(ColourEgg, LeavingDuringTheShowKeepsEveryColour) {
     engine::Vec2 pixel{0, 0};
     const int last = openAlmostDone("102", pixel);
-    if (last < 0) GTEST_SKIP() << "no packed picture 102";
+    if (last < 0) GTEST_FAIL() << "no packed picture 102";
     driver.tapAt(screenOf(pixel));
     driver.step(20);
     const CanvasMap finished = DrawManager::getInstance().engine().canvas();
@@ -164,7 +164,7 @@ TEST_F(ColourEgg, LeavingDuringTheShowKeepsEveryColour) {
 TEST_F(ColourEgg, APictureWithoutBonusNumbersGivesTheNoticeAlone) {
     engine::Vec2 pixel{0, 0};
     const int last = openAlmostDone("101", pixel);
-    if (last < 0) GTEST_SKIP() << "no packed picture 101";
+    if (last < 0) GTEST_FAIL() << "no packed picture 101";
     driver.tapAt(screenOf(pixel));
     driver.step(20);
     ASSERT_TRUE(popupShown());

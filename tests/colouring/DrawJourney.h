@@ -116,7 +116,7 @@ class DrawLayerJourney : public ::testing::Test {
         ASSERT_TRUE(driver.stepUntil([] { return g_DrawLayer && g_PalatteLayer; }, 200));
         const fs::path archive =
             fs::path(PINTAVO_BUILD_DIR) / "res" / "drawdata" / (std::string(kPicture) + ".zip");
-        if (!fs::exists(archive)) GTEST_SKIP() << "no packed picture " << kPicture;
+        if (!fs::exists(archive)) GTEST_FAIL() << "no packed picture " << kPicture;
         fs::create_directories(driver.dataFolder() / "drawdata");
         fs::copy_file(archive, driver.dataFolder() / "drawdata" / archive.filename(),
                       fs::copy_options::overwrite_existing);

@@ -311,7 +311,7 @@ TEST_F(PalettePanel, GradientSwatchesShowBothColours) {
             gradientPage = position;
         ++position;
     }
-    if (gradientPage < 0) GTEST_SKIP() << "the palette has no gradient page";
+    if (gradientPage < 0) GTEST_FAIL() << "the palette has no gradient page";
     g_PalatteLayer->showPage(gradientPage);
     driver.step(4);
     auto* list = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_palette");

@@ -27,7 +27,7 @@ TEST(PackedRender, EveryRegionTakesItsColourBetweenDarkLines) {
     engine::setResourceRoot(PINTAVO_BUILD_DIR "/res");
     const fs::path archive =
         fs::path(PINTAVO_BUILD_DIR) / "res" / "drawdata" / (std::string(kPicture) + ".zip");
-    if (!fs::exists(archive)) GTEST_SKIP() << "no packed picture " << kPicture;
+    if (!fs::exists(archive)) GTEST_FAIL() << "no packed picture " << kPicture;
     fs::create_directories(offscreen.writableFolder() / "drawdata");
     fs::copy_file(archive, offscreen.writableFolder() / "drawdata" / archive.filename());
     CanvasShaders::shared().onContextLost();

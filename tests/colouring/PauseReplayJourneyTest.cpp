@@ -67,7 +67,7 @@ class PauseReplayJourney : public ::testing::Test {
         ASSERT_TRUE(driver.startGame()) << driver.error();
         CanvasShaders::shared().onContextLost();
         ASSERT_TRUE(driver.stepUntil([] { return g_DrawLayer && g_PauseLayer && g_ReplayLayer; }, 200));
-        if (!colouringjourney::copyPicture(driver)) GTEST_SKIP() << "no packed picture " << kPicture;
+        if (!colouringjourney::copyPicture(driver)) GTEST_FAIL() << "no packed picture " << kPicture;
         driver.step(kSettleFrames * 4);
         if (g_CoverLayer) g_CoverLayer->removeFromParent();
         SaveManager::getInstance()->setting.groupmode = 0;

@@ -63,7 +63,7 @@ class PhotoMode : public SignedInDrawJourney {
 };
 
 TEST_F(PhotoMode, SeeThroughTabHollowsAndRestoresRegions) {
-    if (!openSignedIn(kFramePicture)) GTEST_SKIP() << "no packed picture " << kFramePicture;
+    if (!openSignedIn(kFramePicture)) GTEST_FAIL() << "no packed picture " << kFramePicture;
     const int markers = [] {
         int count = 0;
         for (const auto& child : g_DrawLayer->canvasView()->getChildren())
@@ -132,7 +132,7 @@ TEST_F(PhotoMode, SeeThroughTabHollowsAndRestoresRegions) {
 }
 
 TEST_F(PhotoMode, ATapInThePhotoWindowOpensTheMode) {
-    if (!openSignedIn(kFramePicture)) GTEST_SKIP() << "no packed picture " << kFramePicture;
+    if (!openSignedIn(kFramePicture)) GTEST_FAIL() << "no packed picture " << kFramePicture;
     engine::Vec2 pixel{0, 0};
     ASSERT_TRUE(findInnerPixel(pixel, [this](int found) { return engine().isTransparentIndex(found); }));
     driver.tapAt(screenOf(pixel));
@@ -142,7 +142,7 @@ TEST_F(PhotoMode, ATapInThePhotoWindowOpensTheMode) {
 }
 
 TEST_F(PhotoMode, EnteringTwiceKeepsThePanelOfTheFirstTime) {
-    if (!openSignedIn(kFramePicture)) GTEST_SKIP() << "no packed picture " << kFramePicture;
+    if (!openSignedIn(kFramePicture)) GTEST_FAIL() << "no packed picture " << kFramePicture;
     g_DrawLayer->showPanel(DrawPanel::Brush);
     driver.step(10);
     g_DrawLayer->openPhotoBG();

@@ -30,7 +30,7 @@ class SubmitDialogJourney : public ::testing::Test {
   protected:
     void open() {
         CanvasShaders::shared().onContextLost();
-        if (!colouringjourney::copyPicture(driver)) GTEST_SKIP() << "no packed picture " << kPicture;
+        if (!colouringjourney::copyPicture(driver)) GTEST_FAIL() << "no packed picture " << kPicture;
         ASSERT_TRUE(g_DrawLayer->openPicture(kPicture));
         driver.step(kSettleFrames);
         colouringjourney::colourByTaps(driver, 3);

@@ -122,7 +122,7 @@ TEST(WorkAnalysisScreen, ShowsTheGradingOfAWorkColouredByTaps) {
     ASSERT_TRUE(driver.startGame()) << driver.error();
     CanvasShaders::shared().onContextLost();
     ASSERT_TRUE(driver.stepUntil([] { return g_DrawLayer != nullptr; }, 200));
-    if (!colouringjourney::copyPicture(driver)) GTEST_SKIP() << "no packed picture";
+    if (!colouringjourney::copyPicture(driver)) GTEST_FAIL() << "no packed picture";
     driver.step(160);
     if (g_CoverLayer) g_CoverLayer->removeFromParent();
     ASSERT_TRUE(g_DrawLayer->openPicture(colouringjourney::kPicture));

@@ -53,7 +53,7 @@ int waitForExit(pid_t child) {
 class DesktopProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kProgram)) GTEST_SKIP() << kProgram << " is not built";
+        if (!std::filesystem::exists(kProgram)) GTEST_FAIL() << kProgram << " is not built";
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::filesystem::path folder = testing_support::makeTemporaryFolder("pintavo-desktop");

@@ -29,7 +29,7 @@ void setRecent(const std::vector<std::string>& pictures) {
 class LatestListTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!service.available()) GTEST_SKIP() << service.reason();
+        if (!service.available()) GTEST_FAIL() << service.reason();
         ASSERT_TRUE(startGame(driver, service, false)) << driver.error();
         if (g_CoverLayer) g_CoverLayer->removeFromParent();
         ASSERT_NE(g_LatestListLayer, nullptr);

@@ -47,7 +47,7 @@ class PickersTest : public ::testing::Test {
   protected:
     // The cover's requests reach a service, so that no failure box covers the pop-ups.
     void SetUp() override {
-        if (!service.available()) GTEST_SKIP() << service.reason();
+        if (!service.available()) GTEST_FAIL() << service.reason();
         ASSERT_TRUE(startGame(driver, service, false)) << driver.error();
         // The launch cover lies above the screens added here until it has been passed.
         if (g_CoverLayer) g_CoverLayer->removeFromParent();

@@ -138,11 +138,8 @@ bool acceptsConnections(int port);
 
 }  // namespace testing_support
 
-// Skips the test when the service is not built, fails it when it is built but does not start.
-#define PINTAVO_REQUIRE_SERVICE(service)                                    \
-    do {                                                                    \
-        if (!(service).available()) {                                       \
-            if ((service).shouldSkip()) GTEST_SKIP() << (service).reason(); \
-            FAIL() << (service).reason();                                   \
-        }                                                                   \
+// Fails the test when the service is missing or does not start: every test program depends on it.
+#define PINTAVO_REQUIRE_SERVICE(service)                          \
+    do {                                                          \
+        if (!(service).available()) FAIL() << (service).reason(); \
     } while (false)

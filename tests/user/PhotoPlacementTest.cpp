@@ -45,7 +45,7 @@ class PhotoPlacement : public SignedInDrawJourney {
 };
 
 TEST_F(PhotoPlacement, APhotoGoesBehindThePictureAndKeepsItsPlace) {
-    if (!openSignedIn(kFramePicture)) GTEST_SKIP() << "no packed picture " << kFramePicture;
+    if (!openSignedIn(kFramePicture)) GTEST_FAIL() << "no packed picture " << kFramePicture;
     DrawManager& manager = DrawManager::getInstance();
     const std::string saved = manager.paths().background;
     ASSERT_FALSE(saved.empty());
