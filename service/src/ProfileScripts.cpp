@@ -89,7 +89,8 @@ Answer deleteAvatar(Call& call) {
 
 Answer updateNotifyState(Call& call) {
     long long state = call.form.number("stat");
-    if (state != 0 && state != 1) return Answer::error(code::kBadRequest, "the switch is 0 or 1");
+    // One bit per kind of notice: follows 1, comments 2, gifts 4.
+    if (state < 0 || state > 7) return Answer::error(code::kBadRequest, "the switch holds three kinds");
     call.db.prepare("UPDATE users SET notifystat = ? WHERE id = ?").with(state, call.userId).run();
     return Answer::ok();
 }

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "data/DataManager.h"
+#include "data/SaveManager.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
+#include "net/ProtocolManager.h"
 #include "screens/messages/CommonWorkMessLayer.h"
+#include "screens/messages/NotifySwitch.h"
 #include "support/GameDriver.h"
+#include "support/ScreenSteps.h"
+#include "support/WidgetStage.h"
 #include "ui/BaseScene.h"
 #include "ui/MainLayer.h"
 #include "util/MessageTable.h"
@@ -48,7 +53,7 @@ std::vector<Widget*> visibleRows(const BaseLayer& screen, const std::string& nam
     return rows;
 }
 
-bool idle(GameDriver& driver) {
+bool clicksTaken(GameDriver& driver) {
     return driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames);
 }
 
@@ -60,7 +65,7 @@ TEST(MessageCentre, TheHubOpensItsListsAndAFansListOpensTheFan) {
     ASSERT_NE(g_CommonWorkMessLayer, nullptr);
     EXPECT_EQ(MainLayer::pageScreen(MainPage::Message), g_CommonWorkMessLayer);
 
-    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(clicksTaken(driver));
     ASSERT_TRUE(driver.tap("Button_4"));
     ASSERT_TRUE(driver.stepUntil([] { return visibleRows(*g_CommonWorkMessLayer, "Panel_mess").size() == 3; },
                                  kAnswerFrames));
@@ -83,7 +88,7 @@ TEST(MessageCentre, TheHubOpensItsListsAndAFansListOpensTheFan) {
 
     // The comment row clears its count and opens the comments once they arrived. The signed-in
     // account is new and has no works, so the list says there is nothing yet.
-    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(clicksTaken(driver));
     ASSERT_TRUE(tapOn(driver, *g_CommonWorkMessLayer, "Button_mess", hubRows[0]));
     ASSERT_TRUE(driver.stepUntil([] { return listScreen(CommentsOnOwnWorks) != nullptr; }, kAnswerFrames));
     CommonWorkMessLayer* comments = listScreen(CommentsOnOwnWorks);
@@ -95,12 +100,12 @@ TEST(MessageCentre, TheHubOpensItsListsAndAFansListOpensTheFan) {
     EXPECT_EQ(comments->getTextHelper("title"), getMessage(669));
     EXPECT_TRUE(comments->findInUI("Button_back")->isVisible());
     driver.saveScreenshot("MessageComments");
-    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(clicksTaken(driver));
     ASSERT_TRUE(tapOn(driver, *comments, "Button_back", nullptr));
     ASSERT_TRUE(driver.stepUntil([] { return listScreen(CommentsOnOwnWorks) == nullptr; }, kAnswerFrames));
 
     // A demo user's fans, as the home page's fans button opens them: one row per fan.
-    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(clicksTaken(driver));
     CommonWorkMessLayer::openList(FansOfUser, kDemoUser);
     ASSERT_TRUE(driver.stepUntil([] { return listScreen(FansOfUser) != nullptr; }, kAnswerFrames));
     CommonWorkMessLayer* fans = listScreen(FansOfUser);
@@ -140,6 +145,100 @@ TEST(MessageCentre, RedPointBadgeShowsTheCountOrDots) {
     adjustredPointWidth(point, 456);
     EXPECT_EQ(number->getString(), "456");
     EXPECT_FLOAT_EQ(number->getPositionX(), point->getContentSize().width / 2);
+}
+
+TEST(MessageCentre, PrivateMessageBadgeFollowsTheRedPointRule) {
+    GameDriver driver;
+    ASSERT_TRUE(driver.startEngine());
+    auto* badge = engine::ui::ImageView::create();
+    auto* number = engine::ui::Text::create();
+    badge->addChild(number);
+    badge->setContentSize(engine::Size(30, 30));
+    showBadgeCount(badge, number, 1000);
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_EQ(number->getString(), "...");
+    showBadgeCount(badge, number, 7);
+    EXPECT_EQ(number->getString(), "7");
+    EXPECT_FLOAT_EQ(badge->getContentSize().width, 30.0f);
+    showBadgeCount(badge, number, 0);
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_EQ(number->getString(), "7") << "a hidden badge keeps its text";
+}
+
+TEST(MessageCentre, NotificationSwitchSlidesBetweenItsStates) {
+    testing_support::WidgetStage stage;
+    ASSERT_TRUE(stage.ready()) << stage.error();
+    auto* button = engine::ui::Widget::create();
+    for (const char* name : {"Image_icon", "Image_bg_on", "Image_bg_off", "Image_bg_animation"}) {
+        auto* image = engine::ui::ImageView::create();
+        image->setName(name);
+        button->addChild(image);
+    }
+    stage.scene()->addChild(button);
+    Widget* knob = button->findWidget("Image_icon");
+    Widget* ring = button->findWidget("Image_bg_animation");
+
+    setButtonStatus(button, SwitchOnAtOnce);
+    EXPECT_TRUE(getButtonStatus(button));
+    EXPECT_FLOAT_EQ(knob->getPositionX(), 36.0f);
+    EXPECT_FLOAT_EQ(ring->getScale(), 0.0f);
+    EXPECT_FALSE(button->findWidget("Image_bg_off")->isVisible());
+
+    // Sliding off: the grounds change at once, the knob and the ring take 0.2 s.
+    setButtonStatus(button, SwitchTurnOff);
+    EXPECT_FALSE(getButtonStatus(button));
+    EXPECT_TRUE(button->findWidget("Image_bg_off")->isVisible());
+    EXPECT_FLOAT_EQ(knob->getPositionX(), 36.0f);
+    stage.step(30);
+    EXPECT_FLOAT_EQ(knob->getPositionX(), 0.0f);
+    EXPECT_FLOAT_EQ(ring->getScale(), 1.0f);
+
+    // A slide on that is cut short by "off at once" ends off, with nothing left running.
+    setButtonStatus(button, SwitchTurnOn);
+    stage.step(3);
+    setButtonStatus(button, SwitchOffAtOnce);
+    stage.step(30);
+    EXPECT_FALSE(getButtonStatus(button));
+    EXPECT_FLOAT_EQ(knob->getPositionX(), 0.0f);
+    EXPECT_FLOAT_EQ(ring->getScale(), 1.0f);
+
+    setButtonStatus(button, 4);
+    EXPECT_FALSE(getButtonStatus(button)) << "an unknown status changes nothing";
+}
+
+TEST(MessageCentre, BackFromTheBackgroundTurnsTheNoticesOnWhenAsked) {
+    LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    GameDriver driver;
+    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+    ASSERT_TRUE(testing_support::idle(driver));
+    LocalSetting& setting = SaveManager::getInstance()->setting;
+    setting.isGetNewCommon = setting.isGetNewAttntion = setting.isGetNewGift = 0;
+    CommonWorkMessLayer& hub = *g_CommonWorkMessLayer;
+
+    // Nothing is sent while the phone keeps notices off, nor when nobody asked.
+    hub.notifySwitchPending = true;
+    hub.appWillEnterForegroundFunction();
+    EXPECT_TRUE(hub.notifySwitchPending);
+    hub.notifySwitchPending = false;
+    hub.appWillEnterForegroundFunction(1);
+    ASSERT_TRUE(testing_support::idle(driver));
+    EXPECT_EQ(setting.isGetNewCommon, 0);
+
+    hub.notifySwitchPending = true;
+    hub.appWillEnterForegroundFunction(1);
+    EXPECT_FALSE(hub.notifySwitchPending);
+    ASSERT_TRUE(driver.stepUntil([&] { return setting.isGetNewGift == 1; }, kAnswerFrames));
+    EXPECT_EQ(setting.isGetNewCommon, 1);
+    EXPECT_EQ(setting.isGetNewAttntion, 1);
+    SaveManager::getInstance()->LoadSetting();
+    EXPECT_EQ(SaveManager::getInstance()->setting.isGetNewCommon, 1) << "the settings were saved";
+
+    // The service keeps every kind switched on.
+    const int own = DataManager::getInstance()->userid;
+    ASSERT_TRUE(
+        testing_support::answered(driver, [own] { ProtocolManager::getInstance()->SendGetUserDetail(own); }));
+    EXPECT_EQ(DataManager::getInstance()->userMap[own].notifystat, 7);
 }
 
 }  // namespace

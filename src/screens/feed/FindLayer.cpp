@@ -22,6 +22,7 @@
 #include "screens/feed/WorkCardTaps.h"
 #include "screens/gifts/LookGiftUserLayer.h"
 #include "screens/user/SearchUserAndWorkLayer.h"
+#include "screens/works/SampleAndCoverLayer.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/Openers.h"
@@ -326,7 +327,7 @@ void FindLayer::showPanels() {
     show("Panel_findhead", !single);
     show("Button_search_top", !single);
     show("Button_leaderboard", !single);
-    show("Button_samples", !single && static_cast<bool>(samplesOpener()));
+    show("Button_samples", !single);
     show("Panel_otherhead", single);
     show("Button_back", single);
     if (!single) return;
@@ -729,17 +730,8 @@ void FindLayer::onButtonClick(Widget* button) {
             g_LeaderBoardLayer->refreshLayer(true, static_cast<int>(LevelPage::Global));
         }
     } else if (name == "onToSampleAndCoverLayer") {
-        if (samplesOpener()) samplesOpener()();
+        openSampleAndCoverLayer();
     } else if (name == "onback") {
         removeFromParent();
     }
-}
-
-std::function<void()> FindLayer::setSamplesOpener(std::function<void()> opener) {
-    return std::exchange(samplesOpener(), std::move(opener));
-}
-
-std::function<void()>& FindLayer::samplesOpener() {
-    static std::function<void()> opener;
-    return opener;
 }

@@ -40,10 +40,6 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     // Shows the one-picture form with the first page the hub holds now.
     static void showOnePicture(int pictureId);
 
-    // The list of samples and covers that the header's button opens; set by that screen, returns the
-    // opener it replaces. The button shows only while there is one.
-    static std::function<void()> setSamplesOpener(std::function<void()> opener);
-
     FindLayer();
     ~FindLayer() override;
 
@@ -115,7 +111,6 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     const PagedList& albumList() const { return albumRows; }
 
   private:
-    static std::function<void()>& samplesOpener();
     static int indexOf(FeedSort sortType);
     static bool isTab(int sortType);
     std::vector<int>* hubListOf(FeedSort sortType) const;

@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "platform/SDKManager.h"
 #include "screens/messages/MessageRows.h"
 #include "screens/messages/SystemNotices.h"
 #include "ui/BaseScene.h"
@@ -43,6 +44,8 @@ constexpr float kBadgePadding = 10.0f;
 constexpr int kBadgeMaxCount = 999;
 constexpr int kPressedUnderColour = 4;
 constexpr int kUnderColour = 14;
+// The notice kinds of the service's switch, one bit each: comments, follows and gifts.
+constexpr int kAllNoticesOn = 7;
 
 namespace messmsg {
 constexpr int PullToRefresh = 98;
@@ -94,20 +97,24 @@ void showOneLine(engine::ui::Text* text, const std::string& value, float width) 
 
 }  // namespace
 
-void adjustredPointWidth(engine::ui::ImageView* redPoint, int count) {
-    if (!redPoint) return;
+void showBadgeCount(Widget* badge, engine::ui::Text* number, int count) {
+    if (!badge) return;
     if (count == 0) {
-        redPoint->setVisible(false);
+        badge->setVisible(false);
         return;
     }
-    redPoint->setVisible(true);
-    auto* number = dynamic_cast<engine::ui::Text*>(redPoint->findWidget("Text_num"));
+    badge->setVisible(true);
     if (!number) return;
     number->setString(count > kBadgeMaxCount ? "..." : std::to_string(count));
     const float textWidth = number->getContentSize().width;
     const float width = textWidth <= kBadgeMinWidth ? kBadgeMinWidth : textWidth + kBadgePadding;
-    redPoint->setContentSize(engine::Size(width, redPoint->getContentSize().height));
+    badge->setContentSize(engine::Size(width, badge->getContentSize().height));
     number->setPositionX(width / 2);
+}
+
+void adjustredPointWidth(engine::ui::ImageView* redPoint, int count) {
+    if (redPoint)
+        showBadgeCount(redPoint, dynamic_cast<engine::ui::Text*>(redPoint->findWidget("Text_num")), count);
 }
 
 void CommonWorkMessLayer::openList(WorkDetailMessMode mode, int listUserId, int workId, int ownLike) {
@@ -185,6 +192,7 @@ void CommonWorkMessLayer::initUIData() {
 }
 
 void CommonWorkMessLayer::initFromLocalData() {
+    notifySwitchPending = false;
     auto* view = list.get();
     if (!view) return;
     if (!loadingMore) {
@@ -370,6 +378,37 @@ void CommonWorkMessLayer::refreshLayer() {
             data.likelist.clear();
             initFromLocalData();
         });
+}
+
+void CommonWorkMessLayer::UpdateUnreadPrivateMessNum(long /*count*/) {
+    engine::ui::Text* number = privateMessBadge.get();
+    if (!number) return;
+    auto* badge = dynamic_cast<Widget*>(number->getParent());
+    if (badge) badge->setVisible(true);
+    showBadgeCount(badge, number, DataManager::getInstance()->unreadPrivateMessages);
+}
+
+void CommonWorkMessLayer::appWillEnterForegroundFunction() {
+    appWillEnterForegroundFunction(SDKManager::getInstance()->GetNoticfyStatus());
+}
+
+void CommonWorkMessLayer::appWillEnterForegroundFunction(int phoneNotifyStatus) {
+    if (phoneNotifyStatus < 1 || !notifySwitchPending) return;
+    notifySwitchPending = false;
+    auto refill = [this] {
+        if (getUIRoot()) initFromLocalData();
+    };
+    ScreenRequest::send(
+        *this, [] { ProtocolManager::getInstance()->SendUpdateNotifyStat(kAllNoticesOn); },
+        [refill] {
+            LocalSetting& setting = SaveManager::getInstance()->setting;
+            setting.isGetNewCommon = 1;
+            setting.isGetNewAttntion = 1;
+            setting.isGetNewGift = 1;
+            SaveManager::getInstance()->SaveSetting();
+            refill();
+        },
+        {.showFailureBox = false}, refill);
 }
 
 void CommonWorkMessLayer::atMainLayerRefresh() {

@@ -63,12 +63,21 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen, public R
     // Fetches new system notifications into the local store, then fills the screen again.
     void RefreshSystemMessage(WorkDetailMessMode mode, bool embeddedHub);
     SystemNotices& notices() { return *systemNotices; }
+    // Shows the hub's count of unread private messages on the badge, for a hub that carries one.
+    void UpdateUnreadPrivateMessNum(long count);
+    // Back from the background: when the phone lets the game notify and the user asked for it here,
+    // the service is told to send every kind of notice again.
+    void appWillEnterForegroundFunction();
+    void appWillEnterForegroundFunction(int phoneNotifyStatus);
 
     WorkDetailMessMode viewMode = MessageHub;
     int listUserId = 0;
     int workId = 0;
     int ownLike = 0;
     bool embedded = false;
+    // Set when the user asked to be notified and the phone had notices turned off; every fill
+    // clears it.
+    bool notifySwitchPending = false;
 
     // What the screen shows, for its tests.
     int pageLoaded() const { return page; }
@@ -86,6 +95,7 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen, public R
     bool listsUser(int userId) const override;
     bool likedFlag() const override { return ownLike != 0; }
     void setLikedFlag(bool liked) override { ownLike = liked ? 1 : 0; }
+    void updateUnreadPrivateMessNum(long count) override { UpdateUnreadPrivateMessNum(count); }
     void markForRefresh() override { needsRefresh = true; }
     const std::string& footerText() const { return footer; }
     const std::string& newestNotificationText() const { return newestNotification; }
@@ -115,6 +125,8 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen, public R
     UiRef<Widget> userTemplate;
     UiRef<Widget> emptyNotice;
     UiRef<Widget> systemTemplate;
+    // The private-message badge's count; none of the hub's layouts has one.
+    UiRef<engine::ui::Text> privateMessBadge;
     std::unique_ptr<SystemNotices> systemNotices;
     std::unique_ptr<MessageRows> messageRows;
     RefreshRegistration refreshRegistration{this};
@@ -130,5 +142,7 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen, public R
 
 // Sets the badge of a red point: hidden for 0, "..." above 999, else the count; at least 30 wide.
 void adjustredPointWidth(engine::ui::ImageView* redPoint, int count);
+// The same rule for a badge whose count is `number`.
+void showBadgeCount(Widget* badge, engine::ui::Text* number, int count);
 
 extern CommonWorkMessLayer* g_CommonWorkMessLayer;

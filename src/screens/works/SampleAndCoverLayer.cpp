@@ -1,8 +1,12 @@
 #include "screens/works/SampleAndCoverLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/DataManager.h"
+#include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
-#include "ui/LikeButton.h"
+#include "screens/feed/WorkCardTaps.h"
 #include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
@@ -47,7 +51,7 @@ void SampleAndCoverLayer::initUIData() {
                         .fill =
                             [this](Widget* card, int workId) {
                                 if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-                                    WorkCard::fill(*this, card, *work);
+                                    fillRow(card, *work);
                             }});
 }
 
@@ -89,14 +93,30 @@ void SampleAndCoverLayer::requestworkList(int page) {
         });
 }
 
+void SampleAndCoverLayer::fillRow(Widget* card, const WorkDetaile& work) {
+    WorkCard::fill(*this, card, work);
+    // Here the debug mark numbers the rows from 0, in list order.
+    if (auto* debugText = findAs<engine::ui::Text>("Text_debug", card); debugText && debugText->isVisible()) {
+        const std::vector<int>& shown = list.ids();
+        const auto at = std::find(shown.begin(), shown.end(), work.workid);
+        debugText->setString(std::to_string(at - shown.begin()));
+    }
+}
+
 void SampleAndCoverLayer::updateZanByWorkId(int workId) {
-    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-        WorkCard::showLike(*this, list.rowOf(workId), *work);
+    WorkCard::redraw(*this, list.rowOf(workId), workId, WorkCard::Part::Like);
 }
 
 void SampleAndCoverLayer::updateCommentByWorkId(int workId) {
-    if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-        WorkCard::showComments(*this, list.rowOf(workId), *work);
+    WorkCard::redraw(*this, list.rowOf(workId), workId, WorkCard::Part::Comments);
+}
+
+void SampleAndCoverLayer::updateGiftByWorkId(int workId) {
+    WorkCard::redraw(*this, list.rowOf(workId), workId, WorkCard::Part::Gifts);
+}
+
+void SampleAndCoverLayer::updateGuanming(int workId) {
+    WorkCard::redraw(*this, list.rowOf(workId), workId, WorkCard::Part::Naming);
 }
 
 void SampleAndCoverLayer::onButtonClick(Widget* button) {
@@ -109,14 +129,14 @@ void SampleAndCoverLayer::onButtonClick(Widget* button) {
         if (chosen == sort) return;
         sort = chosen;
         ChangeSortButtonStatus(sort);
-        list.show({}, 0, false);
+        // The old tab's rows stay until the new tab's first page replaces them; a page of the old
+        // tab still on its way is dropped by its answer.
+        if (list.isLoading()) list.show(list.ids(), list.nextPage(), list.hasEnded());
         list.reload();
+    } else if (WorkCardTaps::onClick(*this, list, name, button)) {
+        return;
     } else if (name == "onWork" || name == "onComment") {
         // Samples and covers open on their own, without a list to swipe through.
         openWork(id);
-    } else if (name == "onAuthor") {
-        openUser(id);
-    } else if (name == "onLike") {
-        LikeButton::like(*this, id, WorkCard::heartOf(*this, list.rowOf(id)));
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The works of all users that the service lists as samples or as launch covers, in two tabs over one
 // long list that pulls down to reload and up for more. Each row is a work card: the picture opens
-// the work's page, the painter opens the home page, and the heart likes the work or takes the like
-// back. The screen lives for the whole run and keeps its tab between openings.
+// the work's page, the painter opens the home page, the activity tag the activity, and the heart
+// likes the work (the own work after a question) or takes the like back. The screen lives for the whole run
+// and keeps its tab between openings.
 #include <string>
 
 #include "data/RefreshTarget.h"
+#include "records/WorkRecords.h"
 #include "ui/BaseLayer.h"
 #include "ui/PagedList.h"
 #include "ui/TabStrip.h"
@@ -40,8 +42,12 @@ class SampleAndCoverLayer : public BaseLayer, public RefreshTarget {
     void markForRefresh() override {}
     void updateZanByWorkId(int workId) override;
     void updateCommentByWorkId(int workId) override;
+    void updateGiftByWorkId(int workId) override;
+    void updateGuanming(int workId) override;
 
   private:
+    void fillRow(Widget* card, const WorkDetaile& work);
+
     SampleCoverSort sort = SampleCoverSort::Covers;
     PagedList list;
     TabStrip tabs;
