@@ -13,8 +13,11 @@
 #include "engine/scene/Director.h"
 #include "engine/system/Settings.h"
 #include "net/screens/CoverLayer.h"
+#include "platform/SDKManager.h"
 #include "screens/social/RoomScreens.h"
+#include "screens/user/PersonalLayer.h"
 #include "ui/BaseScene.h"
+#include "ui/MainLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ShellTransport.h"
 #include "util/MessageTable.h"
@@ -59,9 +62,20 @@ bool GameApplication::applicationDidFinishLaunching() {
     hub->baseServerAddress = hostRoot(engine::Settings::kServer, hub->baseServerAddress);
     hub->baseWSAddress = hostRoot(engine::Settings::kWebsocket, hub->baseWSAddress);
     DrawManager::getInstance().initBrushes();
+    SDKManager* sdk = SDKManager::getInstance();
+    sdk->wxapiregisterApp();
     initGloablLayers_step1();
+    // Removing first keeps at most one reminder pending.
+    sdk->removeNoticfy(kReminderIdentifier);
+    sdk->addNoticfy(getMessage(kReminderTitleMessage), getMessage(kReminderTextMessage), kReminderSeconds,
+                    kReminderIdentifier, kReminderRepeats);
     installShellTransport();
     installRoomScreens();
+    // Signing in again leaves the personal data and goes back to the start of the login.
+    MainLayer::setLoginRestart([] {
+        if (g_PersonalLayer && g_PersonalLayer->getParent()) g_PersonalLayer->removeFromParent();
+        if (g_CoverLayer) g_CoverLayer->reset();
+    });
     // The base scene shows the launch cover whenever it enters.
     if (g_BaseScene) {
         g_BaseScene->setEnterHook([] {

@@ -9,6 +9,13 @@ inline constexpr float kDesignHeight = 1136.0f;
 inline constexpr float kContentScaleThreshold = 700.0f;
 inline constexpr float kLargeContentScale = 2.0f;
 
+// The one local reminder, set again at every launch, that invites the player back after five days.
+inline constexpr const char* kReminderIdentifier = "com.brisvel.quillmeadows.notify_1";
+inline constexpr int kReminderTitleMessage = 200;
+inline constexpr int kReminderTextMessage = 201;
+inline constexpr int kReminderSeconds = 432000;
+inline constexpr int kReminderRepeats = 1;
+
 class GameApplication : public engine::Application {
   public:
     void initGLContextAttrs(engine::GLContextAttributes& attributes) override;

@@ -1,12 +1,14 @@
 // The native functions that the phone's side calls: picture, picker, login and playback results,
-// the back key, and the place lists of the city picker. Each hands its values on to the part of
-// the game that waits for them; all run on the game's main thread.
+// the back key, and the place lists of the city picker. The phone calls them on a thread of its
+// own: each reads its arguments there and hands the work to the game's main thread, where the
+// screens live.
 #include <jni.h>
 
 #include <string>
 #include <vector>
 
 #include "data/AssetManager.h"
+#include "engine/base/MainQueue.h"
 #include "engine/java/JniBridge.h"
 #include "platform/AudioManager.h"
 #include "platform/SDKManager.h"
@@ -35,22 +37,24 @@ jobjectArray javaTexts(JNIEnv* env, const std::vector<std::string>& texts) {
 extern "C" {
 
 JNIEXPORT void JNICALL Java_EngineActivity_openPhotoBack(JNIEnv* env, jclass, jstring path) {
-    SDKManager::getInstance()->onPhotoPicked(textOf(env, path));
+    engine::postToMain([picked = textOf(env, path)] { SDKManager::getInstance()->onPhotoPicked(picked); });
 }
 
 JNIEXPORT void JNICALL Java_EngineActivity_removeTopLayer(JNIEnv*, jclass) {
-    handleBackKey();
+    engine::postToMain([] { handleBackKey(); });
 }
 
 JNIEXPORT void JNICALL Java_AppActivity_datePickerCallback(JNIEnv*, jclass, jint year, jint month, jint day) {
-    SDKManager::getInstance()->onDatePicked(year, month, day);
+    engine::postToMain([year, month, day] { SDKManager::getInstance()->onDatePicked(year, month, day); });
 }
 
 JNIEXPORT void JNICALL Java_com_brisvel_quillmeadows_CityPickerActivity_cityPickerCallback(JNIEnv* env,
                                                                                            jclass,
                                                                                            jstring province,
                                                                                            jstring city) {
-    SDKManager::getInstance()->onCityPicked(textOf(env, province), textOf(env, city));
+    engine::postToMain([province = textOf(env, province), city = textOf(env, city)] {
+        SDKManager::getInstance()->onCityPicked(province, city);
+    });
 }
 
 // Every province of the place table, in ascending order of name.
@@ -72,15 +76,17 @@ JNIEXPORT jobjectArray JNICALL Java_com_brisvel_quillmeadows_CityPickerActivity_
 
 JNIEXPORT void JNICALL Java_com_brisvel_quillmeadows_UMShareActivity_loginAuthCallBack(
     JNIEnv* env, jclass, jint ok, jstring platform, jstring openid, jstring name, jstring avatarUrl) {
-    SDKManager::getInstance()->onLoginResult(ok != 0, textOf(env, platform), textOf(env, openid),
-                                             textOf(env, name), textOf(env, avatarUrl));
+    engine::postToMain([ok = ok != 0, platform = textOf(env, platform), openid = textOf(env, openid),
+                        name = textOf(env, name), avatarUrl = textOf(env, avatarUrl)] {
+        SDKManager::getInstance()->onLoginResult(ok, platform, openid, name, avatarUrl);
+    });
 }
 
 // Share results are not used.
 JNIEXPORT void JNICALL Java_com_brisvel_quillmeadows_UMShareActivity_shareCallBack(JNIEnv*, jclass) {}
 
 JNIEXPORT void JNICALL Java_com_brisvel_quillmeadows_AudioRecorder_nativeOnPlayComplete(JNIEnv*, jclass) {
-    AudioManager::getInstance()->OnPlayComplete();
+    engine::postToMain([] { AudioManager::getInstance()->OnPlayComplete(); });
 }
 
 }  // extern "C"

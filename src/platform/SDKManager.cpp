@@ -43,6 +43,20 @@ void SDKManager::exitOrNot() {
     callStaticVoid(kAppActivity, "exitOrNot", "()V");
 }
 
+void SDKManager::wxapiregisterApp() {
+    callStaticVoid(kAppActivity, "wxapiregisterApp", "()V");
+}
+
+void SDKManager::addNoticfy(const std::string& title, const std::string& text, int seconds,
+                            const std::string& identifier, int repeat) {
+    callStaticVoid(kAppActivity, "addNoticfy", "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;I)V",
+                   {title, text, seconds, identifier, repeat});
+}
+
+void SDKManager::removeNoticfy(const std::string& identifier) {
+    callStaticVoid(kAppActivity, "removeNoticfy", kTextToVoid, {identifier});
+}
+
 void SDKManager::sendSocialauth(int type) {
     callStaticVoid(kAppActivity, type == kWechatLogin ? "sendLoginWeiXin" : "sendLoginQQ", "()V");
 }

@@ -23,6 +23,13 @@ class SDKManager {
     void Log(const std::string& text);
     void LogError(const std::string& text);
     void exitOrNot();
+    // Registers the game with the chat app's share service, on a phone that has one.
+    void wxapiregisterApp();
+    // A local reminder: `title` and `text` shown after `seconds`, again every `seconds` when
+    // `repeat` is 1; a reminder of the same identifier is cancelled by removeNoticfy.
+    void addNoticfy(const std::string& title, const std::string& text, int seconds,
+                    const std::string& identifier, int repeat);
+    void removeNoticfy(const std::string& identifier);
     // Type 1 starts the WeChat login; every other type the QQ login.
     void sendSocialauth(int type);
     bool iphoneQQInstalled();

@@ -20,6 +20,14 @@ class MainPageScreen {
     virtual void atMainLayerRefresh() = 0;
     // The main screen leaves the page: keep the scroll position for the next return.
     virtual void saveScrollPosition() {}
+    // The user moved on: a voice introduction the page plays stops.
+    virtual void stopPlayVoice() {}
+    // The page hides the drawer it shows over its list (the own page's works sort panel) ...
+    virtual void clearLookModeLayer() {}
+    // ... and shows it again, closed, when the page comes to the front on a tab that has one.
+    virtual void showLookModeLayer() {}
+    // Whether the page's own red point for news shows, kept for when the page is next shown.
+    virtual void showNewsPoint(bool /*shown*/) {}
 };
 
 enum class MainPage { Find = 0, Activity = 1, Message = 2, Own = 3 };
@@ -45,9 +53,14 @@ class MainLayer : public BaseLayer {
     void initFromLocalData() override;
     bool isBackClickable() const override { return false; }
 
-    // Asks whether to sign in again (the buttons that need the service, while offline); OK asks for
-    // the login data again.
+    // Asks whether to sign in again (the buttons that need the service, while offline); OK leaves
+    // the main screen for the start of the login.
     static void reLogin();
+    // What OK of the sign-in question does after the main screen has gone: the screens above this
+    // layer (the personal data, the launch cover) set it.
+    static void setLoginRestart(LayerCallback restart);
+    // Empties the writable folder of pictures, saved works and gallery, and starts the settings anew.
+    static void clearCache();
 
     void setMode(int page);
     void initNews();
@@ -59,6 +72,10 @@ class MainLayer : public BaseLayer {
     void selectTab(Widget* tab);
     void paintTabs();
     void openCatalogue();
+    void bounceCatalogueButton();
+    // Every page but the own one hides the own page's sort panel.
+    void clearLookModeLayer();
+    MainPageScreen* screenOf(MainPage which) const;
     // The button of a page tab, null for a page without one.
     engine::ui::Button* tabOf(int pageIndex) const;
 
@@ -67,6 +84,8 @@ class MainLayer : public BaseLayer {
     UiRef<engine::ui::PageView> pageView;
     int page = 0;
     bool announced = false;
+    // Where the catalogue button rests, kept across its bounce.
+    engine::Vec2 catalogueButtonCentre{0, 0};
 };
 
 extern MainLayer* g_MainLayer;

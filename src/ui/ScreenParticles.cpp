@@ -13,7 +13,8 @@ namespace screen_particles {
 
 namespace {
 
-int played = 0;
+// Every effect asked for advances the count; a placed effect is tagged from it.
+int s_nParticleCount = 0;
 
 constexpr std::uintmax_t kParticleFileCap = 256u * 1024u;
 constexpr int kFireworksInBatch = 8;
@@ -34,8 +35,9 @@ const engine::Color4F kFireworkColours[] = {{255 / 255.0f, 183 / 255.0f, 168 / 2
                                             {255 / 255.0f, 168 / 255.0f, 125 / 255.0f, 1}};
 
 const char* const kSingleEffects[] = {"rose_rain", "fireworks", "tail", "rose2", "diamond"};
-const char* const kRosesEffect[] = {"roses/petals_1", "roses/petals_2", "roses/petals_3", "roses/petals_4",
-                                    "roses/petals_5"};
+// The rose petals fall in five layers, one file each.
+const char* const kRosesEffect[] = {"roses/lvdrmgh_2", "roses/lvdrmgh_2_0", "roses/lvdrmgh_2_0_0",
+                                    "roses/lvdrmgh_2_0_0_0", "roses/lvdrmgh_2_0_0_0_0"};
 
 std::string fileOf(const std::string& name) {
     return "res/Particle/" + name + ".json";
@@ -56,7 +58,7 @@ int randomBelow(int bound) {
 
 void place(BaseLayer& screen, engine::ParticleSystem* system, const std::string& name, float x, float y,
            float scale) {
-    const int tag = played + kTagBase;
+    const int tag = s_nParticleCount + kTagBase;
     system->setPosition(x, y);
     system->setScale(scale);
     system->setTag(tag);
@@ -81,15 +83,15 @@ bool isSingleEffect(const std::string& name) {
 }  // namespace
 
 int playedCount() {
-    return played;
+    return s_nParticleCount;
 }
 
 void play(BaseLayer& screen, const std::string& name, float x, float y, float scale) {
-    ++played;
+    ++s_nParticleCount;
     if (isSingleEffect(name)) {
         engine::ParticleSystem* system = systemFrom(name);
         if (!system) return;
-        if (name == "fireworks") system->setStartColor(kFireworkColours[played % 5]);
+        if (name == "fireworks") system->setStartColor(kFireworkColours[s_nParticleCount % 5]);
         place(screen, system, name, x, y, scale);
         screen.onParticleStarted(system->getTag());
     } else if (name == "fireworks_batch") {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include "engine/base/MainQueue.h"
 #include "engine/java/JniBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
@@ -43,17 +44,21 @@ TEST_F(JavaNatives, PickerAndPhotoResultsReachTheirCallbacks) {
     sdk->callDatePicker(2000, 1, 1,
                         [&](int year, int month, int day) { picked = year * 10000 + month * 100 + day; });
     Java_AppActivity_datePickerCallback(env, nullptr, 2024, 5, 17);
+    EXPECT_EQ(picked, 0) << "the answer waits for the main thread";
+    engine::drainMainQueue();
     EXPECT_EQ(picked, 20240517);
 
     std::string place;
     sdk->callCityPicker(
         "", "", [&](const std::string& province, const std::string& city) { place = province + "/" + city; });
     Java_com_brisvel_quillmeadows_CityPickerActivity_cityPickerCallback(env, nullptr, text("Hé"), text("城"));
+    engine::drainMainQueue();
     EXPECT_EQ(place, "Hé/城") << "texts cross in UTF-8 both ways";
 
     std::string photo;
     sdk->photoResultHook = [&](const std::string& path) { photo = path; };
     Java_EngineActivity_openPhotoBack(env, nullptr, text("/tmp/photo.jpg"));
+    engine::drainMainQueue();
     EXPECT_EQ(photo, "/tmp/photo.jpg");
     sdk->photoResultHook = nullptr;
 
@@ -70,11 +75,13 @@ TEST_F(JavaNatives, LoginResultsStoreTheOpenIdAndRunTheCallbacks) {
     sdk->setUserCallback([&] { ++succeeded; }, [&] { ++failed; });
     Java_com_brisvel_quillmeadows_UMShareActivity_loginAuthCallBack(env, nullptr, 1, text("QQ"),
                                                                     text("open-7"), text("Mei"), text(""));
+    engine::drainMainQueue();
     EXPECT_EQ(sdk->GetQQOpenid(), "open-7");
     EXPECT_EQ(succeeded, 1);
     sdk->setUserCallback([&] { ++succeeded; }, [&] { ++failed; });
     Java_com_brisvel_quillmeadows_UMShareActivity_loginAuthCallBack(env, nullptr, 0, text(""), text(""),
                                                                     text(""), text(""));
+    engine::drainMainQueue();
     EXPECT_EQ(failed, 1);
 }
 
@@ -85,6 +92,8 @@ TEST_F(JavaNatives, AnEndedPlaybackIsAnnouncedToTheVoiceScreens) {
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     dispatcher->addEventListenerWithFixedPriority(listener, 1);
     Java_com_brisvel_quillmeadows_AudioRecorder_nativeOnPlayComplete(env, nullptr);
+    EXPECT_EQ(heard, 0);
+    engine::drainMainQueue();
     dispatcher->removeEventListener(listener);
     EXPECT_EQ(heard, 1);
 }

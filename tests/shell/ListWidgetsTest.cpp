@@ -1,4 +1,5 @@
-// The list whose items grow at its leading edge, and the picture with a timed sweep.
+// The list whose items grow at its leading edge, the picture with a timed sweep, and the table
+// that glides on by its own deceleration.
 #include <gtest/gtest.h>
 
 #include "engine/widgets/ImageView.h"
@@ -6,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "support/WidgetStage.h"
 #include "ui/AdvanceListView.h"
+#include "ui/QMTableView.h"
 #include "ui/SkillButton.h"
 
 namespace {
@@ -107,6 +109,91 @@ TEST_F(ListWidgetsTest, TheSweepFillsInItsTimeAndStartsAgainFromNothing) {
     stage.step(125);
     EXPECT_FLOAT_EQ(button->getSweep()->getPercentage(), 100);
     EXPECT_TRUE(button->getSweep()->isVisible()) << "a full sweep stays";
+}
+
+// Ten rows of 100 points in a table 400 points high.
+class TenRows : public engine::ui::TableViewDataSource {
+  public:
+    int numberOfCellsInTableView(engine::ui::TableView*) override { return 10; }
+    float tableCellSizeForIndex(engine::ui::TableView*, int) override { return 100; }
+    engine::ui::TableViewCell* tableCellAtIndex(engine::ui::TableView* table, int) override {
+        engine::ui::TableViewCell* cell = table->dequeueCell();
+        return cell ? cell : engine::ui::TableViewCell::create();
+    }
+};
+
+class TableTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(stage.ready()) << stage.error();
+        backdrop = engine::Node::create();
+        table = QMTableView::create(&rows, {640, 400}, backdrop);
+        ASSERT_NE(table, nullptr);
+        table->addEventListener([this](QMTableView*, int event) { events.push_back(event); });
+        stage.scene()->addChild(table);
+        stage.step();
+    }
+    float y() const { return table->getInnerContainerPosition().y; }
+
+    testing_support::WidgetStage stage;
+    TenRows rows;
+    engine::Node* backdrop = nullptr;
+    QMTableView* table = nullptr;
+    std::vector<int> events;
+};
+
+TEST_F(TableTest, ItOpensAtTheFirstRowBetweenItsOffsets) {
+    EXPECT_EQ(backdrop->getParent(), table->getInnerContainer());
+    EXPECT_EQ(table->getLiveCellCount(), 4);
+    EXPECT_EQ(table->maxContainerOffset(), engine::Vec2(0, 0));
+    EXPECT_EQ(table->minContainerOffset(), engine::Vec2(0, -600));
+    EXPECT_FLOAT_EQ(y(), -600) << "the first row is at the top";
+    table->initScrollBar();
+    table->initScrollBar();
+    ASSERT_NE(table->getScrollBar(), nullptr);
+    EXPECT_EQ(table->getScrollBar()->getParent(), table);
+    EXPECT_EQ(table->getScrollBar()->getLocalZOrder(), QMTableView::kScrollBarOrder);
+    table->updateScrollBar({0, -300});
+}
+
+TEST_F(TableTest, AFlingGlidesOnSlowingEachFrameAndComesToRestInside) {
+    for (const bool bounce : {true, false}) {
+        SCOPED_TRACE(bounce ? "bouncing" : "not bouncing");
+        table->setBounceEnabled(bounce);
+        table->jumpToTop();
+        stage.step();
+        // The finger pushes the rows up by 40 points a move.
+        stage.drag({320, 100}, {320, 300}, 5);
+        ASSERT_TRUE(table->isDecelerating());
+        // The frame of the lift has already glided once, from the last move.
+        const float released = y() - 40;
+        const float distance = table->getScrollDistance().y;
+        EXPECT_FLOAT_EQ(distance, 40 * QMTableView::kDecelerationRate);
+        stage.step();
+        EXPECT_FLOAT_EQ(y(), released + 40 + distance);
+        EXPECT_FLOAT_EQ(table->getScrollDistance().y, distance * QMTableView::kDecelerationRate);
+        stage.step(120);
+        EXPECT_FALSE(table->isDecelerating());
+        EXPECT_GT(y(), released + 300) << "the content glided on";
+        EXPECT_FLOAT_EQ(y(), 0) << "the glide past the last row was brought back";
+    }
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(TableTest, ADragThatEndsPastABounceLimitIsReported) {
+    // Down past the first row, then up past the last; a drag within the limits says nothing.
+    stage.drag({320, 380}, {320, 20}, 6);
+    EXPECT_EQ(events, std::vector<int>{QMTableView::kPulledBelowLowerBounce});
+    stage.step(120);
+    EXPECT_FLOAT_EQ(y(), -600);
+    stage.drag({320, 100}, {320, 200}, 5);
+    EXPECT_EQ(events.size(), 1u);
+    table->setInnerContainerPosition({0, 0});
+    stage.drag({320, 20}, {320, 380}, 6);
+    EXPECT_EQ(events.back(), QMTableView::kPulledAboveUpperBounce);
+    EXPECT_EQ(events.size(), 2u);
+    stage.step(120);
+    EXPECT_FLOAT_EQ(y(), 0);
 }
 
 }  // namespace

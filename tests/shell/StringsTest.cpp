@@ -94,6 +94,24 @@ TEST(Strings, Sha1MatchesTheStandardVectors) {
     EXPECT_EQ(computeSHA1(""), "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
     EXPECT_EQ(computeSHA1("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
               "84983E441C3BD26EBAAE4AA1F95129E5E54670F1");
+    EXPECT_EQ(computeSHA1(std::string(1000000, 'a')), "34AA973CD4C4DAA4F61EEB2BDBAD27316534016F");
+
+    // A context fed in uneven pieces gives the same digest, and refuses input once it was taken.
+    SHA1Context context;
+    ASSERT_EQ(SHA1Reset(&context), shaSuccess);
+    const std::string text = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    EXPECT_EQ(SHA1Input(&context, bytes, 5), shaSuccess);
+    EXPECT_EQ(SHA1Input(&context, bytes + 5, static_cast<unsigned>(text.size()) - 5), shaSuccess);
+    std::uint8_t digest[kSha1HashSize];
+    ASSERT_EQ(SHA1Result(&context, digest), shaSuccess);
+    char hex[kSha1HashSize * 2 + 1];
+    SHA1ConvertMessageToString(digest, hex);
+    EXPECT_STREQ(hex, "84983E441C3BD26EBAAE4AA1F95129E5E54670F1");
+    EXPECT_EQ(SHA1Input(&context, bytes, 1), shaStateError);
+    EXPECT_EQ(SHA1Result(&context, digest), shaStateError) << "the context stays corrupted";
+    EXPECT_EQ(SHA1Input(nullptr, bytes, 1), shaNull);
+    EXPECT_EQ(SHA1Reset(nullptr), shaNull);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
+#include "ui/PictureAddress.h"
 
 namespace {
 
@@ -47,15 +48,14 @@ bool workExists(const std::string& picid) {
 
 void showPictureAddress(engine::ui::ImageView* view, const std::string& address) {
     if (!view || address.empty()) return;
-    if (address.find("://") == std::string::npos) {
+    // The packaged catalogue names its pictures by their path in the resources; the service names
+    // its own by a path below its file root ("files/...") or by a whole web address.
+    const bool fromService = address.find("://") != std::string::npos || address.rfind("files/", 0) == 0;
+    if (!fromService) {
         view->loadTexture(address);
         return;
     }
-    if (PictureManager::isPictureExist(address)) {
-        view->loadTexture(PictureManager::GetCacheFilePath(address));
-        return;
-    }
-    PictureManager::getInstance()->addPicture(view, address, false);
+    showImageAddress(view, address);
 }
 
 void layOutList(engine::ui::ListView* list) {

@@ -88,6 +88,7 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     void jumpToFollowedAfterSubmission(std::function<void()> shown);
     // The main screen's red point of the followed tab.
     void setFollowRedPoint(bool shown);
+    void showNewsPoint(bool shown) override { setFollowRedPoint(shown); }
 
     // Pull down: page 0 of the current tab again; pull up: its next page.
     void onHeadRefresh() override;

@@ -1273,6 +1273,16 @@ void MySubmmitLayer::showModePanel() {
     modePanel->setVisible(works && initMode == 0 && moveStateOf() != MoveState::SlidingIn);
 }
 
+void MySubmmitLayer::clearLookModeLayer() {
+    if (modePanel && modePanel->getParent()) modePanel->setVisible(false);
+}
+
+void MySubmmitLayer::showLookModeLayer() {
+    if (!modePanel || !modePanel->getParent()) return;
+    showModePanel();
+    modePanel->setPositionX(0);
+}
+
 void MySubmmitLayer::AddLookModeLayer() {
     if (modePanel) return;
     LookModeLayer* drawer = LookModeLayer::create();

@@ -104,6 +104,8 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
 
     // --- MainPageScreen ---
     void atMainLayerRefresh() override;
+    void clearLookModeLayer() override;
+    void showLookModeLayer() override;
 
     // The works tabs: a page of the shown tab's works (0 starts it again), laid out by mode.
     void requestUserWorks(int page);
@@ -120,7 +122,7 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
 
     // The voice introduction: the playing display, started here or by the voice screen.
     void startPlayVoice();
-    void stopPlayVoice();
+    void stopPlayVoice() override;
     bool showsVoicePlaying() const;
 
     int getUserId() const { return userId; }
