@@ -153,11 +153,12 @@ std::vector<ImportedPicture> importContent(Database& db, FileStore& files, const
     for (const auto& entry : document["m_taginfo"].GetArray()) {
         if (!entry.IsObject()) continue;
         db.prepare(
-              "INSERT INTO catalogues (id, catalogid, catalogtype, catalogname, catalogname_en, displayRule, "
-              "subcatalogid, subpicid, description) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+              "INSERT INTO catalogues (id, catalogid, catalogtype, catalogname, catalogname_en, url, urlbig, "
+              "displayRule, subcatalogid, subpicid, description) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .with(++id, number(entry, "catalogid"), number(entry, "catalogtype"), text(entry, "catalogname"),
-                  text(entry, "catalogname"), text(entry, "displayRule"), text(entry, "subcatalogid"),
-                  text(entry, "subpicid"), text(entry, "desc"))
+                  text(entry, "catalogname"), storeContentFile(files, res, text(entry, "url")),
+                  storeContentFile(files, res, text(entry, "urlbig")), text(entry, "displayRule"),
+                  text(entry, "subcatalogid"), text(entry, "subpicid"), text(entry, "desc"))
             .run();
     }
     for (const auto& entry : document["m_picinfo"].GetArray()) {

@@ -118,6 +118,8 @@ class DrawManager {
     void loadCanvas();
     void loadBGInfo();
     static CanvasMap loadCanvasFromFile(const std::string& path);
+    // The sample colouring kept in a picture's pack archive; empty when it cannot be read.
+    static CanvasMap loadSampleCanvasFromZipFile(const std::string& pictureId);
     static DrawActionList loadActionFromFile(const std::string& path);
 
     // Deletes the work's files (not the small image); memory is untouched.

@@ -8,6 +8,7 @@
 #include "colouring/DrawManager.h"
 #include "colouring/RegionData.h"
 #include "colouring/WorkFiles.h"
+#include "data/AssetManager.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -70,6 +71,15 @@ bool DrawManager::checkDrawDataExist(const std::string& pictureId) const {
     if (!record) return true;
     const std::string downloaded = downloadedTime(pictureId);
     return downloaded.empty() || downloaded == record->updatetime;
+}
+
+CanvasMap DrawManager::loadSampleCanvasFromZipFile(const std::string& pictureId) {
+    if (!WorkPaths::isDecimalId(pictureId)) return {};
+    auto archive = engine::ZipArchive::open(AssetManager::getInstance()->getPackPath(pictureId));
+    if (!archive) return {};
+    auto member = archive.value().readMember("Packed/SampleCanvas_" + pictureId + ".bin", kMaxMemberBytes);
+    if (!member) return {};
+    return workfiles::loadCanvasFromMemory(member.value());
 }
 
 bool DrawManager::loadDrawData(const std::string& pictureId) {

@@ -31,7 +31,7 @@ bool copyOver(const std::string& source, const std::string& destination) {
 
 }  // namespace
 
-std::string GallerySlots::folderOf(int slot) {
+std::string GallerySlots::getGalleryFolderByIndex(int slot) {
     if (slot < 0 || slot >= kSlotCount) return {};
     const std::string folder = engine::writablePath() + "Gallery/Slot_" + std::to_string(slot + 1) + "/";
     std::error_code error;
@@ -47,16 +47,33 @@ std::string GallerySlots::recordOf(int slot) {
 WorkPaths GallerySlots::filesOf(int slot) {
     const std::string picture = recordOf(slot);
     if (picture.empty()) return {};
-    return WorkPaths::slot(WorkPaths::plain(engine::writablePath(), picture), folderOf(slot), picture);
+    return WorkPaths::slot(WorkPaths::plain(engine::writablePath(), picture), getGalleryFolderByIndex(slot),
+                           picture);
 }
 
-std::string GallerySlots::pictureOf(int slot) {
+std::string GallerySlots::getGalleryPicByIndex(int slot) {
     const WorkPaths files = filesOf(slot);
     return exists(files.canvas) ? recordOf(slot) : std::string();
 }
 
-bool GallerySlots::save(const std::string& pictureId, int slot) {
-    const std::string folder = folderOf(slot);
+std::string GallerySlots::getGalleryCanvasPathByIndex(int slot) {
+    return filesOf(slot).canvas;
+}
+
+std::string GallerySlots::getGalleryBgPathByIndex(int slot) {
+    return filesOf(slot).background;
+}
+
+std::string GallerySlots::getGalleryInfoPathByIndex(int slot) {
+    return filesOf(slot).info;
+}
+
+std::string GallerySlots::getGalleryActionPathByIndex(int slot) {
+    return filesOf(slot).action;
+}
+
+bool GallerySlots::SavePic(const std::string& pictureId, int slot) {
+    const std::string folder = getGalleryFolderByIndex(slot);
     if (folder.empty() || !WorkPaths::isDecimalId(pictureId)) return false;
     DrawManager& manager = DrawManager::getInstance();
     if (!manager.saveAll(true)) return false;
@@ -91,7 +108,7 @@ bool GallerySlots::save(const std::string& pictureId, int slot) {
     return true;
 }
 
-bool GallerySlots::load(int slot) {
+bool GallerySlots::LoadPic(int slot) {
     const std::string picture = recordOf(slot);
     if (picture.empty()) return false;
     const WorkPaths kept = filesOf(slot);

@@ -74,6 +74,8 @@ class PackManager {
     int regionCount() const { return regions; }
     // The finished index image in the "Draw.bin" pixel layout.
     const PixelImage& indexImage() const { return index; }
+    // The prepared line art, rows from the top as in an image file.
+    const PixelImage& workingImage() const { return working; }
     const regiondata::Groups& groups() const { return groupTable; }
     const std::vector<regiondata::RegionUsage>& usage() const { return usageTable; }
 

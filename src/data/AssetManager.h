@@ -15,6 +15,11 @@
 #include "records/StatRecords.h"
 #include "records/UserRecords.h"
 
+// Larger count first; the order among equal counts is not fixed.
+bool cmp(const std::pair<ColorInfo, int>& a, const std::pair<ColorInfo, int>& b);
+// The map's pairs, most counted first.
+void sortMapByValue(const std::map<ColorInfo, int>& counts, std::vector<std::pair<ColorInfo, int>>& out);
+
 class AssetManager {
   public:
     static AssetManager* getInstance();
@@ -80,7 +85,39 @@ class AssetManager {
     static std::string packFolder();
 
     // --- the developer picture table and small lookups ---
+    // The developer tools below fill these and write them out as tables; the game itself only
+    // reads what an opened picture adds.
+    std::map<std::string, std::vector<std::pair<ColorInfo, int>>> sampleColorUsage;
     std::map<int, std::vector<PictureInfoData>> picturesByCatalogue;
+    // Reads "res/Data/Picture.csv"; rows of the kind "test" are left out.
+    void initPicture();
+    // The region statistics of every picture from the binary table, else from the CSV table,
+    // which is then written out in the binary form.
+    void initIndexUsage(const std::string& binaryTable = kIndexUsageTable,
+                        const std::string& textTable = "res/Data/IndexUsage.csv");
+    // 1 when the table was read; 0 (nothing changed) when it is missing or is no such table.
+    int loadIndexUsageBin(const std::string& table = kIndexUsageTable);
+    // Write into the writable folder: every picture's statistics under the resource name, one
+    // picture's as "IndexUsage.bin". A file that cannot be written is skipped.
+    void saveIndexUsageBin() const;
+    void saveSingleIndexUsageBin(const std::string& picid) const;
+    // Reads "res/Data/Recommend.csv" and orders each picture's colours by hue, largest first.
+    void initRecommend(const std::string& table = "res/Data/Recommend.csv");
+    // The statistics and the five recommended colours of a picture from its sample colouring.
+    void parseSampleCanvas(const std::string& picid);
+    // Prepares every picture of the picture table and takes its statistics.
+    void ProcessData();
+    // Prepares one picture and writes its working image and its packed index image.
+    void ProcessImage(const std::string& picid, const std::string& outputPath);
+    // The statistics of every picture of the picture table, written as "Recommend.csv" and
+    // "IndexUsage.csv" into the writable folder.
+    void ProcessRecommend();
+    void fixAllCanvas();
+    void fixAllGroup();
+    // Whether a picture is in the catalogue of pictures that may be submitted without limit.
+    bool isUnLimitCommitPic(int picid) const;
+    static constexpr const char* kIndexUsageTable = "res/Data/IndexUsage.bin";
+
     PictureInfoData getPicture(const std::string& name) const;
     std::string getPictureNameById(const std::string& name) const;
     static Color3B getCatelogColorByIndex(int index);
@@ -104,6 +141,8 @@ class AssetManager {
 
   private:
     AssetManager() = default;
+    // The ids of the picture table, catalogues in ascending order, catalogues 0 and below left out.
+    std::vector<std::string> developerPictureIds() const;
 
     void loadMessages();
     void loadPalette();

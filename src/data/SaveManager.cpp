@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "colouring/DrawManager.h"
 #include "data/Achievements.h"
@@ -416,4 +418,54 @@ bool SaveManager::SaveFile(const std::string& path, const std::string& bytes) {
 
 std::string SaveManager::LoadFile(const std::string& path) {
     return readWholeFile(path).value_or(std::string());
+}
+
+namespace {
+
+enum class FileIOKind { None = 0, Save = 1, Load = 2 };
+
+struct PendingFileIO {
+    FileIOKind kind = FileIOKind::None;
+    std::string path;
+    std::string bytes;
+    std::shared_ptr<std::string> into;
+};
+
+std::mutex fileIOMutex;
+PendingFileIO pendingFileIO;
+
+bool startFileIO(PendingFileIO request) {
+    {
+        const std::lock_guard lock(fileIOMutex);
+        if (pendingFileIO.kind != FileIOKind::None) return false;
+        pendingFileIO = std::move(request);
+    }
+    std::thread(&SaveManager::fileIOThread).detach();
+    return true;
+}
+
+}  // namespace
+
+bool SaveManager::AsyncSave(const std::string& path, const std::string& bytes) {
+    return startFileIO({FileIOKind::Save, path, bytes, nullptr});
+}
+
+bool SaveManager::AsyncLoad(const std::string& path, std::shared_ptr<std::string> into) {
+    if (!into) return false;
+    return startFileIO({FileIOKind::Load, path, {}, std::move(into)});
+}
+
+bool SaveManager::isFileIOPending() {
+    const std::lock_guard lock(fileIOMutex);
+    return pendingFileIO.kind != FileIOKind::None;
+}
+
+void SaveManager::fileIOThread() {
+    const std::lock_guard lock(fileIOMutex);
+    if (pendingFileIO.kind == FileIOKind::Save) {
+        SaveFile(pendingFileIO.path, pendingFileIO.bytes);
+    } else if (pendingFileIO.kind == FileIOKind::Load) {
+        *pendingFileIO.into = LoadFile(pendingFileIO.path);
+    }
+    pendingFileIO = PendingFileIO{};
 }

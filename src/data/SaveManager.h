@@ -4,6 +4,7 @@
 // cover's last record, and offers the list and flag operations that several
 // screens share (custom colour slots, colour-egg flags, downloaded region
 // data, recent pictures, stored notices, lucky pictures, gallery slots).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,12 @@ class SaveManager {
     // --- raw files ---
     static bool SaveFile(const std::string& path, const std::string& bytes);
     static std::string LoadFile(const std::string& path);
+    // The same on a thread of their own. There is one pending request: a second one asked for
+    // before the first has run is refused (false), so that neither is lost. A load fills `into`.
+    static bool AsyncSave(const std::string& path, const std::string& bytes);
+    static bool AsyncLoad(const std::string& path, std::shared_ptr<std::string> into);
+    static bool isFileIOPending();
+    static void fileIOThread();
 
   private:
     SaveManager() = default;

@@ -22,6 +22,13 @@ struct ColorInfo : records::RecordReader<ColorInfo>, records::RecordWriter<Color
                color_additional == other.color_additional && bright == other.bright;
     }
 
+    // Colours are told apart by kind and code only: brightness and own colours take no part.
+    bool operator<(const ColorInfo& other) const { return orderKey() < other.orderKey(); }
+    std::int32_t orderKey() const {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(colortype) * 65535u +
+                                         static_cast<std::uint32_t>(color));
+    }
+
     static const records::RecordFields<ColorInfo>& fields();
 
     // What the colours mean is the colouring code's (src/colouring/ColorInfoColours.cpp), as only it

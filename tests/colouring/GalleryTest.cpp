@@ -54,7 +54,7 @@ TEST_F(Gallery, SaveReplaceColourOnAndRemove) {
     ASSERT_EQ(list->getItems().size(), std::size_t(GallerySlots::kSlotCount));
     EXPECT_EQ(slotButton(g_GallerySaveLayer, 3)->getTextMark(), GalleryLayer::kEmptyMark);
     tapWidget(slotButton(g_GallerySaveLayer, 3));
-    EXPECT_EQ(GallerySlots::pictureOf(3), kPicture) << "an empty slot takes the work at once";
+    EXPECT_EQ(GallerySlots::getGalleryPicByIndex(3), kPicture) << "an empty slot takes the work at once";
     EXPECT_TRUE(fs::exists(slotFile(3, "SavedCanvas_101.bin")));
     EXPECT_TRUE(fs::exists(slotFile(3, "SavedAction_101.bin")));
     EXPECT_EQ(DrawManager::loadCanvasFromFile(slotFile(3, "SavedCanvas_101.bin").string()), saved);
@@ -120,7 +120,7 @@ TEST_F(Gallery, SaveReplaceColourOnAndRemove) {
     driver.step(40);
     tapWidget(g_GalleryDetailLayer->findInUI("Button_delete"));
     answerBox(true);
-    EXPECT_EQ(GallerySlots::pictureOf(3), "");
+    EXPECT_EQ(GallerySlots::getGalleryPicByIndex(3), "");
     EXPECT_EQ(g_GalleryDetailLayer->getParent(), nullptr);
     EXPECT_TRUE(fs::exists(slotFile(3, "SavedCanvas_101.bin")));
 }
@@ -129,24 +129,29 @@ TEST_F(Gallery, AnotherPictureInASlotTakesTheOldFilesAway) {
     ASSERT_TRUE(colouringjourney::copyPicture(driver, "102"));
     open();
     colouringjourney::colourByTaps(driver, 2);
-    ASSERT_TRUE(GallerySlots::save(kPicture, 3));
+    ASSERT_TRUE(GallerySlots::SavePic(kPicture, 3));
     ASSERT_TRUE(fs::exists(slotFile(3, "SavedCanvas_101.bin")));
     ASSERT_TRUE(g_DrawLayer->openPicture("102"));
     driver.step(kSettleFrames);
     colouringjourney::colourByTaps(driver, 2);
-    ASSERT_TRUE(GallerySlots::save("102", 3));
-    EXPECT_EQ(GallerySlots::pictureOf(3), "102");
+    ASSERT_TRUE(GallerySlots::SavePic("102", 3));
+    EXPECT_EQ(GallerySlots::getGalleryPicByIndex(3), "102");
     for (const char* name :
          {"SavedCanvas_101.bin", "SavedAction_101.bin", "SavedBG_101.png", "SavedInfo_101.bin"})
         EXPECT_FALSE(fs::exists(slotFile(3, name))) << name;
     EXPECT_TRUE(fs::exists(slotFile(3, "SavedCanvas_102.bin")));
+    EXPECT_EQ(GallerySlots::getGalleryCanvasPathByIndex(3), slotFile(3, "SavedCanvas_102.bin").string());
+    EXPECT_EQ(GallerySlots::getGalleryBgPathByIndex(3), slotFile(3, "SavedBG_102.png").string());
+    EXPECT_EQ(GallerySlots::getGalleryInfoPathByIndex(3), slotFile(3, "SavedInfo_102.bin").string());
+    EXPECT_EQ(GallerySlots::getGalleryActionPathByIndex(3), slotFile(3, "SavedAction_102.bin").string());
+    EXPECT_EQ(GallerySlots::getGalleryCanvasPathByIndex(4), "") << "an empty slot has no files";
 
     // A slot whose files are gone counts as empty; ids that are no ids never reach a path.
     fs::remove(slotFile(3, "SavedCanvas_102.bin"));
-    EXPECT_EQ(GallerySlots::pictureOf(3), "");
-    EXPECT_FALSE(GallerySlots::save("../101", 2));
-    EXPECT_FALSE(GallerySlots::save(kPicture, GallerySlots::kSlotCount));
-    EXPECT_FALSE(GallerySlots::load(7)) << "an empty record loads nothing";
+    EXPECT_EQ(GallerySlots::getGalleryPicByIndex(3), "");
+    EXPECT_FALSE(GallerySlots::SavePic("../101", 2));
+    EXPECT_FALSE(GallerySlots::SavePic(kPicture, GallerySlots::kSlotCount));
+    EXPECT_FALSE(GallerySlots::LoadPic(7)) << "an empty record loads nothing";
 }
 
 }  // namespace

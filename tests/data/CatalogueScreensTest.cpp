@@ -1,5 +1,6 @@
 // Journeys through the catalogue and the picture list, off screen with the whole game: open the
-// catalogue, pick a class, see its pictures, open a sub-catalogue and tap a picture.
+// catalogue, pick a class, page through its sub-catalogues, swipe between classes, open a
+// sub-catalogue and tap a picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,22 +9,29 @@
 #include <string>
 #include <vector>
 
+#include "colouring/WorkFiles.h"
 #include "colouring/screens/DrawLayer.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
+#include "data/SaveManager.h"
 #include "data/screens/CatalogListLayer.h"
 #include "data/screens/PictureListLayer.h"
 #include "engine/io/Paths.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PageView.h"
 #include "engine/widgets/Text.h"
+#include "net/screens/CoverLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
+#include "ui/MessageBoxLayer.h"
 #include "util/Json.h"
 
 namespace {
 
 constexpr int kSettleFrames = 40;
 constexpr int kAnimalsClass = 2;
+constexpr int kScenesClass = 4;
+constexpr int kArtistClass = 5;
 
 // The packed catalogue stands in for the service's login data.
 void loadPackedCatalogue() {
@@ -71,14 +79,26 @@ void tapWidget(testing_support::GameDriver& driver, Widget* widget) {
     driver.tapAt(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
 }
 
+// The later classes lie past the strip's right edge: the finger pulls the strip along first.
+void tapClassAtTheEnd(testing_support::GameDriver& driver, int classIndex) {
+    driver.drag({600, 1136 - 160}, {40, 1136 - 160}, 8);
+    driver.step(30);
+    tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_itemclass", classIndex));
+    driver.step(5);
+}
+
 class CatalogueScreens : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(driver.startGame()) << driver.error();
         ASSERT_TRUE(driver.stepUntil([] { return g_BaseScene && g_CatalogListLayer; }, 400));
         driver.step(140);
+        // As after an offline start: the launch cover has made way for the catalogue.
+        if (g_CoverLayer && g_CoverLayer->getParent()) g_CoverLayer->removeFromParent();
         loadPackedCatalogue();
-        setPictureOpener([this](const std::string& picid) { opened.push_back(picid); });
+        setPictureOpener([this](const std::string& picid, bool colourAtOnce) {
+            opened.push_back(picid + (colourAtOnce ? " colour" : " preview"));
+        });
     }
     void TearDown() override { setPictureOpener(nullptr); }
 
@@ -108,9 +128,9 @@ TEST_F(CatalogueScreens, PickAClassSeeItsPicturesAndOpenOne) {
     EXPECT_EQ(g_CatalogListLayer->currentClass(), kAnimalsClass);
     EXPECT_EQ(shownPictures(*g_CatalogListLayer), (std::vector<int>{201, 202, 203, 204, 205, 206}));
 
-    tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_picidetail", 203));
+    tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_picidetail", 201));
     driver.step(2);
-    EXPECT_EQ(opened, (std::vector<std::string>{"203"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"201 preview"})) << "no work yet: the samples first";
 
     tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_itemclass", 0));
     driver.step(5);
@@ -125,12 +145,152 @@ TEST_F(CatalogueScreens, ATappedPictureOpensInTheColouringScreen) {
     const std::filesystem::path archive = engine::resourcePath("drawdata/102.zip");
     std::filesystem::create_directories(driver.dataFolder() / "drawdata");
     std::filesystem::copy_file(archive, driver.dataFolder() / "drawdata" / archive.filename());
+    // A work of the picture, without its image yet: its cell draws it from the saved colours.
+    std::ofstream(driver.dataFolder() / "SavedCanvas_102.bin", std::ios::binary)
+        << workfiles::encodeCanvas({});
     g_CatalogListLayer->attachUnlessAttached();
     driver.step(kSettleFrames);
+    EXPECT_TRUE(driver.isShown("Image_canvas")) << "the work is drawn in its cell";
     tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_picidetail", 102));
     driver.step(kSettleFrames);
     EXPECT_EQ(g_DrawLayer->imageName(), "102");
     EXPECT_NE(g_DrawLayer->getParent(), nullptr);
+}
+
+TEST_F(CatalogueScreens, CarouselPagesKeepOneDotEachAcrossRebuilds) {
+    g_CatalogListLayer->attachUnlessAttached();
+    driver.step(kSettleFrames);
+    ASSERT_EQ(g_CatalogListLayer->currentClass(), 1);
+    ASSERT_TRUE(driver.isShown("PageView_recommenditem"));
+    auto* pages = driver.findAs<engine::ui::PageView>("PageView_recommenditem");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->getPageCount(), 2);
+    const auto dots = [&] {
+        int count = 0;
+        for (const auto& child : pages->getParent()->getChildren())
+            if (child->getName() == "Image_progress") ++count;
+        return count;
+    };
+    EXPECT_EQ(dots(), 2);
+    tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_itemclass", 1));
+    driver.step(5);
+    pages = driver.findAs<engine::ui::PageView>("PageView_recommenditem");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(dots(), 2) << "a rebuild leaves no old dots behind";
+    const float firstDot = driver.findAs<Widget>("Image_progressselected")->getPositionX();
+    pages->scrollToPage(1, 0);
+    driver.step(3);
+    EXPECT_GT(driver.findAs<Widget>("Image_progressselected")->getPositionX(), firstDot);
+    driver.saveScreenshot("CatalogListLayer_carousel");
+
+    tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_recommenditempic", 1));
+    driver.step(kSettleFrames);
+    ASSERT_NE(g_PictureListLayer->getParent(), nullptr);
+    EXPECT_EQ(driver.textOf("Text_catalog").value_or(""), "Windows of light");
+    EXPECT_EQ(shownPictures(*g_PictureListLayer), (std::vector<int>{104, 105, 107}));
+}
+
+TEST_F(CatalogueScreens, SwipesMoveBetweenClassesAndStopAtTheEnds) {
+    g_CatalogListLayer->attachUnlessAttached();
+    driver.step(kSettleFrames);
+    const int last = static_cast<int>(AssetManager::getInstance()->getTopCatelogList().size());
+    const auto swipe = [&](float fromX, float toX) {
+        driver.drag({fromX, 700}, {toX, 700}, 8);
+        driver.step(kSettleFrames);
+    };
+    swipe(560, 80);
+    EXPECT_EQ(g_CatalogListLayer->currentClass(), 2) << "a swipe to the left shows the next class";
+    EXPECT_EQ(shownPictures(*g_CatalogListLayer).front(), 201);
+    swipe(80, 560);
+    swipe(80, 560);
+    EXPECT_EQ(g_CatalogListLayer->currentClass(), 0);
+    swipe(80, 560);
+    EXPECT_EQ(g_CatalogListLayer->currentClass(), 0) << "no class before the recent pictures";
+    auto* list = driver.findAs<Widget>("ListView_scrolllist");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->getPositionX(), 0) << "the list is back in place";
+    tapClassAtTheEnd(driver, last);
+    ASSERT_EQ(g_CatalogListLayer->currentClass(), last);
+    swipe(560, 80);
+    EXPECT_EQ(g_CatalogListLayer->currentClass(), last);
+}
+
+TEST_F(CatalogueScreens, EnlargedBannersAndTheArtistClass) {
+    const auto swipe = [&](float fromX, float toX) {
+        driver.drag({fromX, 700}, {toX, 700}, 8);
+        driver.step(kSettleFrames);
+    };
+    LocalSetting& setting = SaveManager::getInstance()->setting;
+    setting.isLookedUSubmmitUserpic = false;
+    g_CatalogListLayer->attachUnlessAttached();
+    driver.step(kSettleFrames);
+    Widget* artistItem = shownNamed(*g_CatalogListLayer, "Button_itemclass", kArtistClass);
+    ASSERT_NE(artistItem, nullptr);
+    EXPECT_TRUE(artistItem->getParent()->getChildByName("Image_newimage")->isVisible())
+        << "a class of painters' pictures is marked new until it was seen";
+
+    tapClassAtTheEnd(driver, kScenesClass);
+    driver.step(kSettleFrames);
+    EXPECT_TRUE(driver.isShown("Panel_recommendpicitem"));
+    EXPECT_FALSE(driver.isShown("Panel_recommenditem")) << "banners, not the carousel";
+    driver.saveScreenshot("CatalogListLayer_enlarged");
+
+    tapClassAtTheEnd(driver, kArtistClass);
+    driver.step(kSettleFrames);
+    EXPECT_TRUE(setting.isLookedUSubmmitUserpic);
+    EXPECT_TRUE(driver.isShown("Button_toSubUserPic"));
+    driver.saveScreenshot("CatalogListLayer_artist");
+    swipe(80, 560);
+    EXPECT_FALSE(driver.isShown("Button_toSubUserPic"));
+    artistItem = shownNamed(*g_CatalogListLayer, "Button_itemclass", kArtistClass);
+    ASSERT_NE(artistItem, nullptr);
+    EXPECT_FALSE(artistItem->getParent()->getChildByName("Image_newimage")->isVisible());
+}
+
+TEST_F(CatalogueScreens, LeavingTheOfflineCatalogueShowsTheLaunchCover) {
+    ASSERT_NE(g_CoverLayer, nullptr);
+    g_CatalogListLayer->attachUnlessAttached();
+    driver.step(kSettleFrames);
+    ASSERT_TRUE(driver.tap("Button_back"));
+    driver.step(kSettleFrames);
+    EXPECT_EQ(g_CatalogListLayer->getParent(), nullptr);
+    EXPECT_NE(g_CoverLayer->getParent(), nullptr);
+}
+
+TEST_F(CatalogueScreens, AnEnlargedSubCatalogueShowsOneRowOfCardsAndItsPageWhileOnTop) {
+    g_CatalogListLayer->attachUnlessAttached();
+    driver.step(kSettleFrames);
+    tapClassAtTheEnd(driver, kScenesClass);
+    driver.step(kSettleFrames);
+    tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_recommendpicitem", 0));
+    driver.step(kSettleFrames);
+    ASSERT_NE(g_PictureListLayer->getParent(), nullptr);
+    EXPECT_EQ(driver.textOf("Text_catalog").value_or(""), "Out and about");
+    EXPECT_TRUE(driver.isShown("ListView_advance"));
+    EXPECT_FALSE(driver.isShown("Panel_web")) << "no description page to show";
+    EXPECT_EQ(shownPictures(*g_PictureListLayer), (std::vector<int>{401, 402, 405}));
+    driver.saveScreenshot("PictureListLayer_enlarged");
+
+    // The same screen with a description page, and then without pictures.
+    const std::filesystem::path page = driver.dataFolder() / "about.html";
+    std::ofstream(page) << "<html><body><p>Hills, boats and balloons.</p></body></html>";
+    CatelogServerData sub = AssetManager::getInstance()->getSubCatelogList(
+        AssetManager::getInstance()->getTopCatelogList()[kScenesClass - 1])[0];
+    sub.descUrl = page.string();
+    sub.descWebHeight = 200;
+    g_PictureListLayer->removeFromParent();
+    g_PictureListLayer->open(sub, {});
+    driver.step(kSettleFrames);
+    ASSERT_TRUE(driver.isShown("Panel_web"));
+    EXPECT_FLOAT_EQ(driver.findAs<Widget>("Panel_web")->getContentSize().height, 200);
+    EXPECT_TRUE(driver.isShown("WebView_desc"));
+    EXPECT_TRUE(driver.isShown("Text_nodata")) << "an enlarged sub-catalogue without pictures says so";
+    ShowMessageBox("Over the page", " ");
+    driver.step(2);
+    EXPECT_FALSE(driver.isShown("WebView_desc")) << "a box over the screen hides the page";
+    g_MessageBoxLayer->removeFromParent();
+    driver.step(2);
+    EXPECT_TRUE(driver.isShown("WebView_desc"));
 }
 
 TEST_F(CatalogueScreens, OpeningTwiceAddsTheScreenOnce) {
@@ -154,11 +314,13 @@ TEST_F(CatalogueScreens, SubCatalogueBannerOpensThePictureListPageByPage) {
         ids += (ids.empty() ? "" : "|") + std::to_string(picture.picid);
     }
     sub.subpicid = ids;
-    login.m_taginfo.front().subcatalogid = "90";
+    login.m_taginfo[kAnimalsClass - 1].subcatalogid = "90";
     login.m_taginfo.push_back(sub);
 
     g_CatalogListLayer->attachUnlessAttached();
     driver.step(kSettleFrames);
+    tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_itemclass", kAnimalsClass));
+    driver.step(5);
     EXPECT_TRUE(driver.isShown("Panel_recommendpicitem"));
     tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_recommendpicitem", 0));
     driver.step(kSettleFrames);

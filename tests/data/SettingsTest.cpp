@@ -92,6 +92,22 @@ TEST_F(Settings, AWriteThatCannotFinishLeavesTheOldFile) {
     EXPECT_NE(read("LocalSetting.bin").find("device-7"), std::string::npos);
 }
 
+TEST_F(Settings, BackgroundFileOperationsSaveAndLoadOneAtATime) {
+    const auto waitForFileIO = [] {
+        for (int i = 0; i < 500 && SaveManager::isFileIOPending(); ++i) ::usleep(2000);
+        return !SaveManager::isFileIOPending();
+    };
+    ASSERT_TRUE(SaveManager::AsyncSave(path("kept.bin"), std::string("a\0b", 3)));
+    ASSERT_TRUE(waitForFileIO());
+    EXPECT_EQ(read("kept.bin"), std::string("a\0b", 3));
+
+    auto loaded = std::make_shared<std::string>();
+    ASSERT_TRUE(SaveManager::AsyncLoad(path("kept.bin"), loaded));
+    ASSERT_TRUE(waitForFileIO());
+    EXPECT_EQ(*loaded, std::string("a\0b", 3));
+    EXPECT_FALSE(SaveManager::AsyncLoad(path("kept.bin"), nullptr)) << "a load needs somewhere to go";
+}
+
 TEST_F(Settings, CustomSlotsFillWithDefaultsOnDemand) {
     SaveManager& saves = *SaveManager::getInstance();
     const ColorSlot third = saves.getCustomSlot(3);

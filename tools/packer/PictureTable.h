@@ -49,6 +49,7 @@ enum CatalogueColumn : std::size_t {
     kSubPictures = 4,
     kCatalogueName = 5,
     kCatalogueDescription = 6,
+    kCatalogueCover = 7,  // the picture whose coloured banner stands for the catalogue
 };
 
 }  // namespace packer

@@ -39,11 +39,14 @@ using namespace packer;
 namespace {
 
 // Raise when the output for unchanged inputs changes, so that caches are rebuilt.
-constexpr std::string_view kPackerVersion = "packer-3";
+constexpr std::string_view kPackerVersion = "packer-4";
 constexpr int kPictureSide = 850;
 constexpr int kMediumPreview = 320;
 constexpr int kBigPreview = 640;
 constexpr int kDemoSizes[] = {640, 480, 150};
+// A catalogue's banner is the middle band of its cover picture's first colouring.
+constexpr int kBannerWidth = 640;
+constexpr int kBannerHeight = 320;
 constexpr int kDemoColourings = 3;
 constexpr int kColoursPerDemo = 6;
 constexpr std::uint32_t kInkColour = 0xFF333333;
@@ -331,7 +334,9 @@ bool packPicture(const Options& options, const std::vector<PaletteColour>& palet
         cached >> hash >> picture.regions;
         int region = 0;
         while (cached >> region) picture.transparent.push_back(region);
-        if (hash == picture.hash && fs::exists(dataFolder / (stem + hash + "_m.png"))) return true;
+        if (hash == picture.hash && fs::exists(dataFolder / (stem + hash + "_m.png")) &&
+            fs::exists(demoFolder / (picture.id + "_banner.jpg")))
+            return true;
         picture.transparent.clear();
     }
 
@@ -410,6 +415,17 @@ bool packPicture(const Options& options, const std::vector<PaletteColour>& palet
                     saveImageFile((demoFolder / (demoStem + "_" + std::to_string(size) + ".jpg")).string(),
                                   scaleImage(full, size), ImageFormat::Jpeg);
         }
+        if (k == 0) {
+            const PixelImage square = scaleImage(full, kBannerWidth);
+            PixelImage banner(kBannerWidth, kBannerHeight);
+            const int top = (square.height - kBannerHeight) / 2;
+            for (int row = 0; row < kBannerHeight; ++row)
+                std::copy_n(square.pixels.begin() + static_cast<std::ptrdiff_t>(top + row) * square.width,
+                            kBannerWidth,
+                            banner.pixels.begin() + static_cast<std::ptrdiff_t>(row) * kBannerWidth);
+            saved = saved && saveImageFile((demoFolder / (picture.id + "_banner.jpg")).string(), banner,
+                                           ImageFormat::Jpeg);
+        }
         saved = saved && writeText(demoFolder / (demoStem + ".txt"), listing);
     }
     if (!saved) {
@@ -448,6 +464,10 @@ std::string manifest(const std::vector<Row>& catalogues, const std::vector<Pictu
         writeMember(writer, "subpicid", field(row, kSubPictures));
         writeMember(writer, "catalogname", field(row, kCatalogueName));
         writeMember(writer, "desc", field(row, kCatalogueDescription));
+        const std::string cover = field(row, kCatalogueCover);
+        const std::string banner = cover.empty() ? std::string() : "demo/" + cover + "_banner.jpg";
+        writeMember(writer, "url", banner);
+        writeMember(writer, "urlbig", banner);
         writer.EndObject();
     }
     writer.EndArray();

@@ -36,6 +36,11 @@ bool beingColoured(const std::string& picture) {
 
 }  // namespace
 
+void GalleryDetailLayer::onEnter() {
+    BaseLayer::onEnter();
+    moveIn();
+}
+
 void GalleryDetailLayer::initUIData() {
     BaseLayer::initUIData();
     canvas = nullptr;
@@ -59,7 +64,7 @@ void GalleryDetailLayer::colourOn() {
     // An open colouring screen saves its work as it leaves: it goes first, so that it neither keeps
     // showing the old colours nor writes them over the copy loaded from the slot.
     if (g_DrawLayer->getParent()) g_DrawLayer->removeFromParent();
-    if (!GallerySlots::load(slot)) return;
+    if (!GallerySlots::LoadPic(slot)) return;
     g_DrawLayer->setImageName(slotPicture);
     g_DrawLayer->onStart();
 }
@@ -80,7 +85,7 @@ void GalleryDetailLayer::onButtonClick(Widget* button) {
                                        nullptr);
     } else if (name == "onReplay") {
         if (g_ReplayLayer && !g_ReplayLayer->getParent() && !slotPicture.empty())
-            g_ReplayLayer->openGallerySlot(slotPicture, GallerySlots::folderOf(slot));
+            g_ReplayLayer->openGallerySlot(slotPicture, GallerySlots::getGalleryFolderByIndex(slot));
     } else if (name == "onShare") {
         if (g_PauseLayer && !g_PauseLayer->getParent()) {
             g_PauseLayer->entryMode = PauseEntry::Gallery;

@@ -11,6 +11,7 @@ class GalleryDetailLayer : public BaseLayer {
   public:
     static GalleryDetailLayer* create() { return engine::create<GalleryDetailLayer>(); }
 
+    void onEnter() override;
     std::string getLayerName() const override { return "GalleryDetailLayer"; }
     bool isFullScreenLayer() const override { return true; }
     bool isBackClickable() const override { return true; }

@@ -31,6 +31,13 @@ constexpr int kPreviewSide = 480;
 
 }  // namespace
 
+void GalleryLayer::onEnter() {
+    // A picture whose region data failed to come last time is asked for again.
+    PictureManager::getInstance()->forgetFailures();
+    BaseLayer::onEnter();
+    moveIn();
+}
+
 std::string GalleryLayer::slotLabel(int slot) {
     const std::string label = getMessage(kMsgSlotLabel);
     const std::size_t at = label.find("%d");
@@ -51,7 +58,7 @@ void GalleryLayer::fillSlotList(BaseLayer& screen, engine::ui::ListView* list, W
         Widget* button = screen.findInUI("Button_pic", card);
         if (button) button->setTag(slot);
         screen.setTextHelper("slot", slotLabel(slot), false, card);
-        const std::string picture = GallerySlots::pictureOf(slot);
+        const std::string picture = GallerySlots::getGalleryPicByIndex(slot);
         Widget* empty = screen.findInUI("Image_empty", card);
         if (picture.empty()) {
             if (button) button->setTextMark(kEmptyMark);

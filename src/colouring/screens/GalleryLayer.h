@@ -14,6 +14,7 @@ class GalleryLayer : public BaseLayer {
   public:
     static GalleryLayer* create() { return engine::create<GalleryLayer>(); }
 
+    void onEnter() override;
     std::string getLayerName() const override { return "GalleryLayer"; }
     bool isFullScreenLayer() const override { return true; }
     bool isBackClickable() const override { return true; }

@@ -5,6 +5,7 @@
 #include "colouring/screens/GalleryDetailLayer.h"
 #include "colouring/screens/GalleryLayer.h"
 #include "colouring/screens/PauseLayer.h"
+#include "data/PictureManager.h"
 #include "data/UserStatManager.h"
 #include "engine/widgets/ListView.h"
 #include "ui/MessageBoxLayer.h"
@@ -28,6 +29,13 @@ constexpr int kMsgSaved = 33;
 constexpr int kMsgNotSaved = 820099;
 
 }  // namespace
+
+void GallerySaveLayer::onEnter() {
+    // A picture whose region data failed to come last time is asked for again.
+    PictureManager::getInstance()->forgetFailures();
+    BaseLayer::onEnter();
+    moveIn();
+}
 
 void GallerySaveLayer::initUIData() {
     BaseLayer::initUIData();
@@ -55,7 +63,7 @@ void GallerySaveLayer::onButtonClick(Widget* button) {
 void GallerySaveLayer::saveIntoChosen() {
     if (!g_DrawLayer) return;
     // A copy that failed leaves the slot as it was, and the player is told.
-    if (!GallerySlots::save(g_DrawLayer->imageName(), chosen)) {
+    if (!GallerySlots::SavePic(g_DrawLayer->imageName(), chosen)) {
         ShowMessageBox(getMessage(kMsgNotSaved), getMessage(kMsgFailureTitle), kBoxNotice);
         return;
     }

@@ -11,6 +11,7 @@ class GallerySaveLayer : public BaseLayer {
   public:
     static GallerySaveLayer* create() { return engine::create<GallerySaveLayer>(); }
 
+    void onEnter() override;
     std::string getLayerName() const override { return "GallerySaveLayer"; }
     bool isFullScreenLayer() const override { return true; }
     bool isBackClickable() const override { return false; }

@@ -1,7 +1,9 @@
 #pragma once
 // The screen from which the user picks a picture to colour: a strip of picture classes (the user's
-// recent pictures, then the top catalogues) over one list of the chosen class's sub-catalogue
-// banners and its pictures in rows of two. It rises from below over the whole screen.
+// recent pictures, then the top catalogues) over one list of the chosen class's sub-catalogues (a
+// carousel of pages, or banners, enlarged ones growing as they reach the top) and its pictures in
+// rows of two. A sideways swipe moves to the next or previous class. It rises from below over the
+// whole screen.
 #include <string>
 #include <vector>
 
@@ -9,15 +11,18 @@
 #include "records/LoginRecords.h"
 #include "ui/BaseLayer.h"
 
+class AdvanceListView;
 namespace engine::ui {
 class ListView;
-}
+class PageView;
+}  // namespace engine::ui
 
 class CatalogListLayer : public BaseLayer {
   public:
     static CatalogListLayer* create() { return engine::create<CatalogListLayer>(); }
 
     void onEnter() override;
+    void update(float delta) override;
     void onButtonClick(Widget* button) override;
     std::string getLayerName() const override { return "CatalogListLayer"; }
     void initLogicData() override;
@@ -29,6 +34,7 @@ class CatalogListLayer : public BaseLayer {
     bool isBackClickable() const override { return true; }
     void onBackButtonClick(Widget* button) override;
     void onUnderRefresh() override;
+    void ScrollLeftAndRightCallback(engine::ui::ListView* list, int direction) override;
 
     int getMaxPic() const;
     void updataCatalogImageBypic(const std::string& picid);
@@ -44,20 +50,35 @@ class CatalogListLayer : public BaseLayer {
     int shownCount() const { return m_shown; }
 
   private:
-    std::vector<PictureServerData> classPictures() const;
+    int topCount() const;
+    // The pictures of the current class; for the recent pictures, those of the first `shown`
+    // whose region data is missing are queued for download.
+    std::vector<PictureServerData> classPictures(bool queueMissing) const;
+    void fillClassStrip(const std::vector<CatelogServerData>& top);
+    void scrollStripToSelection(float selectedEnd);
+    void fillCarousel(const std::vector<CatelogServerData>& subs);
+    void fillBanners(const CatelogServerData& catalogue, const std::vector<CatelogServerData>& subs);
     void placeFooter(int total);
+    float dotStart(int count) const;
+    bool inputLocked() const;
 
     int m_class = 1;
     int m_shown = 12;
     bool m_localOnly = false;
     std::vector<CatalogPoints> m_thumbnails;
-    UiRef<engine::ui::ListView> m_list;
+    UiRef<AdvanceListView> m_list;
     UiRef<engine::ui::ListView> m_classStrip;
     UiRef<Widget> m_classTemplate;
+    UiRef<Widget> m_carouselTemplate;
     UiRef<Widget> m_bannerTemplate;
     UiRef<Widget> m_rowTemplate;
     UiRef<Widget> m_space;
     UiRef<Widget> m_under;
+    UiRef<Widget> m_newMark;
+    UiRef<engine::ui::PageView> m_pages;
+    UiRef<Widget> m_currentDot;
+    engine::RefPtr<Widget> m_pageTemplate;
+    engine::RefPtr<Widget> m_dotTemplate;
 };
 
 extern CatalogListLayer* g_CatalogListLayer;

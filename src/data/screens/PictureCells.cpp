@@ -2,25 +2,26 @@
 
 #include <filesystem>
 
+#include "colouring/DrawManager.h"
+#include "colouring/SavedWorkView.h"
 #include "colouring/screens/DrawLayer.h"
 #include "data/PictureManager.h"
 #include "engine/io/Paths.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
+#include "screens/works/SampleLayer.h"
+#include "ui/AdvanceListView.h"
 #include "ui/PictureAddress.h"
 
 namespace {
 
 constexpr char kWhiteGround[] = "res/UI/BT_white.png";
 
-// The colouring screen opens the picture unless something else took its place.
-void openInColouringScreen(const std::string& picid) {
-    if (g_DrawLayer) g_DrawLayer->openPicture(picid);
-}
+constexpr int kCellCanvasSide = 280;
 
 PictureOpener& pictureOpener() {
-    static PictureOpener opener = openInColouringScreen;
+    static PictureOpener opener;
     return opener;
 }
 
@@ -28,6 +29,24 @@ void showWorkImage(engine::ui::ImageView* view, const std::string& picid) {
     PictureManager::getInstance()->removeImageView(view);
     view->loadTexture(kWhiteGround);
     view->loadTexture(workImagePath(picid));
+}
+
+void show(Widget* widget, bool shown) {
+    if (widget) widget->setVisible(shown);
+}
+
+// The work drawn from its saved colours in the cell's canvas holder, in place of its image.
+void showSavedColours(engine::ui::ImageView* image, Widget* holder, const std::string& picid) {
+    if (!holder) return;
+    if (Widget* old = holder->findWidget("Image_canvas")) old->removeFromParent();
+    show(image, false);
+    show(holder, true);
+    showSavedWork(holder, picid, WorkPaths::plain(engine::writablePath(), picid), kCellCanvasSide);
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
 }
 
 }  // namespace
@@ -69,20 +88,38 @@ void layOutList(engine::ui::ListView* list) {
     list->forceDoLayout();
 }
 
+AdvanceListView* replaceWithAdvanceList(engine::ui::ListView* designed) {
+    if (!designed || !designed->getParent()) return nullptr;
+    AdvanceListView* list = AdvanceListView::createFromListView(designed);
+    if (!list) return nullptr;
+    engine::RefPtr<engine::ui::ListView> keep(designed);
+    engine::Node* parent = designed->getParent();
+    const int order = designed->getLocalZOrder();
+    designed->removeFromParent();
+    parent->addChild(list, order);
+    return list;
+}
+
 void fillPictureCell(const BaseLayer& layer, Widget* cell, const PictureServerData& picture, bool showNew,
-                     std::vector<CatalogPoints>& thumbnails) {
+                     std::vector<CatalogPoints>& thumbnails, SavedColours savedColours) {
     if (!cell) return;
     const std::string picid = std::to_string(picture.picid);
     if (auto* title = layer.findAs<engine::ui::Text>("Text_picname", cell)) title->setString(picture.zh_name);
     if (Widget* button = layer.findInUI("Button_picidetail", cell)) button->setTag(picture.picid);
     if (Widget* mark = layer.findInUI("Image_new", cell)) mark->setVisible(showNew && picture.isnew != 0);
     auto* image = layer.findAs<engine::ui::ImageView>("Image_picdetail", cell);
-    thumbnails.push_back({picid, UiRef<engine::ui::ImageView>(&layer, image)});
+    Widget* canvas = layer.findInUI("Image_piccanvas", cell);
+    thumbnails.push_back({picid, UiRef<engine::ui::ImageView>(&layer, image), UiRef<Widget>(&layer, canvas)});
+    show(canvas, false);
+    if (canvas)
+        if (Widget* old = canvas->findWidget("Image_canvas")) old->removeFromParent();
     if (!image) return;
     image->setVisible(true);
-    std::error_code error;
-    if (std::filesystem::exists(workImagePath(picid), error)) {
+    const bool drawData = DrawManager::getInstance().checkDrawDataExist(picid);
+    if (drawData && fileExists(workImagePath(picid))) {
         showWorkImage(image, picid);
+    } else if (drawData && savedColours == SavedColours::Drawn && fileExists(savedCanvasPath(picid))) {
+        showSavedColours(image, canvas, picid);
     } else {
         showPictureAddress(image, picture.m_url);
     }
@@ -91,17 +128,27 @@ void fillPictureCell(const BaseLayer& layer, Widget* cell, const PictureServerDa
 void refreshThumbnail(const std::vector<CatalogPoints>& thumbnails, const std::string& picid) {
     for (const CatalogPoints& entry : thumbnails) {
         if (entry.name != picid) continue;
-        std::error_code error;
-        if (entry.image && std::filesystem::exists(workImagePath(picid), error))
+        if (entry.image && fileExists(workImagePath(picid))) {
+            show(entry.canvas.get(), false);
+            show(entry.image.get(), true);
             showWorkImage(entry.image.get(), picid);
+        } else if (DrawManager::getInstance().checkDrawDataExist(picid)) {
+            showSavedColours(entry.image.get(), entry.canvas.get(), picid);
+        }
         return;
     }
 }
 
 void setPictureOpener(PictureOpener opener) {
-    pictureOpener() = opener ? std::move(opener) : PictureOpener(openInColouringScreen);
+    pictureOpener() = std::move(opener);
 }
 
-void openPictureFromList(const std::string& picid) {
-    if (pictureOpener()) pictureOpener()(picid);
+void openPictureFromList(const std::string& picid, bool colourAtOnce) {
+    if (pictureOpener()) {
+        pictureOpener()(picid, colourAtOnce);
+    } else if (colourAtOnce) {
+        if (g_DrawLayer) g_DrawLayer->openPicture(picid);
+    } else {
+        openPicturePreview(picid);
+    }
 }

@@ -9,15 +9,18 @@
 #include "records/LoginRecords.h"
 #include "ui/BaseLayer.h"
 
+class AdvanceListView;
 namespace engine::ui {
 class ImageView;
 class ListView;
 }  // namespace engine::ui
 
-// One laid-out picture cell: the picture id in decimal and the cell's image view.
+// One laid-out picture cell: the picture id in decimal, the cell's image view and the view that
+// holds the work drawn from its saved colours.
 struct CatalogPoints {
     std::string name;
     UiRef<engine::ui::ImageView> image;
+    UiRef<Widget> canvas;
 };
 
 std::string workImagePath(const std::string& picid);
@@ -33,14 +36,25 @@ void showPictureAddress(engine::ui::ImageView* view, const std::string& address)
 // content places its rows again by their edge rules.
 void layOutList(engine::ui::ListView* list);
 
-// Fills one picture cell and appends its thumbnail entry.
+// How a cell shows a picture of which the user has a work but no rendered image of it.
+enum class SavedColours { Ignored, Drawn };
+
+// Puts a list that sizes its items by their scroll position in the place of a designer list, with
+// the same properties and rows; null (nothing changed) without a designer list.
+AdvanceListView* replaceWithAdvanceList(engine::ui::ListView* designed);
+
+// Fills one picture cell and appends its thumbnail entry. The cell shows the user's work image,
+// with `SavedColours::Drawn` the work drawn from its saved colours when there is no image (both
+// only once the picture's region data is on the phone), else the service's preview.
 void fillPictureCell(const BaseLayer& layer, Widget* cell, const PictureServerData& picture, bool showNew,
-                     std::vector<CatalogPoints>& thumbnails);
-// Shows the saved work of a picture in its cell once the colouring screen closed.
+                     std::vector<CatalogPoints>& thumbnails, SavedColours savedColours);
+// Shows the saved work of a picture in its cell once the colouring screen closed: its image, or
+// when there is none and the region data is there, the work drawn from its saved colours.
 void refreshThumbnail(const std::vector<CatalogPoints>& thumbnails, const std::string& picid);
 
-// Opens a picture from a list: in the colouring screen, unless an opener was set in its place
-// (an empty one puts the colouring screen back).
-using PictureOpener = std::function<void(const std::string& picid)>;
+// Opens a picture from a list: in the colouring screen when `colourAtOnce` (the user has a work
+// of it, or picked it from the recent pictures), else first its preview with the samples of
+// other painters. An opener set in their place takes both (an empty one puts them back).
+using PictureOpener = std::function<void(const std::string& picid, bool colourAtOnce)>;
 void setPictureOpener(PictureOpener opener);
-void openPictureFromList(const std::string& picid);
+void openPictureFromList(const std::string& picid, bool colourAtOnce);
