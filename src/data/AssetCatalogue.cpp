@@ -5,6 +5,7 @@
 
 #include "data/AssetManager.h"
 #include "data/CsvParser.h"
+#include "data/DataLinks.h"
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
 #include "engine/base/Log.h"
@@ -107,6 +108,13 @@ std::vector<int> AssetManager::getBonusVecotrByPic(int picid) const {
         }
     }
     return result;
+}
+
+int AssetManager::calculateBouusStatusByPicId(int picid) const {
+    if (!dataLinks().bonusSteps) return 0;
+    int total = 0;
+    const int done = dataLinks().bonusSteps(picid, total);
+    return total != 0 && done == total ? 1 : 0;
 }
 
 std::string AssetManager::getCommitContentByPicture(int picid) const {

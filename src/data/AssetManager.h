@@ -20,6 +20,11 @@ bool cmp(const std::pair<ColorInfo, int>& a, const std::pair<ColorInfo, int>& b)
 // The map's pairs, most counted first.
 void sortMapByValue(const std::map<ColorInfo, int>& counts, std::vector<std::pair<ColorInfo, int>>& out);
 
+class BaseLayer;
+namespace engine::ui {
+class ImageView;
+}
+
 class AssetManager {
   public:
     static AssetManager* getInstance();
@@ -46,6 +51,8 @@ class AssetManager {
     PictureServerData getPictureData(const std::string& picid) const;
     int getPictureByName(const std::string& name) const;
     std::vector<int> getBonusVecotrByPic(int picid) const;
+    // 1 when the current colouring completes every bonus step of the picture, else 0.
+    int calculateBouusStatusByPicId(int picid) const;
     std::string getCommitContentByPicture(int picid) const;
     // Whether the region data of a picture is on the phone.
     static bool drawDataExists(const std::string& picid);
@@ -58,6 +65,9 @@ class AssetManager {
     void syncWorkFramInfo();
     FrameInfo getWorkFramebyId(int id) const;
     const std::vector<FrameInfo>& workFrames() const { return m_workFrames; }
+    // Shows a work frame in an image view through the screen's image loader: kind 0 its small
+    // image, kind 1 its large one at the frame's size. An unknown id shows frame 0.
+    void setWorkFrameType(engine::ui::ImageView* view, int frameId, int kind, BaseLayer* layer) const;
     static FrameInfo FindWorkFramebyIndex(const std::vector<FrameInfo>& frames, int index);
     static std::vector<FrameInfo> sortWorkFramebyIndex(const std::vector<FrameInfo>& frames);
     // The push flags of the service into the settings: bit 0 followers, 1 comments, 2 gifts.

@@ -23,6 +23,9 @@ struct DataLinks {
     std::function<void(const std::string& content, const std::string& title)> showNotice;
     // The loading overlay's text, its text panel shown or not, for the next time it shows.
     std::function<void(const std::string& text, bool showPanel)> setLoadingText;
+    // The colour-egg bonus: how many of a picture's bonus steps the current colouring completes,
+    // and (in `total`) how many there are.
+    std::function<int(int picid, int& total)> bonusSteps;
     // The reward pop-up: kind 1 with a reward, 0 without.
     std::function<void(int kind, const std::string& text, int reward, float seconds)> showReward;
 };

@@ -58,7 +58,7 @@ class DataManager {
     // --- works, comments and the message centre ---
     std::vector<int> openWorkIds;
     int newWorkCount = 0;
-    FeedWorkLists feedLists;
+    alltypeworklist feedLists;
     int feedChoice = 0;
     std::vector<WorkDetaile> worksList;
     UserWorksInfo userWorks;

@@ -44,7 +44,8 @@ int numberIn(const std::string& name) {
 regiondata::PictureUsage usageOf(const std::string& picid, const std::map<int, IndexData>& regions) {
     regiondata::PictureUsage picture;
     picture.pictureId = std::atoi(picid.c_str());
-    for (const auto& [region, data] : regions) picture.regions.push_back({region, data.count, data.x, data.y});
+    for (const auto& [region, data] : regions)
+        picture.regions.push_back({region, data.count, data.x, data.y});
     return picture;
 }
 
@@ -126,7 +127,8 @@ int AssetManager::loadIndexUsageBin(const std::string& table) {
     for (const regiondata::PictureUsage& picture : pictures) {
         std::map<int, IndexData> regions;
         for (const regiondata::RegionUsage& entry : picture.regions) {
-            regions[entry.region] = {static_cast<int>(picture.regions.size()), entry.pixelCount, entry.x, entry.y};
+            regions[entry.region] = {static_cast<int>(picture.regions.size()), entry.pixelCount, entry.x,
+                                     entry.y};
         }
         const std::string picid = std::to_string(picture.pictureId);
         regionCount[picid] = static_cast<int>(regions.size());
@@ -168,7 +170,8 @@ void AssetManager::saveSingleIndexUsageBin(const std::string& picid) const {
     std::vector<regiondata::PictureUsage> pictures;
     const auto found = indexUsage.find(picid);
     // A picture without statistics is written as a record without entries.
-    pictures.push_back(usageOf(picid, found == indexUsage.end() ? std::map<int, IndexData>{} : found->second));
+    pictures.push_back(
+        usageOf(picid, found == indexUsage.end() ? std::map<int, IndexData>{} : found->second));
     writeBytes(engine::writablePath() + kSingleIndexUsageFile, regiondata::writeIndexUsageBin(pictures));
 }
 
@@ -291,9 +294,11 @@ void AssetManager::ProcessRecommend() {
 }
 
 void AssetManager::fixAllCanvas() {
-    for (const std::string& picid : developerPictureIds()) PackManager::getInstance()->fixCanvasFromOldImage(picid);
+    for (const std::string& picid : developerPictureIds())
+        PackManager::getInstance()->fixCanvasFromOldImage(picid);
 }
 
 void AssetManager::fixAllGroup() {
-    for (const std::string& picid : developerPictureIds()) PackManager::getInstance()->fixGroupFromOldImage(picid);
+    for (const std::string& picid : developerPictureIds())
+        PackManager::getInstance()->fixGroupFromOldImage(picid);
 }

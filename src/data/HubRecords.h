@@ -13,7 +13,7 @@ struct ShareData {
 };
 
 // The feed's work ids for the sort types 0 to 3, and its album ids for sort type 11.
-struct FeedWorkLists {
+struct alltypeworklist {
     std::vector<int> sortType0;
     std::vector<int> sortType1;
     std::vector<int> sortType2;

@@ -84,7 +84,8 @@ void QMTableView::deaccelerateScrolling(float /*seconds*/) {
         alongX && (position.x <= lowest.x - inset.width || position.x >= highest.x + inset.width);
     const bool atEndY =
         alongY && (position.y <= lowest.y - inset.height || position.y >= highest.y + inset.height);
-    const bool spent = std::fabs(scrollDistance.x) <= kStopDistance && std::fabs(scrollDistance.y) <= kStopDistance;
+    const bool spent =
+        std::fabs(scrollDistance.x) <= kStopDistance && std::fabs(scrollDistance.y) <= kStopDistance;
     if (spent || atEndX || atEndY) {
         stopDeceleration();
         relocateContainer();

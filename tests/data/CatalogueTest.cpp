@@ -2,6 +2,7 @@
 
 #include "DataFixture.h"
 #include "colouring/DrawManager.h"
+#include "data/DataLinks.h"
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
 #include "data/UserStatManager.h"
@@ -68,6 +69,22 @@ TEST_F(Catalogue, PictureLookupsAndBonusRanges) {
     EXPECT_EQ(assets.getBonusVecotrByPic(3), (std::vector<int>{12, 5}));
     EXPECT_EQ(assets.getBonusVecotrByPic(4), (std::vector<int>{12}));
     EXPECT_TRUE(assets.getBonusVecotrByPic(99).empty());
+}
+
+TEST_F(Catalogue, ABonusIsCompleteWhenEveryStepOfSomeIsColoured) {
+    EXPECT_EQ(assets.calculateBouusStatusByPicId(3), 0) << "without the bonus screen nothing counts";
+    int coloured = 4;
+    int steps = 4;
+    dataLinks().bonusSteps = [&](int, int& total) {
+        total = steps;
+        return coloured;
+    };
+    EXPECT_EQ(assets.calculateBouusStatusByPicId(3), 1);
+    coloured = 3;
+    EXPECT_EQ(assets.calculateBouusStatusByPicId(3), 0);
+    coloured = steps = 0;
+    EXPECT_EQ(assets.calculateBouusStatusByPicId(3), 0) << "a picture without steps has no bonus";
+    resetDataLinks();
 }
 
 TEST_F(Catalogue, GiftTypesAndFrames) {

@@ -144,8 +144,9 @@ TEST_F(SampleStatistics, ASampleColouringGivesItsMostUsedColoursOnceEach) {
     const int third = (++region)->first;
     CanvasMap sample{{first, colour(231, 0)}, {second, colour(231, 4)}, {third, colour(437)}};
     std::filesystem::create_directories(AssetManager::packFolder());
-    ASSERT_TRUE(testing_support::writeZipArchive(AssetManager::packFolder() + "102.zip",
-                                                 {{"Packed/SampleCanvas_102.bin", workfiles::encodeCanvas(sample)}}));
+    ASSERT_TRUE(
+        testing_support::writeZipArchive(AssetManager::packFolder() + "102.zip",
+                                         {{"Packed/SampleCanvas_102.bin", workfiles::encodeCanvas(sample)}}));
     ASSERT_EQ(DrawManager::loadSampleCanvasFromZipFile("102").size(), 3u);
 
     assets.parseSampleCanvas("102");
@@ -154,7 +155,8 @@ TEST_F(SampleStatistics, ASampleColouringGivesItsMostUsedColoursOnceEach) {
     const std::vector<ColorInfo>& recommended = assets.recommendColors.at("102");
     ASSERT_EQ(recommended.size(), 5u);
     EXPECT_EQ(recommended[0].color, 231) << "the colour of two regions comes first";
-    EXPECT_EQ(recommended[2].color, 103) << "the places after the sample's colours take the flat colour of their place";
+    EXPECT_EQ(recommended[2].color, 103)
+        << "the places after the sample's colours take the flat colour of their place";
     EXPECT_EQ(recommended[4].color, 105);
 
     assets.ProcessRecommend();

@@ -10,6 +10,7 @@
 #include "colouring/screens/DrawLayer.h"
 #include "colouring/screens/PauseLayer.h"
 #include "data/AssetManager.h"
+#include "data/DataLinks.h"
 #include "data/SaveManager.h"
 #include "data/UserStatManager.h"
 #include "engine/actions/Actions.h"
@@ -25,8 +26,13 @@ BonusLayer* g_BonusLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 17, "g_BonusLayer",
-                                      [] { return g_BonusLayer = BonusLayer::create(); });
+const ScreenRegistration registration(RegistryStep::Second, 17, "g_BonusLayer", [] {
+    dataLinks().bonusSteps = [](int picid, int& total) {
+        return BonusLayer::getCurrentStepByCurrentCanvas(DrawManager::getInstance().engine().canvas(), picid,
+                                                         total);
+    };
+    return g_BonusLayer = BonusLayer::create();
+});
 
 constexpr int kMsgEggNotice = 299;
 constexpr float kToolbarSeconds = 1.0f;
