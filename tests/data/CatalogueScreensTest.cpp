@@ -17,6 +17,7 @@
 #include "data/screens/CatalogListLayer.h"
 #include "data/screens/PictureListLayer.h"
 #include "engine/io/Paths.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/Text.h"
@@ -81,7 +82,8 @@ void tapWidget(testing_support::GameDriver& driver, Widget* widget) {
 
 // The later classes lie past the strip's right edge: the finger pulls the strip along first.
 void tapClassAtTheEnd(testing_support::GameDriver& driver, int classIndex) {
-    driver.drag({600, 1136 - 160}, {40, 1136 - 160}, 8);
+    const float strip = driver.centreOf("ListView_itemclasslist").y;
+    driver.drag({600, strip}, {40, strip}, 8);
     driver.step(30);
     tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_itemclass", classIndex));
     driver.step(5);
@@ -154,7 +156,22 @@ TEST_F(CatalogueScreens, ATappedPictureOpensInTheColouringScreen) {
     tapWidget(driver, shownNamed(*g_CatalogListLayer, "Button_picidetail", 102));
     driver.step(kSettleFrames);
     EXPECT_EQ(g_DrawLayer->imageName(), "102");
-    EXPECT_NE(g_DrawLayer->getParent(), nullptr);
+    ASSERT_NE(g_DrawLayer->getParent(), nullptr);
+
+    // Leaving the colouring screen shows the work's new image in its cell.
+    const auto cellImage = [&] {
+        Widget* button = shownNamed(*g_CatalogListLayer, "Button_picidetail", 102);
+        return button ? dynamic_cast<engine::ui::ImageView*>(
+                            button->getParent()->getChildByName("Image_picdetail"))
+                      : nullptr;
+    };
+    ASSERT_TRUE(driver.tap("Button_back"));
+    driver.step(kSettleFrames);
+    EXPECT_EQ(g_DrawLayer->getParent(), nullptr);
+    ASSERT_NE(cellImage(), nullptr);
+    EXPECT_TRUE(cellImage()->isVisible());
+    EXPECT_NE(cellImage()->getImagePath().find("SavedImage_102.png"), std::string::npos)
+        << cellImage()->getImagePath();
 }
 
 TEST_F(CatalogueScreens, CarouselPagesKeepOneDotEachAcrossRebuilds) {
@@ -195,7 +212,8 @@ TEST_F(CatalogueScreens, SwipesMoveBetweenClassesAndStopAtTheEnds) {
     driver.step(kSettleFrames);
     const int last = static_cast<int>(AssetManager::getInstance()->getTopCatelogList().size());
     const auto swipe = [&](float fromX, float toX) {
-        driver.drag({fromX, 700}, {toX, 700}, 8);
+        const float middle = driver.centreOf("ListView_scrolllist").y;
+        driver.drag({fromX, middle}, {toX, middle}, 8);
         driver.step(kSettleFrames);
     };
     swipe(560, 80);
@@ -217,7 +235,8 @@ TEST_F(CatalogueScreens, SwipesMoveBetweenClassesAndStopAtTheEnds) {
 
 TEST_F(CatalogueScreens, EnlargedBannersAndTheArtistClass) {
     const auto swipe = [&](float fromX, float toX) {
-        driver.drag({fromX, 700}, {toX, 700}, 8);
+        const float middle = driver.centreOf("ListView_scrolllist").y;
+        driver.drag({fromX, middle}, {toX, middle}, 8);
         driver.step(kSettleFrames);
     };
     LocalSetting& setting = SaveManager::getInstance()->setting;

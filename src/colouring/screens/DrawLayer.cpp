@@ -22,6 +22,8 @@
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
 #include "data/UserStatManager.h"
+#include "data/screens/CatalogListLayer.h"
+#include "data/screens/PictureListLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Composition.h"
 #include "engine/render/TextureCache.h"
@@ -664,6 +666,13 @@ void DrawLayer::onBackButtonClick(Widget* button) {
     landAutoCanvas();
     manager.engine().flushFillQueue();
     manager.saveAll(true);
+    // The lists the picture was picked from show the work as it now stands.
+    if (g_CatalogListLayer && g_CatalogListLayer->getParent()) {
+        g_CatalogListLayer->updataCatalogImageBypic(picture);
+        if (g_CatalogListLayer->currentClass() == 0) g_CatalogListLayer->initFromLocalData();
+    }
+    if (g_PictureListLayer && g_PictureListLayer->getParent())
+        g_PictureListLayer->updataCatalogImageBypic(picture);
     setColourPickerMode(false);
     manager.inActivity = false;
     manager.activitySubmissionPending = false;

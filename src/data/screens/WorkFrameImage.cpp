@@ -10,7 +10,8 @@ enum FrameImageKind { kSmallFrame = 0, kLargeFrame = 1 };
 
 }  // namespace
 
-void AssetManager::setWorkFrameType(engine::ui::ImageView* view, int frameId, int kind, BaseLayer* layer) const {
+void AssetManager::setWorkFrameType(engine::ui::ImageView* view, int frameId, int kind,
+                                    BaseLayer* layer) const {
     if (!view || !layer) return;
     const bool known = frameId >= 0 && frameId < static_cast<int>(m_workFrames.size());
     const FrameInfo frame = getWorkFramebyId(known ? frameId : 0);
