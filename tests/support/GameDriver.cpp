@@ -138,9 +138,14 @@ bool GameDriver::startGame(const LocalService& service) {
 }
 
 bool GameDriver::startGame(const LocalService& service, const std::filesystem::path& dataFolder) {
+    return startGame(service.url(), service.websocketUrl(), dataFolder);
+}
+
+bool GameDriver::startGame(const std::string& serverUrl, const std::string& websocketUrl,
+                           const std::filesystem::path& dataFolder) {
     folder = dataFolder;
     ownsFolder = false;
-    return startGame(service.url(), service.websocketUrl());
+    return startGame(serverUrl, websocketUrl);
 }
 
 bool GameDriver::startGame(const std::string& serverUrl, const std::string& websocketUrl) {

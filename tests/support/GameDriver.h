@@ -40,6 +40,8 @@ class GameDriver {
     bool startGame(const LocalService& service);
     // The same over a data folder of the caller's, which outlives the game (a later start reuses it).
     bool startGame(const LocalService& service, const std::filesystem::path& dataFolder);
+    bool startGame(const std::string& serverUrl, const std::string& websocketUrl,
+                   const std::filesystem::path& dataFolder);
     // After startGame(service): waits for the launch cover, taps its start button and waits until
     // the game is signed in and the cover has gone, so that the main screen is on top. False (with
     // error() set) when any of those does not happen in time.
