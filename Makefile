@@ -37,11 +37,15 @@ bench: packages
 	build-bench/bench/pintavo-bench
 
 # The fault-injection suite in a build of its own under the address and undefined-behaviour
-# sanitizers. SHORT=1 tries a fixed spread of the faults (as CI does) in place of all of them.
+# sanitizers, then the fuzz targets in a clang build of their own. SHORT=1 tries a fixed spread of
+# the faults and fuzzes each target for 20 seconds (as CI does) in place of all faults and 5 minutes.
 torture: packages
 	@test -f build-address/build.ninja || cmake --preset address
 	cmake --build build-address -j $(JOBS)
 	cd build-address && PINTAVO_TORTURE_FULL=$(if $(SHORT),0,1) ctest -j $(JOBS) --output-on-failure -L '^torture$$'
+	@test -f build-fuzz/build.ninja || cmake --preset fuzz
+	cmake --build build-fuzz -j $(JOBS) --target fuzz-targets
+	tools/fuzz.sh build-fuzz $(if $(SHORT),20,300)
 
 lint: build
 	tools/lint.sh $(BUILD)

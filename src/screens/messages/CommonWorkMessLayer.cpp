@@ -108,7 +108,7 @@ void showBadgeCount(Widget* badge, engine::ui::Text* number, int count) {
     number->setString(count > kBadgeMaxCount ? "..." : std::to_string(count));
     const float textWidth = number->getContentSize().width;
     const float width = textWidth <= kBadgeMinWidth ? kBadgeMinWidth : textWidth + kBadgePadding;
-    badge->setContentSize(engine::Size(width, badge->getContentSize().height));
+    badge->setContentSize(engine::Size{width, badge->getContentSize().height});
     number->setPositionX(width / 2);
 }
 
