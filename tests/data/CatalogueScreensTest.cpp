@@ -22,6 +22,7 @@
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/Text.h"
 #include "net/screens/CoverLayer.h"
+#include "screens/user/PhotoLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
@@ -310,6 +311,21 @@ TEST_F(CatalogueScreens, AnEnlargedSubCatalogueShowsOneRowOfCardsAndItsPageWhile
     g_MessageBoxLayer->removeFromParent();
     driver.step(2);
     EXPECT_TRUE(driver.isShown("WebView_desc"));
+}
+
+TEST_F(CatalogueScreens, TheDownloadPanelShowsOnlyThePicturesOnThePhone) {
+    g_CatalogListLayer->attachUnlessAttached();
+    driver.step(kSettleFrames);
+    ASSERT_FALSE(shownPictures(*g_CatalogListLayer).empty());
+    ASSERT_TRUE(driver.tap("Button_download"));
+    driver.step(kSettleFrames);
+    ASSERT_NE(g_PhotoLayer->getParent(), nullptr);
+    EXPECT_EQ(g_PhotoLayer->getPurpose(), PhotoPurpose::DownloadAll);
+    driver.saveScreenshot("CatalogListLayer_download");
+    ASSERT_TRUE(driver.tap("Button_showdownloadpic"));
+    driver.step(kSettleFrames);
+    EXPECT_TRUE(g_CatalogListLayer->isLocalOnly());
+    EXPECT_TRUE(shownPictures(*g_CatalogListLayer).empty()) << "no picture's region data is on the phone yet";
 }
 
 TEST_F(CatalogueScreens, OpeningTwiceAddsTheScreenOnce) {
