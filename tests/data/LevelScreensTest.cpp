@@ -50,7 +50,7 @@ TEST(LevelRows, StatisticsShowTodayBesideAllTime) {
 }
 
 TEST(LevelScreens, BothScreensListTheirRows) {
-    testing_support::GameDriver driver{640, 1136};
+    testing_support::GameDriver driver;
     ASSERT_TRUE(driver.startGame()) << driver.error();
     ASSERT_TRUE(driver.stepUntil([] { return g_PaintLevelLayer && g_StatInfoLayer && g_BaseScene; }, 200));
     // The start-up picture fades away first.
