@@ -116,10 +116,11 @@ Answer uploadSample(Call& call) {
     call.service.files().storeNamed("samples", name.substr(0, name.size() - 4) + "_big.jpg", preview);
     call.db
         .prepare(
-            "INSERT INTO samples (picid, sample_type, author, canvasfile, ownerid, updatetime) VALUES (?, ?, "
-            "?, ?, ?, ?)")
-        .with(picid, call.form.number("sampletype"), call.form.text("author").substr(0, 64), url, call.userId,
-              call.now)
+            "INSERT INTO samples (picid, sample_type, author, canvasfile, canvasinfo, ownerid, updatetime) "
+            "VALUES "
+            "(?, ?, ?, ?, ?, ?, ?)")
+        .with(picid, call.form.number("sampletype"), call.form.text("author").substr(0, 64), url,
+              base64Encode(canvas), call.userId, call.now)
         .run();
     return Answer::ok(Json::object().set("url", url));
 }

@@ -17,9 +17,9 @@ void MessageTable::clear() {
     m_second.clear();
 }
 
-const std::string& MessageTable::raw(int id) const {
+const std::string& MessageTable::rawIn(int id, int language) const {
     static const std::string kEmpty;
-    const auto& texts = m_language == 1 ? m_second : m_first;
+    const auto& texts = language == 1 ? m_second : m_first;
     const auto found = texts.find(id);
     return found == texts.end() ? kEmpty : found->second;
 }

@@ -16,7 +16,9 @@ class MessageTable {
     void setLanguage(int language) { m_language = language; }
     int language() const { return m_language; }
     // The raw text of the current column, or empty.
-    const std::string& raw(int id) const;
+    const std::string& raw(int id) const { return rawIn(id, m_language); }
+    // The raw text of a column (1 the second, any other value the first), or empty.
+    const std::string& rawIn(int id, int language) const;
     bool contains(int id) const;
 
   private:

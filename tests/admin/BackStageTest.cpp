@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "admin/BackStageFixture.h"
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
 #include "engine/net/HttpClient.h"
@@ -24,67 +25,9 @@
 
 namespace {
 
-using testing_support::GameDriver;
-using testing_support::LocalService;
-
-constexpr int kAnswerFrames = 900;
-constexpr const char* kAdministrator = "TrialStatue";
-
-class BackStageTest : public ::testing::Test {
-  protected:
-    // Starts the game, lets its launch cover settle, and enters the back stage as `account`.
-    void enterBackStage(const std::string& account) {
-        ASSERT_TRUE(driver.startGame(service)) << driver.error();
-        ASSERT_TRUE(driver.stepUntil(
-            [this] {
-                return driver.isShown("Button_start") && engine::net::HttpClient::transfersInFlight() == 0;
-            },
-            kAnswerFrames));
-        SaveManager::getInstance()->setting.UserAccount = account;
-        if (!g_GMBackStageScene) {
-            ASSERT_TRUE(initGMLayers());
-        }
-        engine::Director::getInstance()->replaceScene(g_GMBackStageScene);
-        driver.step(2);
-    }
-
-    static bool boxShown() { return g_MessageBoxLayer && g_MessageBoxLayer->getParent(); }
-    static engine::ui::ListView* reviewList() {
-        return g_GMUserSubmmitLayer ? g_GMUserSubmmitLayer->findAs<engine::ui::ListView>("ListView_main")
-                                    : nullptr;
-    }
-    static size_t rows() { return reviewList() ? reviewList()->getItems().size() : 0; }
-    bool reviewReady() const { return !driver.isShown("Panel_connet") && rows() > 0; }
-
-    // Lets every answer on its way arrive, as the administrator waits for the loading overlay.
-    void settle() {
-        ASSERT_TRUE(driver.stepUntil([] { return engine::net::HttpClient::transfersInFlight() == 0; },
-                                     kAnswerFrames));
-        driver.step(5);
-    }
-
-    // Taps the menu open and chooses the item whose title is message `text`.
-    void chooseMode(int text) {
-        settle();
-        ASSERT_TRUE(driver.tap("Button_first"));
-        driver.step(2);
-        auto* menu = g_GMUserSubmmitLayer->findAs<engine::ui::ListView>("ListView_menu");
-        ASSERT_TRUE(menu && menu->isVisible());
-        for (const auto& row : menu->getItems()) {
-            auto* button = row->find<engine::ui::Button>("Button_btn");
-            if (button && button->getTitleText() == getMessage(text)) {
-                driver.tapAt(button->convertToWorldSpace(
-                    {button->getContentSize().width / 2, button->getContentSize().height / 2}));
-                driver.step(2);
-                return;
-            }
-        }
-        FAIL() << "no menu item " << text;
-    }
-
-    LocalService service;
-    GameDriver driver;
-};
+using admin_support::BackStageTest;
+using admin_support::kAdministrator;
+using admin_support::kAnswerFrames;
 
 TEST_F(BackStageTest, TheAdministratorReviewsSubmittedWorksFourToARow) {
     PINTAVO_REQUIRE_SERVICE(service);
@@ -182,18 +125,7 @@ TEST_F(BackStageTest, TheAdministratorScoresAWorkAndMakesItASampleThenCancelsTha
     };
     ASSERT_FALSE(sampled());
 
-    engine::ui::Widget* detailButton = nullptr;
-    std::function<void(engine::Node*)> seek = [&](engine::Node* node) {
-        auto* widget = dynamic_cast<engine::ui::Widget*>(node);
-        if (widget && widget->getName() == "Button_detail" && widget->getTag() == 100 + index)
-            detailButton = widget;
-        for (const auto& child : node->getChildren()) seek(child.get());
-    };
-    seek(reviewList());
-    ASSERT_NE(detailButton, nullptr);
-    driver.tapAt(detailButton->convertToWorldSpace(
-        {detailButton->getContentSize().width / 2, detailButton->getContentSize().height / 2}));
-    driver.step(2);
+    openDetail(index);
     ASSERT_TRUE(g_GMUserSubmmitLayer->detailShown());
     EXPECT_FALSE(driver.isShown("Panel_menu_rank"));
     ASSERT_TRUE(driver.stepUntil([this] { return !driver.textOf("Text_paiming_count").value_or("").empty(); },

@@ -142,7 +142,7 @@ TEST(Voice, RecordPlayUploadPlayFromTheHomePageAndDelete) {
     // Uploaded: the screen closes and the service keeps the voice.
     ASSERT_TRUE(idle(driver));
     ASSERT_TRUE(tapOn(driver, *recorder, "Button_Upload"));
-    ASSERT_TRUE(driver.stepUntil([] { return boxSays("Your voice introduction is saved."); }, kAnswerFrames));
+    ASSERT_TRUE(driver.stepUntil([] { return boxSays("Uploaded and saved."); }, kAnswerFrames));
     ASSERT_FALSE(hub->userMap[own].voice_file.empty());
     EXPECT_TRUE(engine::fileExists(AudioManager::getRecordFileName(own)));
     g_MessageBoxLayer->removeFromParent();

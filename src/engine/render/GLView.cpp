@@ -4,13 +4,32 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
 
 uint32_t contextGeneration = 0;
 
+SystemMessage& systemMessage() {
+    static SystemMessage last;
+    return last;
+}
+
 }  // namespace
+
+const SystemMessage& lastSystemMessage() {
+    return systemMessage();
+}
+
+void showSystemMessageBox(const std::string& text, const std::string& title) {
+    systemMessage() = {text, title};
+    logError("{}: {}", title, text);
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view || !view->isVisible()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(),
+                             static_cast<SDL_Window*>(view->getWindowHandle()));
+}
 
 uint32_t currentContextGeneration() {
     return contextGeneration;

@@ -14,6 +14,15 @@ namespace engine {
 // deleted only in that context: after a loss its name may belong to something else.
 uint32_t currentContextGeneration();
 
+// The host's own message box, over the window when it is shown. A hidden window (offscreen runs)
+// shows nothing and only logs the text. The last box asked for stays readable.
+struct SystemMessage {
+    std::string text;
+    std::string title;
+};
+void showSystemMessageBox(const std::string& text, const std::string& title);
+const SystemMessage& lastSystemMessage();
+
 class GLView : public Ref {
   public:
     struct Options {
@@ -39,6 +48,7 @@ class GLView : public Ref {
     // The window as an SDL_Window*, for the desktop program.
     void* getWindowHandle() const { return window; }
     int getStencilBits() const { return stencilBits; }
+    bool isVisible() const { return options.visible; }
 
   private:
     GLView() = default;

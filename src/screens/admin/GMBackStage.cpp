@@ -3,6 +3,7 @@
 #include <string>
 
 #include "colouring/DrawManager.h"
+#include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
 #include "data/SaveManager.h"
@@ -12,8 +13,11 @@
 #include "net/ProtocolManager.h"
 #include "net/WebSocketManager.h"
 #include "net/screens/CoverLayer.h"
+#include "screens/admin/GMSampleManagerLayer.h"
+#include "screens/admin/GMSelectLuckPicLayer.h"
 #include "screens/admin/GMUserSubmmitLayer.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/ScreenRequest.h"
 #include "util/MessageTable.h"
 
 GMBackStageScene* g_GMBackStageScene = nullptr;
@@ -27,7 +31,7 @@ constexpr int kMsgLoginFailed = 210;
 constexpr int kMsgConnectFailed = 235;
 constexpr int kMsgNewAssets = 30001;
 
-enum Page { kReviewPage = 0, kSamplePage = 1, kLuckPicPage = 2 };
+constexpr int kReviewPage = 0;
 
 void afterRequest(std::function<void()> success, std::function<void()> failure) {
     HTTPManager::getInstance()->setHttpCallback(std::move(success), std::move(failure), true);
@@ -44,8 +48,10 @@ T* keep(T* made) {
 
 bool initGMLayers() {
     g_GMUserSubmmitLayer = keep(GMUserSubmmitLayer::create());
+    g_GMSampleManagerLayer = keep(GMSampleManagerLayer::create());
     g_GMMainLayer = keep(GMMainLayer::create());
     g_GMBackStageScene = keep(GMBackStageScene::create());
+    g_GMSelectLuckPicLayer = keep(GMSelectLuckPicLayer::create());
     g_BaseScene = g_GMBackStageScene;
     return true;
 }
@@ -77,9 +83,6 @@ void GMMainLayer::initUIData() {
     selectLuckPicButton = refTo<Widget>("Button_selectluckpic");
     connectPanel = refTo<Widget>("Panel_connet");
     connectText = refTo<Widget>("Text_connet");
-    // Only the pages that exist get a tab.
-    if (sampleManagerButton) sampleManagerButton->setVisible(false);
-    if (selectLuckPicButton) selectLuckPicButton->setVisible(false);
 }
 
 void GMMainLayer::onGMLogin() {
@@ -148,26 +151,60 @@ void GMMainLayer::onGMLoginFaild() {
 void GMMainLayer::initFromLocalData() {
     if (!g_GMUserSubmmitLayer || !pageView) return;
     g_GMUserSubmmitLayer->initFromLocalData();
-    if (!g_GMUserSubmmitLayer->getParent()) pageView->addPage(g_GMUserSubmmitLayer);
+    for (BaseLayer* page : pageLayers()) {
+        if (page && !page->getParent()) pageView->addPage(page);
+    }
     pageView->setCurrentPageIndex(kReviewPage);
     if (userCommitButton) userCommitButton->setBright(false);
     if (sampleManagerButton) sampleManagerButton->setBright(true);
     if (connectPanel) connectPanel->setVisible(false);
 }
 
-void GMMainLayer::showPage(int index) {
+void GMMainLayer::openSamples() {
+    if (!g_GMSampleManagerLayer || !g_GMSampleManagerLayer->getParent()) return;
+    brightenTabs(g_GMSampleManagerLayer);
+    AssetManager* assets = AssetManager::getInstance();
+    const std::vector<CatelogServerData> catalogues = assets->getTopCatelogList();
+    if (catalogues.empty()) return;
+    const std::vector<PictureServerData> pictures = assets->getSubPictureList(catalogues.front(), false);
+    if (pictures.empty()) return;
+    const std::string pictureId = std::to_string(pictures.front().picid);
+    ScreenRequest::send(
+        *this, [pictureId] { ProtocolManager::getInstance()->SendGetSamples(pictureId); },
+        [this] {
+            showPage(g_GMSampleManagerLayer);
+            g_GMSampleManagerLayer->setSamples(DataManager::getInstance()->adminSamples);
+            g_GMSampleManagerLayer->initFromLocalData();
+        });
+}
+
+// The back stage's pages in tab order.
+std::vector<BaseLayer*> GMMainLayer::pageLayers() const {
+    return {g_GMUserSubmmitLayer, g_GMSampleManagerLayer, g_GMSelectLuckPicLayer};
+}
+
+// The chosen page's tab is shown pressed, the other two not.
+void GMMainLayer::brightenTabs(const BaseLayer* chosen) {
     UiRef<Widget>* buttons[] = {&userCommitButton, &sampleManagerButton, &selectLuckPicButton};
-    for (int page = 0; page < 3; ++page) {
-        if (Widget* button = buttons[page]->get()) button->setBright(page != index);
+    const std::vector<BaseLayer*> pages = pageLayers();
+    for (size_t tab = 0; tab < pages.size(); ++tab) {
+        if (Widget* button = buttons[tab]->get()) button->setBright(pages[tab] != chosen);
     }
-    if (pageView) pageView->setCurrentPageIndex(index);
+}
+
+void GMMainLayer::showPage(BaseLayer* shown) {
+    brightenTabs(shown);
+    if (!pageView || !shown) return;
+    for (int at = 0; at < pageView->getPageCount(); ++at) {
+        if (pageView->getPage(at) == shown) pageView->setCurrentPageIndex(at);
+    }
 }
 
 void GMMainLayer::onButtonClick(Widget* button) {
     const std::string& name = button->getCallbackName();
     if (name == "onUserCommit") {
         if (!g_GMUserSubmmitLayer || !g_GMUserSubmmitLayer->getParent()) return;
-        showPage(kReviewPage);
+        showPage(g_GMUserSubmmitLayer);
         g_GMUserSubmmitLayer->updateUI();
         g_GMUserSubmmitLayer->hideDetail();
         ProtocolManager::getInstance()->SendGetWorksCounts();
@@ -176,5 +213,11 @@ void GMMainLayer::onButtonClick(Widget* button) {
                 if (g_GMUserSubmmitLayer) g_GMUserSubmmitLayer->initFromLocalData();
             },
             [] {});
+    } else if (name == "onSampleManager") {
+        openSamples();
+    } else if (name == "onSelectLuckPic") {
+        if (!g_GMSelectLuckPicLayer || !g_GMSelectLuckPicLayer->getParent()) return;
+        showPage(g_GMSelectLuckPicLayer);
+        g_GMSelectLuckPicLayer->initFromLocalData();
     }
 }

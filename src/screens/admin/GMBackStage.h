@@ -3,6 +3,7 @@
 // and then shows the review of submitted works. The game's navigation never leads here; a caller
 // builds it with initGMLayers() and makes g_GMBackStageScene the running scene.
 #include <string>
+#include <vector>
 
 #include "engine/widgets/PageView.h"
 #include "ui/BaseLayer.h"
@@ -37,7 +38,10 @@ class GMMainLayer : public BaseLayer {
     void requestCounts();
     void downloadLineArt();
     void failWithLastError();
-    void showPage(int index);
+    void brightenTabs(const BaseLayer* chosen);
+    void showPage(BaseLayer* shown);
+    void openSamples();
+    std::vector<BaseLayer*> pageLayers() const;
 
     UiRef<engine::ui::PageView> pageView;
     UiRef<Widget> userCommitButton;

@@ -14,6 +14,8 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "net/WorkDetailManager.h"
+#include "screens/admin/DropMenu.h"
+#include "screens/admin/ScaledRows.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
@@ -28,7 +30,6 @@ constexpr int kCellTagBase = 100;
 constexpr int kColumns = 4;
 constexpr float kCellWidth = 231.0f;
 constexpr int kFullPage = 10;
-constexpr int kMaxMenuRows = 7;
 constexpr int kMsgFailureTitle = 18;
 constexpr int kMsgToday = 233;
 constexpr int kMsgTotal = 234;
@@ -120,28 +121,10 @@ void GMUserSubmmitLayer::initUIData() {
 
 void GMUserSubmmitLayer::initMenuListFromLacalData(Widget* layout, const std::vector<std::string>& texts,
                                                    int baseTag) {
-    if (!layout || !menuRowTemplate) return;
-    auto* first = findAs<engine::ui::Button>("Button_first", layout);
-    auto* list = findAs<engine::ui::ListView>("ListView_menu", layout);
-    if (!first || !list || texts.empty()) return;
-    first->setTag(baseTag);
-    first->setTitleText(texts.front());
-    list->removeAllItems();
-    for (size_t index = 0; index < texts.size(); ++index) {
-        Widget* row = menuRowTemplate->clone();
-        if (auto* button = findAs<engine::ui::Button>("Button_btn", row)) {
-            button->setTag(baseTag + static_cast<int>(index));
-            button->setTitleText(texts[index]);
-        }
-        list->pushBackCustomItem(row);
+    if (!menuRowTemplate) return;
+    if (auto* list = admin_menus::fill(*this, layout, *menuRowTemplate, texts, baseTag)) {
+        menuLists.push_back(UiRef<Widget>(this, list));
     }
-    const engine::Size rowSize = menuRowTemplate->getContentSize();
-    const int rows = std::min(static_cast<int>(texts.size()), kMaxMenuRows);
-    engine::ui::FrameRule rule = list->getFrameRule();
-    rule.height = engine::ui::Extent{engine::ui::Extent::Unit::Points, rowSize.height * rows};
-    list->setFrameRule(rule);
-    list->setContentSize({list->getContentSize().width, rowSize.height * rows});
-    menuLists.push_back(UiRef<Widget>(this, list));
 }
 
 void GMUserSubmmitLayer::updateUI() {
@@ -300,31 +283,19 @@ void GMUserSubmmitLayer::layOut(std::vector<WorkDetaile> works) {
 void GMUserSubmmitLayer::initLocal() {
     if (!mainList || !cellTemplate || !rowTemplate) return;
     const float listWidth = mainList->getContentSize().width;
-    const float scale = listWidth / (kCellWidth * kColumns);
     size_t next = 0;
     while (next < newWorks.size()) {
         Widget* row = openRow.get();
         if (!row) {
-            row = rowTemplate->clone();
-            row->setFrameRule({});
-            row->setAnchorPoint({0, 0});
-            row->setPosition(0, 0);
-            row->setScale(scale);
             // Rows are laid out at the width of four cells and shown at the list's width.
-            auto* holder = engine::ui::Layout::create();
-            const engine::Size rowSize = rowTemplate->getContentSize();
-            holder->setContentSize({listWidth, rowSize.height * scale});
-            holder->addChild(row);
+            admin_rows::makeScaledRow(*rowTemplate, listWidth, kCellWidth * kColumns, row);
             openColumn = 0;
         }
         for (; openColumn < kColumns && next < newWorks.size(); ++openColumn, ++next) {
             const WorkDetaile& work = newWorks[next];
             engine::TextureCache::getInstance()->removeAllTextures();
-            Widget* cell = cellTemplate->clone();
-            cell->setFrameRule({});
-            cell->setAnchorPoint({0, 0});
-            cell->setPosition(kCellWidth * openColumn, 0);
-            row->addChild(cell);
+            Widget* cell =
+                admin_rows::addCell(*cellTemplate, row, kCellWidth * static_cast<float>(openColumn));
             setTextHelper("name", work.ownernickname, false, cell);
             setTextHelper("zan", std::to_string(work.likecounts), false, cell);
             setTextHelper("time", work.uploadtime, false, cell);

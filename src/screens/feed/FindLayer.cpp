@@ -18,6 +18,7 @@
 #include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
 #include "screens/activities/LeaderBoardLayer.h"
+#include "screens/admin/ConsoleLayer.h"
 #include "screens/feed/GiftNewsQueue.h"
 #include "screens/feed/WorkCardTaps.h"
 #include "screens/gifts/LookGiftUserLayer.h"
@@ -105,13 +106,13 @@ std::time_t now() {
     return Clock::seconds();
 }
 
-// The screens other than the main screen that lie over it.
+// The screens other than the main screen that lie over it; the developer console does not count.
 int screensOverMain() {
     int over = 0;
     if (!g_BaseScene) return over;
     for (const auto& child : g_BaseScene->getChildren()) {
         auto* layer = dynamic_cast<BaseLayer*>(child.get());
-        if (layer && layer != g_MainLayer && layer->isVisible()) ++over;
+        if (layer && layer != g_MainLayer && layer != g_ConsoleLayer && layer->isVisible()) ++over;
     }
     return over;
 }
