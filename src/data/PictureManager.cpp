@@ -247,11 +247,15 @@ void PictureManager::drawDataAnswered(const std::string& picid, const std::strin
     doDownload();
 }
 
-void PictureManager::doWorkDownload() {
+void PictureManager::doWorkDownload(std::function<void()> onFailure) {
     const std::string first = workAddress;
+    auto failed = [onFailure] {
+        showError();
+        if (onFailure) onFailure();
+    };
     ProtocolManager::getInstance()->SendDrawData(first);
     HTTPManager::getInstance()->setHttpCallback(
-        [this, first] {
+        [this, first, failed] {
             std::string second = first;
             string_replace(second, ".jpg", ".bin");
             ProtocolManager::getInstance()->SendDrawData(second);
@@ -261,7 +265,7 @@ void PictureManager::doWorkDownload() {
                     m_completion = nullptr;
                     if (completion) completion();
                 },
-                showError, true);
+                failed, true);
         },
-        showError, true);
+        failed, true);
 }

@@ -72,8 +72,10 @@ class PictureManager : public engine::Node {
     void doDownload();
 
     // --- the two files of one work ---
+    // Downloads the photo at `workAddress` and then its placement file (".bin" for ".jpg") into the
+    // cache and runs the completion; a failure shows the error and runs `onFailure` instead.
     std::string workAddress;
-    void doWorkDownload();
+    void doWorkDownload(std::function<void()> onFailure = nullptr);
 
     const PictureDownloadTask& currentTask() const { return m_current; }
     const std::vector<PictureDownloadTask>& queue() const { return m_queue; }

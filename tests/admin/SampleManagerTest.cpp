@@ -4,9 +4,9 @@
 // and authors of the wrong length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,11 +16,11 @@
 #include "colouring/WorkFiles.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
+#include "engine/io/Base64.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/PageView.h"
-#include "engine/io/Base64.h"
 #include "engine/widgets/Text.h"
 #include "records/ColorInfo.h"
 #include "screens/admin/GMSampleManagerLayer.h"
@@ -40,7 +40,8 @@ class SampleManagerTest : public BackStageTest {
     void openSamples() {
         enterAsAdministrator();
         ASSERT_TRUE(driver.tap("Button_samplemanager"));
-        ASSERT_TRUE(driver.stepUntil([this] { return pages() && pages()->getPageCount() > 0; }, kAnswerFrames));
+        ASSERT_TRUE(
+            driver.stepUntil([this] { return pages() && pages()->getPageCount() > 0; }, kAnswerFrames));
         settle();
     }
 
@@ -65,7 +66,8 @@ class SampleManagerTest : public BackStageTest {
         auto* list = g_GMSampleManagerLayer->findAs<engine::ui::ListView>("ListView_menu", menu);
         ASSERT_TRUE(list && list->isVisible());
         ASSERT_LT(static_cast<size_t>(row), list->getItems().size());
-        tapWidget(g_GMSampleManagerLayer->findInUI("Button_btn", list->getItems()[static_cast<size_t>(row)].get()));
+        tapWidget(
+            g_GMSampleManagerLayer->findInUI("Button_btn", list->getItems()[static_cast<size_t>(row)].get()));
     }
 
     // Turns the pages with the arrows to the picture's page.
@@ -163,8 +165,8 @@ TEST_F(SampleManagerTest, AWorkMadeASampleShowsOnItsPicturesPageAndIsDeletedTher
     const std::vector<engine::ui::Widget*> names = onCurrentPage("Text_name");
     EXPECT_NE(std::find_if(names.begin(), names.end(),
                            [&](engine::ui::Widget* text) {
-                               return g_GMSampleManagerLayer->getTextHelper(dynamic_cast<engine::ui::Text*>(text)) ==
-                                      work.ownernickname;
+                               return g_GMSampleManagerLayer->getTextHelper(
+                                          dynamic_cast<engine::ui::Text*>(text)) == work.ownernickname;
                            }),
               names.end());
     EXPECT_EQ(canvasViews(), samples.size()) << "every sample is drawn in its cell";
@@ -186,7 +188,8 @@ TEST_F(SampleManagerTest, TheDialogChecksPreviewsAndUploadsAColouringFile) {
     CanvasMap canvas;
     for (int region = 1; region <= 40; ++region) {
         ColorInfo colour;
-        colour.setColor3B({static_cast<uint8_t>(region * 6), 120, 200}, {static_cast<uint8_t>(region * 6), 120, 200});
+        colour.setColor3B({static_cast<uint8_t>(region * 6), 120, 200},
+                          {static_cast<uint8_t>(region * 6), 120, 200});
         canvas[region] = colour;
     }
     const std::filesystem::path file = driver.dataFolder() / ("sample_" + picture + ".bin");
@@ -234,8 +237,8 @@ TEST_F(SampleManagerTest, TheDialogChecksPreviewsAndUploadsAColouringFile) {
     ASSERT_TRUE(driver.stepUntil([] { return boxSays(612); }, kAnswerFrames));
     EXPECT_FALSE(driver.isShown("Panel_samplecommit"));
     closeBox();
-    ASSERT_TRUE(driver.stepUntil([before] { return g_GMSampleManagerLayer->shownSamples().size() == before + 1; },
-                                 kAnswerFrames));
+    ASSERT_TRUE(driver.stepUntil(
+        [before] { return g_GMSampleManagerLayer->shownSamples().size() == before + 1; }, kAnswerFrames));
     const Sampleinfo& added = g_GMSampleManagerLayer->shownSamples().back();
     EXPECT_EQ(added.author, "一二三四五六七八");
     EXPECT_EQ(added.sample_type, 1);

@@ -31,7 +31,8 @@ engine::ui::ListView* fill(const BaseLayer& owner, Widget* layout, const Widget&
         list->pushBackCustomItem(row);
     }
     const engine::Size rowSize = rowTemplate.getContentSize();
-    const float height = rowSize.height * static_cast<float>(std::min(static_cast<int>(texts.size()), kMostRows));
+    const float height =
+        rowSize.height * static_cast<float>(std::min(static_cast<int>(texts.size()), kMostRows));
     engine::ui::FrameRule rule = list->getFrameRule();
     rule.height = engine::ui::Extent{engine::ui::Extent::Unit::Points, height};
     list->setFrameRule(rule);

@@ -104,7 +104,8 @@ void GMSampleManagerLayer::updateUI() {
     }
 }
 
-std::vector<std::string> GMSampleManagerLayer::pictureNames(const std::vector<PictureServerData>& list) const {
+std::vector<std::string> GMSampleManagerLayer::pictureNames(
+    const std::vector<PictureServerData>& list) const {
     std::vector<std::string> names;
     for (const PictureServerData& picture : list) names.push_back(picture.zh_name);
     return names;
@@ -128,7 +129,8 @@ void GMSampleManagerLayer::initFromLocalData() {
     for (const CatelogServerData& catalogue : catalogues) catalogueNames.push_back(catalogue.catalogname);
     dialogPictures.clear();
     if (!catalogues.empty()) dialogPictures = assets->getSubPictureList(catalogues.front(), false);
-    const std::vector<std::string> types = {getMessage(kMsgFirstSampleType), getMessage(kMsgSecondSampleType)};
+    const std::vector<std::string> types = {getMessage(kMsgFirstSampleType),
+                                            getMessage(kMsgSecondSampleType)};
     pageView->setCurrentPageIndex(0);
 
     initMenuListFromLacalData(menuPanels[kThemeMenu - 1].get(), catalogueNames, kThemeMenu * kMenuStep);
@@ -152,7 +154,8 @@ void GMSampleManagerLayer::updatebyCatalogIndex(int index) {
     const std::vector<CatelogServerData> catalogues = AssetManager::getInstance()->getTopCatelogList();
     pictures.clear();
     if (index >= 0 && index < static_cast<int>(catalogues.size())) {
-        pictures = AssetManager::getInstance()->getSubPictureList(catalogues[static_cast<size_t>(index)], false);
+        pictures =
+            AssetManager::getInstance()->getSubPictureList(catalogues[static_cast<size_t>(index)], false);
     }
     for (const PictureServerData& picture : pictures) {
         Widget* page = pageTemplate->clone();
@@ -171,7 +174,8 @@ void GMSampleManagerLayer::updatebyCatalogIndex(int index) {
 void GMSampleManagerLayer::updaPicMenuListameCatalogIndex(int index) {
     const std::vector<CatelogServerData> catalogues = AssetManager::getInstance()->getTopCatelogList();
     if (index < 0 || index >= static_cast<int>(catalogues.size())) return;
-    dialogPictures = AssetManager::getInstance()->getSubPictureList(catalogues[static_cast<size_t>(index)], false);
+    dialogPictures =
+        AssetManager::getInstance()->getSubPictureList(catalogues[static_cast<size_t>(index)], false);
     // The picture menu's list is recorded anew; the one it replaces leaves the record.
     Widget* panel = menuPanels[kDialogPictureMenu - 1].get();
     auto* oldList = panel ? findInUI("ListView_menu", panel) : nullptr;
@@ -193,7 +197,8 @@ void GMSampleManagerLayer::initPageByIndex(int page) {
         const Sampleinfo& sample = samples[index];
         const int column = static_cast<int>(index % kColumns);
         if (column == 0) {
-            list->pushBackCustomItem(admin_rows::makeScaledRow(*rowTemplate, listWidth, kCellWidth * kColumns, row));
+            list->pushBackCustomItem(
+                admin_rows::makeScaledRow(*rowTemplate, listWidth, kCellWidth * kColumns, row));
         }
         Widget* cell = admin_rows::addCell(*cellTemplate, row, kCellWidth * static_cast<float>(column));
         setTextHelper("type", getMessage(kMsgFirstSampleType + sample.sample_type), false, cell);
@@ -223,7 +228,8 @@ void GMSampleManagerLayer::showYulan() {
         ShowMessageBox(getMessage(kMsgNoFile), getMessage(kMsgNotice), kBoxNotice);
         return;
     }
-    admin_canvas::show(previewView.get(), uploadPicture, DrawManager::loadCanvasFromFile(filePath), kCanvasSide);
+    admin_canvas::show(previewView.get(), uploadPicture, DrawManager::loadCanvasFromFile(filePath),
+                       kCanvasSide);
     if (previewPanel) previewPanel->setVisible(true);
 }
 
@@ -273,7 +279,8 @@ void GMSampleManagerLayer::chooseFromMenu(engine::ui::Button* button) {
     if (menu == 0) return;
     const int row = button->getTag() - menu * kMenuStep;
     Widget* panel = menuPanels[menu - 1].get();
-    if (auto* first = findAs<engine::ui::Button>("Button_first", panel)) first->setTitleText(button->getTitleText());
+    if (auto* first = findAs<engine::ui::Button>("Button_first", panel))
+        first->setTitleText(button->getTitleText());
     if (Widget* list = findInUI("ListView_menu", panel)) list->setVisible(false);
     switch (menu) {
         case kThemeMenu: {
@@ -321,7 +328,8 @@ void GMSampleManagerLayer::openDialog() {
     }
     if (page >= 0 && page < static_cast<int>(pictures.size())) {
         const PictureServerData& shown = pictures[static_cast<size_t>(page)];
-        if (auto* first = findAs<engine::ui::Button>("Button_first", menuPanels[kDialogPictureMenu - 1].get()))
+        if (auto* first =
+                findAs<engine::ui::Button>("Button_first", menuPanels[kDialogPictureMenu - 1].get()))
             first->setTitleText(shown.zh_name);
         // A path typed for the first picture's file follows the picture shown.
         if (!pictures.empty()) {
@@ -353,7 +361,9 @@ void GMSampleManagerLayer::upload() {
     const std::string name = author;
     ScreenRequest::send(
         *this,
-        [picture, path, type, name] { ProtocolManager::getInstance()->SendUploadSample(picture, path, type, name); },
+        [picture, path, type, name] {
+            ProtocolManager::getInstance()->SendUploadSample(picture, path, type, name);
+        },
         [this] {
             ShowMessageBox(getMessage(kMsgUploaded), "", kBoxNotice);
             if (commitPanel) commitPanel->setVisible(false);
@@ -367,15 +377,17 @@ void GMSampleManagerLayer::confirmDelete(Widget* button) {
     deleting = found->second;
     ShowMessageBox(getMessage(kMsgDeleteQuestion), getMessage(kMsgFailureTitle), kBoxConfirm);
     if (!g_MessageBoxLayer) return;
-    g_MessageBoxLayer->setCallback(
-        whileOpen([this] {
-            const CellIds target = deleting;
-            ScreenRequest::send(
-                *this,
-                [target] { ProtocolManager::getInstance()->SendCancelSample(target.sampleid, target.workid); },
-                [this] { refreshCurrentPage(); });
-        }),
-        nullptr);
+    g_MessageBoxLayer->setCallback(whileOpen([this] {
+                                       const CellIds target = deleting;
+                                       ScreenRequest::send(
+                                           *this,
+                                           [target] {
+                                               ProtocolManager::getInstance()->SendCancelSample(
+                                                   target.sampleid, target.workid);
+                                           },
+                                           [this] { refreshCurrentPage(); });
+                                   }),
+                                   nullptr);
 }
 
 void GMSampleManagerLayer::onButtonClick(Widget* button) {
@@ -383,7 +395,8 @@ void GMSampleManagerLayer::onButtonClick(Widget* button) {
     if (name == "onOpenMenuList") {
         const int menu = button->getTag() / kMenuStep;
         if (menu < 1 || menu > kMenus) return;
-        if (Widget* list = findInUI("ListView_menu", menuPanels[menu - 1].get())) list->setVisible(!list->isVisible());
+        if (Widget* list = findInUI("ListView_menu", menuPanels[menu - 1].get()))
+            list->setVisible(!list->isVisible());
         return;
     }
     updateUI();

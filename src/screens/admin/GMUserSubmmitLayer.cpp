@@ -170,6 +170,7 @@ void GMUserSubmmitLayer::initMainList() {
     pagesLaidOut = 0;
     newWorks.clear();
     shown.clear();
+    cellsByWork.clear();
     openRow = UiRef<Widget>();
     openColumn = 0;
     batchRequested = 1;
@@ -441,7 +442,7 @@ void GMUserSubmmitLayer::onButtonClick(Widget* button) {
         return;
     }
     updateUI();
-    if (onDetailClick(button)) return;
+    if (onDetailClick(button) || onPreviewClick(button)) return;
     if (name == "onBtn") {
         const int item = button->getTag() - kMenuBaseTag;
         if (item >= 0 && item < 10) switchMode(item, button);

@@ -2,6 +2,8 @@
 // The back stage's review of submitted works: a menu of list modes (three service orders, one work
 // by id, one user's works, works between two dates, the works of one picture) over a list of works
 // four to a row, loaded page by page in batches.
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,14 @@ enum class ReviewMode {
     Dates = 5,
     UserWorks = 6,
     Picture = 8
+};
+
+class CanvasImageView;
+
+// A cell shown for a work: the cell and the canvas view in it.
+struct GM_CustomPoints {
+    Widget* cell = nullptr;
+    CanvasImageView* canvas = nullptr;
 };
 
 // A date as "year-month-day"; valid when year > 0, month 1..12 and day 1..31.
@@ -56,6 +66,19 @@ class GMUserSubmmitLayer : public BaseLayer {
     void changePicQuanzhiByIndex(int index, int score);
     bool detailShown() const;
 
+    // --- the stored previews against a fresh render, and the re-upload of previews ---
+    // Shows the hub's current work detail in the work's cell, when the screen keeps a cell for it.
+    void updatePicByWorkid(int workId);
+    // One pass of the re-upload: the head of the queue is drawn from its colours and its three
+    // previews are sent; the next pass follows the answer. Only one pass runs at a time.
+    void uploadPreview();
+    void saveThreeSizeImages();
+    // Saves the fresh render at 150 pixels under `fileName` and at full size beside it
+    // ("_big.png"), then runs `done`.
+    void saveImage(const std::function<void()>& done, const std::string& fileName);
+    const std::vector<WorkDetaile>& uploadQueue() const { return queue; }
+    bool uploadRunning() const { return passRunning; }
+
     int listMode() const { return mode; }
     int nextPage() const { return page; }
     const std::vector<WorkDetaile>& shownWorks() const { return shown; }
@@ -76,6 +99,12 @@ class GMUserSubmmitLayer : public BaseLayer {
     WorkDetaile* currentWork();
     // The detail's own callbacks; false for any other.
     bool onDetailClick(Widget* button);
+    // The preview panel's and the re-upload's callbacks; false for any other.
+    bool onPreviewClick(Widget* button);
+    void showPreview(int index);
+    void renderHead();
+    void endPass(bool dropQueue);
+    CanvasImageView* restoreView();
 
     UiRef<engine::ui::ListView> mainList;
     UiRef<Widget> menuPanel;
@@ -104,6 +133,12 @@ class GMUserSubmmitLayer : public BaseLayer {
     bool detailChanged = false;
     // Tells the answer of the current list from one of a list that was restarted since.
     int listGeneration = 0;
+
+    std::vector<WorkDetaile> queue;
+    bool passRunning = false;
+    int passWorkId = 0;
+    UiRef<CanvasImageView> restore;
+    std::map<int, GM_CustomPoints> cellsByWork;
 };
 
 extern GMUserSubmmitLayer* g_GMUserSubmmitLayer;

@@ -45,8 +45,9 @@ void GMUserSubmmitLayer::initDetailByIndex(int index) {
     for (const char* name : {"Button_back", "Panel_item_detail"}) {
         if (Widget* widget = findInUI(name)) widget->setVisible(true);
     }
-    for (const char* name : {"Text_total", "Text_today", "Panel_menu_rank", "Panel_sortzuopin",
-                             "Panel_reqnum", "Panel_sorttime", "Panel_bigavatar"}) {
+    for (const char* name :
+         {"Text_total", "Text_today", "Panel_menu_rank", "Panel_sortzuopin", "Panel_reqnum", "Panel_sorttime",
+          "Panel_bigavatar", "Button_upMissing", "Button_upAll"}) {
         if (Widget* widget = findInUI(name)) widget->setVisible(false);
     }
     detailChanged = false;
@@ -96,7 +97,8 @@ void GMUserSubmmitLayer::closeDetail() {
     for (const char* name : {"Button_back", "Panel_item_detail", "Panel_sorttime", "Panel_bigavatar"}) {
         if (Widget* widget = findInUI(name)) widget->setVisible(false);
     }
-    for (const char* name : {"Text_total", "Text_today", "Panel_menu_rank", "Panel_reqnum"}) {
+    for (const char* name : {"Text_total", "Text_today", "Panel_menu_rank", "Panel_reqnum",
+                             "Button_upMissing", "Button_upAll"}) {
         if (Widget* widget = findInUI(name)) widget->setVisible(true);
     }
     Widget* search = findInUI("Panel_sortzuopin");
