@@ -37,7 +37,8 @@ bench: packages
 	build-bench/bench/pintavo-bench
 
 # The fault-injection suite in a build of its own under the address and undefined-behaviour
-# sanitizers, then the fuzz targets in a clang build of their own. SHORT=1 tries a fixed spread of
+# sanitizers, the fuzz targets in a clang build of their own, and the service client's tests (the
+# HTTP, websocket and download threads) under the thread sanitizer. SHORT=1 tries a fixed spread of
 # the faults and fuzzes each target for 20 seconds (as CI does) in place of all faults and 5 minutes.
 torture: packages
 	@test -f build-address/build.ninja || cmake --preset address
@@ -46,6 +47,10 @@ torture: packages
 	@test -f build-fuzz/build.ninja || cmake --preset fuzz
 	cmake --build build-fuzz -j $(JOBS) --target fuzz-targets
 	tools/fuzz.sh build-fuzz $(if $(SHORT),20,300)
+	@test -f build-thread/build.ninja || cmake --preset thread
+	TSAN_OPTIONS=report_bugs=0 cmake --build build-thread -j $(JOBS) --target test_engine test_client
+	cd build-thread && TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/thread.supp" \
+		ctest -j $(JOBS) --output-on-failure -R '^(client\.|engine\.(HttpClient|WebSocket|MainQueue))'
 
 lint: build
 	tools/lint.sh $(BUILD)

@@ -192,7 +192,10 @@ TEST_F(ServiceClientTest, UploadBodiesAreExactBytes) {
     // Without fields the last file ends with one more line break before the closing delimiter.
     transport->UploadFile(capture.url("/up2.php"), "SendUpLoadWork", main.string(), {}, false);
     ASSERT_TRUE(capture.next(head, body));
-    const std::string tail = std::string("PNG\0data", 8) + "\r\n\r\n--" + b + "--\r\n";
+    // The boundary carries the second it was made in, which may have changed since the first upload.
+    const std::size_t at = head.find(marker) + marker.size();
+    const std::string b2 = head.substr(at, head.find("\r\n", at) - at);
+    const std::string tail = std::string("PNG\0data", 8) + "\r\n\r\n--" + b2 + "--\r\n";
     ASSERT_GE(body.size(), tail.size());
     EXPECT_EQ(body.substr(body.size() - tail.size()), tail);
 }

@@ -221,8 +221,17 @@ void FaultProxy::disarm() {
     {
         std::lock_guard<std::mutex> guard(lock);
         fault = NetFault::None;
+        flakyChance = 0;
+        longestDelay = 0;
     }
     releaseLate();
+}
+
+void FaultProxy::flaky(double chance, int longestDelayMs) {
+    std::lock_guard<std::mutex> guard(lock);
+    armed = true;
+    flakyChance = chance;
+    longestDelay = longestDelayMs;
 }
 
 std::vector<RequestKey> FaultProxy::seen() const {
@@ -257,6 +266,7 @@ void FaultProxy::serve(int client) {
     const std::string script = scriptOf(request.target);
 
     NetFault mine = NetFault::None;
+    int delay = 0;
     {
         std::lock_guard<std::mutex> guard(lock);
         if (armed) {
@@ -266,8 +276,17 @@ void FaultProxy::serve(int client) {
                 mine = fault;
                 hit = true;
             }
+            if (flakyChance > 0 || longestDelay > 0) {
+                std::mt19937_64 random(seed + ++draws);
+                constexpr std::size_t kHeldFault = std::size(kAllFaults) - 1;
+                if (std::uniform_real_distribution<double>(0, 1)(random) < flakyChance)
+                    mine = kAllFaults[random() % kHeldFault];
+                if (longestDelay > 0)
+                    delay = static_cast<int>(random() % static_cast<unsigned>(longestDelay));
+            }
         }
     }
+    if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
 
     if (mine == NetFault::Reset) {
         const linger abort{1, 0};

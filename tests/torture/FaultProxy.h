@@ -5,6 +5,7 @@
 // back here. One chosen request (the n-th to a script, counted from arming) meets a fault instead.
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -57,6 +58,9 @@ class FaultProxy {
     void releaseLate();
     // No more faults; held answers are released.
     void disarm();
+    // A slow and flaky service: from now on every answer waits up to `longestDelayMs`, and each
+    // request meets a random fault (other than holding) with the given chance. Seeded.
+    void flaky(double chance, int longestDelayMs);
 
     // The requests counted since arming, in the order they arrived.
     std::vector<RequestKey> seen() const;
@@ -83,6 +87,9 @@ class FaultProxy {
     bool armed = false;
     RequestKey target;
     NetFault fault = NetFault::None;
+    double flakyChance = 0;
+    int longestDelay = 0;
+    std::uint64_t draws = 0;
     std::map<std::string, int> counts;
     std::vector<RequestKey> order;
     std::map<std::string, std::string> files;

@@ -6,14 +6,16 @@
 namespace engine {
 namespace {
 
+// Worker threads (the HTTP lanes among them) may still finish a transfer while the process exits,
+// after static objects have started to go; the queue and its lock therefore live to the very end.
 std::mutex& queueMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 std::vector<std::function<void()>>& pending() {
-    static std::vector<std::function<void()>> items;
-    return items;
+    static auto* items = new std::vector<std::function<void()>>;
+    return *items;
 }
 
 }  // namespace

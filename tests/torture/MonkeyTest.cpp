@@ -1,0 +1,167 @@
+// A monkey on the whole game: random taps, drags, texts, back keys and trips to the background (now
+// and then losing the GL context), against a slow and flaky service, for several seeds. Each seed
+// runs in a child process so that a crash names its seed. After the events the service is made
+// reliable again: the game must settle, with no loading or connecting overlay left up. It prints the
+// screens that each seed reached.
+//
+// PINTAVO_TORTURE_FULL=1 sends 200,000 events over four seeds; otherwise 1,200 over two.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <set>
+#include <string>
+
+#include "app/NativeEntry.h"
+#include "colouring/CanvasShaders.h"
+#include "engine/scene/Director.h"
+#include "net/HTTPManager.h"
+#include "support/GameDriver.h"
+#include "support/OffscreenEngine.h"
+#include "torture/FaultProxy.h"
+#include "ui/BaseLayer.h"
+#include "ui/BaseScene.h"
+#include "ui/ConnectingLayer.h"
+#include "ui/LoadingLayer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::GameDriver;
+using testing_support::LocalService;
+using torture::FaultProxy;
+
+constexpr int kFullEvents = 200000;
+constexpr int kFullSeeds = 4;
+constexpr int kShortEvents = 1200;
+constexpr int kShortSeeds = 2;
+constexpr unsigned kFirstSeed = 1229;
+constexpr double kFlakyChance = 0.15;
+constexpr int kLongestDelayMs = 250;
+constexpr int kFramesPerEvent = 2;
+constexpr int kSettleFrames = 1200;
+
+// The share of each kind of event, out of 100.
+constexpr int kTapShare = 60;
+constexpr int kDragShare = 20;
+constexpr int kTextShare = 6;
+constexpr int kBackShare = 8;
+constexpr int kBackgroundShare = 1;  // the rest of the 100 waits a few frames
+
+const char* const kTexts[] = {
+    "hello",    "",
+    "1000",     "-1",
+    "😀🎨",       "画画",
+    "%s%n",     "a&b=c",
+    "<b>x</b>", "0123456789012345678901234567890123456789012345678901234567890123456789"};
+
+std::string topScreen() {
+    if (!g_BaseScene) return "";
+    std::string name;
+    for (const auto& child : g_BaseScene->getChildren()) {
+        if (auto* layer = dynamic_cast<BaseLayer*>(child.get())) name = layer->getLayerName();
+    }
+    return name;
+}
+
+int monkey(const LocalService& service, unsigned seed, int events, const fs::path& out) {
+    FaultProxy proxy(service.port(), seed);
+    GameDriver driver;
+    if (!driver.startGame(proxy.url(), service.websocketUrl()) || !driver.signIn()) return 10;
+    CanvasShaders::shared().onContextLost();
+    proxy.flaky(kFlakyChance, kLongestDelayMs);
+
+    std::mt19937 random(seed);
+    const float width = 640, height = 1136;
+    auto point = [&] {
+        return engine::Vec2{std::uniform_real_distribution<float>(0, width)(random),
+                            std::uniform_real_distribution<float>(0, height)(random)};
+    };
+    std::set<std::string> reached;
+    int quits = 0;
+    for (int event = 0; event < events; ++event) {
+        const int kind = static_cast<int>(random() % 100);
+        if (kind < kTapShare) {
+            driver.tapAt(point());
+        } else if (kind < kTapShare + kDragShare) {
+            driver.drag(point(), point(), 2 + static_cast<int>(random() % 8));
+        } else if (kind < kTapShare + kDragShare + kTextShare) {
+            driver.type(kTexts[random() % std::size(kTexts)]);
+        } else if (kind < kTapShare + kDragShare + kTextShare + kBackShare) {
+            driver.pressKey(engine::KeyCode::Back);
+        } else if (kind < kTapShare + kDragShare + kTextShare + kBackShare + kBackgroundShare) {
+            pintavo_pause();
+            driver.step(3);
+            const bool contextLost = random() % 2 == 0;
+            pintavo_resume(contextLost ? 1 : 0);
+            if (contextLost) CanvasShaders::shared().onContextLost();
+        } else {
+            driver.step(static_cast<int>(random() % 20));
+        }
+        driver.step(kFramesPerEvent);
+        reached.insert(topScreen());
+        // The quit prompt's yes only asks the host to end the run; the monkey stays.
+        if (engine::Director::getInstance()->isQuitRequested()) ++quits;
+    }
+
+    proxy.disarm();
+    const bool calm = driver.stepUntil(
+        [] {
+            return HTTPManager::getInstance()->pendingCallbacks() == 0 && !BaseScene::getClickBusy() &&
+                   !(g_LoadingLayer && g_LoadingLayer->getParent()) &&
+                   !(g_ConnectingLayer && g_ConnectingLayer->getParent());
+        },
+        kSettleFrames);
+    std::ofstream report(out, std::ios::trunc);
+    report << "calm " << (calm ? 1 : 0) << "\nrequests " << proxy.seen().size() << "\nquits " << quits
+           << "\nscreens";
+    for (const std::string& name : reached) report << ' ' << name;
+    report << '\n';
+    return 0;
+}
+
+TEST(Monkey, RandomEventsOnAFlakyServiceLeaveTheGameRunningAndSettled) {
+    LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    const char* full = std::getenv("PINTAVO_TORTURE_FULL");
+    const bool isFull = full && std::string(full) == "1";
+    const int seeds = isFull ? kFullSeeds : kShortSeeds;
+    const int events = (isFull ? kFullEvents : kShortEvents) / seeds;
+    const fs::path root = testing_support::makeTemporaryFolder("pintavo-monkey");
+    for (int index = 0; index < seeds; ++index) {
+        const unsigned seed = kFirstSeed + static_cast<unsigned>(index);
+        std::cout << "seed " << seed << ": " << events << " events" << std::endl;
+        const fs::path out = root / ("seed" + std::to_string(seed) + ".txt");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            int code = 1;
+            try {
+                code = monkey(service, seed, events, out);
+            } catch (...) {
+                code = 2;
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "seed " << seed << " ended with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        std::ifstream in(out);
+        std::string line;
+        std::string calm;
+        while (std::getline(in, line)) {
+            std::cout << "  " << line << std::endl;
+            if (line.rfind("calm ", 0) == 0) calm = line.substr(5);
+        }
+        EXPECT_EQ(calm, "1") << "seed " << seed << ": the game did not settle once the service was reliable";
+    }
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+}  // namespace
