@@ -5,6 +5,8 @@
 
 #include "colouring/CanvasImageView.h"
 #include "colouring/DrawManager.h"
+#include "colouring/SavedWorkView.h"
+#include "colouring/WorkPaths.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
@@ -35,11 +37,17 @@ const char* const kPencilFrame = "res/UI/pencil_05.png";
 const ScreenRegistration registration(RegistryStep::First, 12, "g_LatestListLayer",
                                       [] { return g_LatestListLayer = LatestListLayer::create(); });
 
-std::string savedCanvasOf(const std::string& picture) {
-    return engine::writablePath() + "SavedCanvas_" + picture + ".bin";
+WorkPaths filesOf(const std::string& picture) {
+    return WorkPaths::plain(engine::writablePath(), picture);
 }
-std::string backgroundOf(const std::string& picture) {
-    return engine::writablePath() + "SavedBG_" + picture + ".png";
+
+// The developer table's catalogue and title texts; without them the picture's own name.
+std::string titleOf(const std::string& picture) {
+    const AssetManager* assets = AssetManager::getInstance();
+    const PictureInfoData info = assets->getPicture(picture);
+    if (!info.catalogueName.empty() || !info.title.empty()) return info.catalogueName + " - " + info.title;
+    const PictureServerData data = assets->getPictureData(picture);
+    return data.en_name.empty() ? data.zh_name : data.en_name;
 }
 
 }  // namespace
@@ -75,24 +83,16 @@ void LatestListLayer::initFromLocalData() {
         if (!rowTemplate) break;
         Widget* row = rowTemplate->clone();
         auto* button = findAs<engine::ui::Button>("Button_pic", row);
-        const PictureInfoData info = AssetManager::getInstance()->getPicture(picture);
         if (auto* caption = findAs<engine::ui::Button>("Button_title", row))
-            caption->setTitleText(info.catalogueName + " - " + info.title);
+            caption->setTitleText(titleOf(picture));
         if (button) {
             button->setTextMark(kSavedMark);
-            CanvasImageView* view = CanvasImageView::createFromPic(picture, kWorkSide, kWorkSide);
-            if (view) {
-                view->setName("Image_pic");
-                view->setContentSize(button->getContentSize());
-                button->loadTextures(kPencilFrame, kPencilFrame, "");
-                button->addChild(view);
-                view->setPosition(
-                    {0.5f * button->getContentSize().width, 0.5f * button->getContentSize().height});
-                view->enableCanvas();
-                if (engine::fileExists(savedCanvasOf(picture)))
-                    view->setCanvas(DrawManager::loadCanvasFromFile(savedCanvasOf(picture)));
-                if (engine::fileExists(backgroundOf(picture)))
-                    view->loadBackgroudTexture(backgroundOf(picture));
+            button->loadTextures(kPencilFrame, kPencilFrame, "");
+            // The work as it stands: line art, colours and background photo. A picture whose line
+            // art is no longer on the phone keeps the plain ground rather than an empty canvas.
+            if (AssetManager::drawDataExists(picture)) {
+                if (CanvasImageView* view = showSavedWork(button, picture, filesOf(picture), kWorkSide))
+                    view->setName("Image_pic");
             }
         }
         row->setTag(std::atoi(picture.c_str()));
@@ -109,11 +109,16 @@ void LatestListLayer::updateCanvas() {
         const auto found =
             std::find_if(rows.begin(), rows.end(), [tag](const auto& row) { return row->getTag() == tag; });
         if (found == rows.end()) continue;
-        Widget* row = found->get();
-        auto* view = dynamic_cast<CanvasImageView*>(findInUI("Image_pic", row));
-        if (view && engine::fileExists(savedCanvasOf(picture)))
-            view->setCanvas(DrawManager::loadCanvasFromFile(savedCanvasOf(picture)));
+        CanvasImageView* view = workViewOf(found->get());
+        const std::string canvas = filesOf(picture).canvas;
+        if (view && engine::fileExists(canvas)) view->setCanvas(DrawManager::loadCanvasFromFile(canvas));
     }
+}
+
+CanvasImageView* LatestListLayer::workViewOf(Widget* row) {
+    // The work view is a canvas sprite inside the picture button, not a widget of the layout.
+    Widget* button = row ? row->findWidget("Button_pic") : nullptr;
+    return button ? dynamic_cast<CanvasImageView*>(button->getChildByName("Image_pic")) : nullptr;
 }
 
 void LatestListLayer::onButtonClick(Widget* button) {

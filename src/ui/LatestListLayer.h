@@ -13,6 +13,8 @@ class ListView;
 class Text;
 }  // namespace engine::ui
 
+class CanvasImageView;
+
 class LatestListLayer : public BaseLayer {
   public:
     static LatestListLayer* create() { return engine::create<LatestListLayer>(); }
@@ -27,6 +29,8 @@ class LatestListLayer : public BaseLayer {
     bool isBackClickable() const override { return false; }
 
     void updateCanvas();
+    // The work view of a row, null when the row shows none.
+    static CanvasImageView* workViewOf(Widget* row);
     // The picture ids the strip shows, newest first.
     std::vector<std::string> shownPictures() const;
 

@@ -2,7 +2,10 @@
 // colouring opener, and the buttons that wait for the news counts.
 #include <gtest/gtest.h>
 
+#include "colouring/ColouringJourney.h"
+#include "data/AssetManager.h"
 #include "data/SaveManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "net/screens/CoverLayer.h"
 #include "shell/ShellJourney.h"
@@ -30,7 +33,7 @@ class LatestListTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!service.available()) GTEST_FAIL() << service.reason();
-        ASSERT_TRUE(startGame(driver, service, false)) << driver.error();
+        ASSERT_TRUE(startGame(driver, service, true)) << driver.error();
         if (g_CoverLayer) g_CoverLayer->removeFromParent();
         ASSERT_NE(g_LatestListLayer, nullptr);
     }
@@ -58,11 +61,23 @@ TEST_F(LatestListTest, ShowsTheFiveNewestAndOpensOneForColouring) {
     EXPECT_EQ(g_LatestListLayer->shownPictures(),
               (std::vector<std::string>{"103", "107", "106", "105", "104"}));
 
+    // The line art of all but the oldest shown picture is on the phone.
+    for (const char* picture : {"103", "105", "106", "107"})
+        ASSERT_TRUE(colouringjourney::copyPicture(driver, picture));
     g_LatestListLayer->attachUnlessAttached();
     ASSERT_TRUE(settled(driver));
     auto* list = g_LatestListLayer->findAs<engine::ui::ListView>("ListView_main");
     ASSERT_EQ(list->getItems().size(), 5u);
     EXPECT_EQ(list->getItems().front()->getTag(), 103);
+    Widget* newest = list->getItems().front().get();
+    EXPECT_NE(LatestListLayer::workViewOf(newest), nullptr) << "the work is drawn";
+    EXPECT_EQ(LatestListLayer::workViewOf(list->getItems().back().get()), nullptr)
+        << "no empty canvas for a picture without line art";
+    auto* caption = dynamic_cast<engine::ui::Button*>(g_LatestListLayer->findInUI("Button_title", newest));
+    ASSERT_NE(caption, nullptr);
+    const PictureServerData picture = AssetManager::getInstance()->getPictureData("103");
+    EXPECT_FALSE(caption->getTitleText().empty()) << "the row names its picture";
+    EXPECT_TRUE(caption->getTitleText() == picture.en_name || caption->getTitleText() == picture.zh_name);
     EXPECT_TRUE(blankOrEmpty(g_LatestListLayer->getTextHelper("nodata")));
     driver.step(kSettleFrames);
     driver.saveScreenshot("LatestListLayer");

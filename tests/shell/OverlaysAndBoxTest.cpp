@@ -93,21 +93,23 @@ TEST_F(OverlaysTest, ModesShowTheirOwnWidgets) {
     struct Case {
         int mode;
         std::string title;
+        std::string content;
         bool okShown, confirmShown, frameShown, hasTitle;
     };
+    const std::string failed = "The picture could not be saved.";
     const Case cases[] = {
-        {kBoxNotice, getMessage(18), true, false, true, true},
-        {kBoxNotice, "", true, false, true, false},
-        {kBoxConfirm, "Delete this work?", false, true, true, true},
-        {kBoxTapAnywhere, "Saved", true, false, true, true},
-        {kBoxVeil, "", false, false, false, false},
-        {kBoxConfirmSecondLine, "Replace?", false, true, true, true},
-        {kBoxBonus, "Bonus", true, false, true, true},
-        {kBoxAvatarNotice, "", false, false, true, false},
+        {kBoxNotice, getMessage(18), failed, true, false, true, true},
+        {kBoxNotice, "", failed, true, false, true, false},
+        {kBoxConfirm, "Delete this work?", "It leaves your gallery for good.", false, true, true, true},
+        {kBoxTapAnywhere, "Saved", "Your work is in the gallery.", true, false, true, true},
+        {kBoxVeil, "", failed, false, false, false, false},
+        {kBoxConfirmSecondLine, "Replace?", "This slot holds a work already.", false, true, true, true},
+        {kBoxBonus, "Bonus", "You found the hidden bonus.", true, false, true, true},
+        {kBoxAvatarNotice, "", "Use your account's picture and name here?", false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        ShowMessageBox("The picture could not be saved.", c.title, c.mode);
+        ShowMessageBox(c.content, c.title, c.mode);
         driver.step(2);
         EXPECT_EQ(g_MessageBoxLayer->findInUI("Button_ok")->isVisible(), c.okShown);
         EXPECT_EQ(g_MessageBoxLayer->findInUI("Button_ok_2")->isVisible(), c.confirmShown);
@@ -500,6 +502,8 @@ TEST_F(OverlaysTest, MultilineBoxTakesItsTextPlacesItsInputAndMakesRoomForTheKey
     EXPECT_FLOAT_EQ(g_MessageBoxLayer->findInUI("Panel_multiinput")->getBoundingBox().getMinY(), 165);
     EXPECT_FLOAT_EQ(g_MessageBoxLayer->findInUI("Panel_multimode")->getBoundingBox().getMinY(),
                     restingBottom);
+    settle();
+    driver.saveScreenshot("MessageBoxLayer_mode6");
     g_MessageBoxLayer->exitCallback();
 }
 
@@ -528,6 +532,15 @@ TEST_F(OverlaysTest, ShareTargetsOfTheDescribingBoxToggleAndAreKept) {
     settle();
     tapWidget(g_MessageBoxLayer->findInUI("Button_reset"));
     EXPECT_EQ(g_MessageBoxLayer->getTextField("multiinput"), "");
+    g_MessageBoxLayer->exitCallback();
+
+    // The same box without the share targets: its own button text, the reset kept.
+    ShowMessageBox("Blue sky over the sea", "", kBoxMultilineReset, false, "");
+    settle();
+    EXPECT_TRUE(g_MessageBoxLayer->findInUI("Button_reset")->isVisible());
+    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("ok_mid"), getMessage(650));
+    EXPECT_EQ(g_MessageBoxLayer->getTextField("multiinput"), "Blue sky over the sea");
+    driver.saveScreenshot("MessageBoxLayer_mode9");
     g_MessageBoxLayer->exitCallback();
 }
 

@@ -45,12 +45,11 @@ engine::ui::Button* titled(const std::vector<engine::ui::Button*>& buttons, cons
 
 class PickersTest : public ::testing::Test {
   protected:
-    // The cover's requests reach a service, so that no failure box covers the pop-ups.
+    // Signed in, so that the pop-ups open over the main screen as they do in play.
     void SetUp() override {
         if (!service.available()) GTEST_FAIL() << service.reason();
-        ASSERT_TRUE(startGame(driver, service, false)) << driver.error();
-        // The launch cover lies above the screens added here until it has been passed.
-        if (g_CoverLayer) g_CoverLayer->removeFromParent();
+        ASSERT_TRUE(startGame(driver, service, true)) << driver.error();
+        ASSERT_TRUE(settled(driver));
         ASSERT_NE(g_CitySelectLayer, nullptr);
         ASSERT_NE(g_CoupleSelectLayer, nullptr);
     }
