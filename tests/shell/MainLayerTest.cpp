@@ -52,7 +52,7 @@ class MainLayerTest : public ::testing::Test {
     }
 
     testing_support::LocalService service;
-    testing_support::GameDriver driver{640, 1136};
+    testing_support::GameDriver driver;
 };
 
 TEST_F(MainLayerTest, EachTabShowsItsPageAndTheShownTabDoesNothing) {

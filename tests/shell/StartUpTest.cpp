@@ -35,7 +35,7 @@ TEST(StartUp, SplashFadesInThenTheBaseSceneCrossFadesIn) {
                                 return engine::java::JavaValue{};
                             });
     engine::java::setPhoneBridge(std::move(bridge));
-    testing_support::GameDriver driver(640, 1136);
+    testing_support::GameDriver driver;
     const bool started = driver.startGame();
     engine::java::setPhoneBridge(nullptr);
     ASSERT_TRUE(started) << driver.error();
