@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
@@ -187,6 +188,11 @@ void AdvanceListView::onDragReleased() {
         ListView::onDragReleased();
         return;
     }
+    // The list settles by snapping, never by inertia: the drag ends without a fling, and content
+    // pulled past an end goes back even when no snap follows.
+    const double withoutFling = engine::Director::getInstance()->getTotalTime() + 1;
+    vertical.endDrag(withoutFling);
+    horizontal.endDrag(withoutFling);
     const float small = minItemScale;
     if (focusScale <= small) return;
     if (getDirection() == engine::ui::ScrollDirection::Vertical) {

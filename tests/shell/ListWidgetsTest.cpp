@@ -81,6 +81,21 @@ TEST_F(ListWidgetsTest, AtTheTopTheFirstItemIsFullAndTheNextOnesSmallWithTitles)
     EXPECT_NEAR(heightOf(items[1]), 0.65f * kFull, 1);
 }
 
+TEST_F(ListWidgetsTest, ASlideThatEndsWithoutASnapStillBringsPulledContentBack) {
+    for (int i = 0; i < 4; ++i) addItem();
+    list->scalingEnabled = true;
+    list->forceDoLayout();
+    list->jumpToTop();
+    stage.step();
+    const float top = list->getInnerContainerPosition().y;
+    // Pulled down past the first item, which stays full size: nothing to snap to.
+    stage.drag({320, 700}, {320, 300}, 8);
+    EXPECT_FLOAT_EQ(list->focusScale, 1);
+    EXPECT_LT(list->getInnerContainerPosition().y, top - 20);
+    stage.step(60);
+    EXPECT_NEAR(list->getInnerContainerPosition().y, top, 0.5f) << "the pulled content went back";
+}
+
 TEST_F(ListWidgetsTest, AnEmptyListChangesNothingAndAListWithoutItemsShowsItsLastRowFull) {
     list->scalingEnabled = true;
     list->calculateChildrenSize();
