@@ -53,10 +53,8 @@ std::string roomMemberKey(Database& db, long long roomId) {
 
 Json roomNewsSince(Database& db, long long viewer, long long after) {
     Json list = Json::array();
-    Statement rows = db.prepare(
-        "SELECT n.* FROM room_news n JOIN room_members m ON m.roomid = n.roomid AND m.userid = ? WHERE n.id "
-        "> ? ORDER BY "
-        "n.id LIMIT 100");
+    Statement rows = db.prepare(std::string("SELECT n.* FROM room_news n WHERE ") + kNewsHeardBy +
+                                " AND n.id > ?2 ORDER BY n.id LIMIT 100");
     rows.with(viewer, after);
     while (rows.step()) {
         list.push(Json::object()

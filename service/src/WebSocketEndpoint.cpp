@@ -109,10 +109,9 @@ class Session : public std::enable_shared_from_this<Session> {
             seen.applyCount = applications;
             send(message(kApplyCount, "data", Json::object().set("num", applications)));
         }
-        long long newestNews = db.scalar(
-            "SELECT COALESCE(MAX(n.id), 0) FROM room_news n JOIN room_members m ON m.roomid = n.roomid "
-            "WHERE m.userid = ?",
-            0, seen.userId);
+        long long newestNews =
+            db.scalar(std::string("SELECT COALESCE(MAX(n.id), 0) FROM room_news n WHERE ") + kNewsHeardBy, 0,
+                      seen.userId);
         if (newestNews > seen.newsId) {
             send(message(kRoomNews, "datalist", roomNewsSince(db, seen.userId, seen.newsId)));
             seen.newsId = newestNews;

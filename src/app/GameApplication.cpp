@@ -16,8 +16,10 @@
 #include "platform/SDKManager.h"
 #include "screens/social/RoomScreens.h"
 #include "screens/user/PersonalLayer.h"
+#include "ui/BackKey.h"
 #include "ui/BaseScene.h"
 #include "ui/MainLayer.h"
+#include "ui/MessageBoxLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ShellTransport.h"
 #include "util/MessageTable.h"
@@ -102,6 +104,10 @@ void GameApplication::applicationWillEnterForeground() {
 
 bool initGloablLayers_step1() {
     ScreenRegistry::instance().createStep(RegistryStep::First);
+    // The phone's system alerts show as the game's notice box.
+    SDKManager::getInstance()->setSystemAlert(
+        [](const std::string& text, const std::string& title) { ShowMessageBox(text, title, kBoxNotice); });
+    SDKManager::getInstance()->setBackKeyHandler(handleBackKey);
     return true;
 }
 

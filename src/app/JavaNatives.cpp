@@ -12,7 +12,6 @@
 #include "engine/java/JniBridge.h"
 #include "platform/AudioManager.h"
 #include "platform/SDKManager.h"
-#include "ui/BackKey.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ JNIEXPORT void JNICALL Java_EngineActivity_openPhotoBack(JNIEnv* env, jclass, js
 }
 
 JNIEXPORT void JNICALL Java_EngineActivity_removeTopLayer(JNIEnv*, jclass) {
-    engine::postToMain([] { handleBackKey(); });
+    engine::postToMain([] { SDKManager::getInstance()->removeTopLayer(); });
 }
 
 JNIEXPORT void JNICALL Java_AppActivity_datePickerCallback(JNIEnv*, jclass, jint year, jint month, jint day) {

@@ -262,7 +262,9 @@ class ProtocolManager : public HTTPManagerDelegate {
     void SendUpdateCommunicationInfo(const std::string& json);
     void SendCheckAndFixIMAccount(int ownUserId, int targetUserId);
     void SendGetUserSummaryList(const std::vector<int>& userIds);
+    // Closing the websocket is the socket's own business: no request goes to the service.
     void SendCloseWebSocket();
+    bool RepCloseWebSocket(const rapidjson::Document& document);
     bool RepGetOpenGameList(const rapidjson::Document& document);
     bool RepGetGameDetail(const rapidjson::Document& document);
     bool RepJoinGame(const rapidjson::Document& document);

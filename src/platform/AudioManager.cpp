@@ -44,13 +44,17 @@ std::string voiceNameOf(const UserInfo& user) {
 AudioManager* AudioManager::getInstance() {
     static AudioManager* instance = [] {
         auto* manager = new AudioManager();
-        manager->InitRecord();
+        manager->Init();
         return manager;
     }();
     return instance;
 }
 
 AudioManager::AudioManager() = default;
+
+void AudioManager::Init() {
+    InitRecord();
+}
 
 void AudioManager::InitRecord() {
     callStaticVoid(kRecorderClass, "InitRecorder", "(Ljava/lang/String;)V", {getRecordFileTempName()});

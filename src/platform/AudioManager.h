@@ -47,6 +47,8 @@ class AudioManager {
 
   private:
     AudioManager();
+    // Runs once, from the first getInstance: the recorder learns its file.
+    void Init();
     void InitRecord();
 
     int currentOwner = 0;

@@ -1,6 +1,10 @@
 #include "platform/SDKManager.h"
 
+#include <cstdlib>
+
+#include "data/DataManager.h"
 #include "engine/java/PhoneBridge.h"
+#include "net/ProtocolManager.h"
 
 namespace {
 
@@ -12,6 +16,8 @@ constexpr int kWechatLogin = 1;
 constexpr int kWifi = 1;
 constexpr int kOtherNetwork = 0;
 constexpr int kNetworkUnknown = 6;
+constexpr int kFileRoot = 2;
+constexpr const char* kAlertTitle = "Notice";
 
 }  // namespace
 
@@ -91,6 +97,43 @@ void SDKManager::openCamera() {
 
 void SDKManager::CopytoClipboard(const std::string& text) {
     callStaticVoid(kEngineActivity, "copyTextToClipboard", kTextToVoid, {text});
+}
+
+void SDKManager::updateUnreadCount(int count) {
+    DataManager* hub = DataManager::getInstance();
+    hub->unreadPrivateMessages = count;
+    hub->UpdateUnreadPrivateMessNum(count);
+}
+
+std::string SDKManager::getAvatarURLPathByEaseMobID(const std::string& imName) const {
+    constexpr std::size_t kPrefixLength = 3;
+    if (imName.size() <= kPrefixLength - 1) return {};
+    const int userId = std::atoi(imName.c_str() + kPrefixLength);
+    const auto& users = DataManager::getInstance()->userMap;
+    const auto found = users.find(userId);
+    const std::string avatar = found == users.end() ? std::string() : found->second.avar;
+    return ProtocolManager::getInstance()->GetServerUrl(kFileRoot) + avatar;
+}
+
+void SDKManager::jumpToChatListVC() {
+    if (systemAlert) systemAlert("jumpToChatListVC", kAlertTitle);
+}
+
+void SDKManager::jumpToSettingVC() {
+    if (systemAlert) systemAlert("jumpToSettingVC", kAlertTitle);
+}
+
+void SDKManager::callContact(const std::string& name, const std::string& number,
+                             const std::string& /*text*/) {
+    if (systemAlert) systemAlert("callMessage:" + name + " ==>" + number, kAlertTitle);
+}
+
+void SDKManager::callMessageList(const std::string& text) {
+    if (systemAlert) systemAlert("callMessageList:" + text, kAlertTitle);
+}
+
+bool SDKManager::didReceiveJSCommand(const std::string& command) {
+    return jsCommandHandler && jsCommandHandler(command);
 }
 
 bool SDKManager::jumpToConversationVCWithUserName(const std::string& imUserName, bool mutual) {

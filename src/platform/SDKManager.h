@@ -6,6 +6,7 @@
 // signature through engine::java; a missing method gives the empty result.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/HubRecords.h"
 
@@ -43,6 +44,21 @@ class SDKManager {
     // Opens the phone's private conversation with an instant-messaging user (`mutual`: the two
     // follow each other). False when the phone's side offers no conversation.
     bool jumpToConversationVCWithUserName(const std::string& imUserName, bool mutual);
+
+    // The back key: the screens decide what it closes (ui/BackKey.h), through the handler the
+    // game installs.
+    void removeTopLayer() {
+        if (backKeyHandler) backKeyHandler();
+    }
+    void setBackKeyHandler(std::function<void()> handler) { backKeyHandler = std::move(handler); }
+
+    // --- commands of the in-app web pages ---
+    // The web page screen hands every command address here; the game installs what runs them.
+    // False when the command was not taken.
+    bool didReceiveJSCommand(const std::string& command);
+    void setJSCommandHandler(std::function<bool(const std::string&)> handler) {
+        jsCommandHandler = std::move(handler);
+    }
 
     // --- sharing through the phone's share service; results are not reported back ---
     // A work (`pictureShare` false: `key` names the work on the share page, `level` its rating) or a
@@ -84,6 +100,29 @@ class SDKManager {
     int GetSystemLanguage() const { return 0; }
     int GetNoticfyStatus() const { return 0; }
     bool isGameCenterAvailable() const { return false; }
+    // This platform has no instant-messaging service to log in to.
+    void loginWithUsername(const std::string& /*name*/, const std::string& /*password*/) {}
+    // The phone's own number and address book, and instant-messaging names: none here.
+    std::string getPhoneNum() const { return {}; }
+    std::string getUserNameByEaseMobID(const std::string& /*imName*/) const { return {}; }
+    std::vector<std::string> readAddressBook() const { return {}; }
+
+    // --- instant messaging, as far as the game keeps it ---
+    // The count of unread private messages that the messaging service reports.
+    void updateUnreadCount(int count);
+    // The avatar address of the user behind a messaging name ("pv_" and the user id): the file root
+    // and the hub's avatar of that user; empty for a name of two characters or fewer.
+    std::string getAvatarURLPathByEaseMobID(const std::string& imName) const;
+    // The conversation screens belong to a messaging service this platform lacks: each says so in
+    // the system alert.
+    void jumpToChatListVC();
+    void jumpToSettingVC();
+    void callContact(const std::string& name, const std::string& number, const std::string& text);
+    void callMessageList(const std::string& text);
+    // The system alert the game installs (a notice box), with its text and title.
+    void setSystemAlert(std::function<void(const std::string&, const std::string&)> alert) {
+        systemAlert = std::move(alert);
+    }
 
   private:
     SDKManager() = default;
@@ -91,6 +130,9 @@ class SDKManager {
     std::function<void()> userFailure;
     std::function<void(int, int, int)> dateCallback;
     std::function<void(const std::string&, const std::string&)> cityCallback;
+    std::function<bool(const std::string&)> jsCommandHandler;
+    std::function<void(const std::string&, const std::string&)> systemAlert;
+    std::function<void()> backKeyHandler;
     std::string qqOpenid;
     std::string wxOpenid;
     std::string wbOpenid;

@@ -3,6 +3,7 @@
 // that is down shows its failure while the start button stays usable.
 #include <gtest/gtest.h>
 
+#include "screens/user/PersonalLayer.h"
 #include "ui/MainLayer.h"
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "support/GameDriver.h"
 #include "support/OffscreenEngine.h"
 #include "ui/BaseScene.h"
+#include "ui/MessageBoxLayer.h"
 #include "util/MessageTable.h"
 
 namespace {
@@ -47,6 +49,19 @@ TEST(CoverJourneyTest, FirstStartRegistersAndLaterStartsReuseTheAccount) {
         driver.saveScreenshot("cover-first-start");
         ASSERT_TRUE(driver.tap("Button_start"));
         DataManager* hub = DataManager::getInstance();
+        // The first start asks for a name and an avatar before anything else; OK goes on to the
+        // personal data over the main screen.
+        ASSERT_TRUE(driver.stepUntil(
+            [] { return g_MessageBoxLayer->getParent() && g_MessageBoxLayer->getMode() == kBoxAvatarNotice; },
+            kAnswerFrames))
+            << hub->lastErrorText;
+        EXPECT_EQ(UserStatManager::getInstance()->stat_data.startcount, 1);
+        EXPECT_NE(g_CoverLayer->getParent(), nullptr);
+        ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, 60));
+        driver.saveScreenshot("cover-first-start-box");
+        ASSERT_TRUE(driver.tap("Button_ok_custom"));
+        ASSERT_TRUE(
+            driver.stepUntil([] { return g_PersonalLayer && g_PersonalLayer->getParent(); }, kAnswerFrames));
         // Signed in, the cover fades out over the main screen.
         ASSERT_TRUE(driver.stepUntil([&] { return g_CoverLayer->getParent() == nullptr; }, kAnswerFrames))
             << "token " << !hub->accessToken.empty() << ", user " << hub->userid << ", last error "

@@ -315,3 +315,17 @@ TEST_F(ServiceClientTest, TopWorksGoOutTenToAPageForTwentyPages) {
     ASSERT_TRUE(testing_support::pumpMainUntil([&] { return requests().size() > 4; }));
     EXPECT_EQ(requests().back().body.find("workidlist"), std::string::npos);
 }
+
+TEST_F(ServiceClientTest, ClosingTheWebSocketSendsNoRequest) {
+    ProtocolManager::getInstance()->SendCloseWebSocket();
+    // A request that was sent would reach the loopback server within this wait.
+    ProtocolManager::getInstance()->SendGetNewsList();
+    attach();
+    ASSERT_TRUE(waitForOutcomes(1));
+    const auto seen = requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front().path, "/GetNewsList.php");
+    rapidjson::Document nothing;
+    nothing.SetObject();
+    EXPECT_TRUE(ProtocolManager::getInstance()->RepCloseWebSocket(nothing));
+}

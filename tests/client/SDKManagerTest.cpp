@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/DataManager.h"
 #include "engine/java/DesktopBridge.h"
+#include "platform/GameCenterManager.h"
 
 using engine::java::JavaValue;
 
@@ -65,4 +67,48 @@ TEST(SDKManager, PickerCallbacksStayUntilReplacedAndLoginResultsFillTheirSlot) {
     sdk->onLoginResult(false, "QQ", "q", "", "");  // the callbacks were cleared by the first failure
     EXPECT_EQ(outcomes, (std::vector<std::string>{"success", "success", "failure"}));
     engine::java::setPhoneBridge(nullptr);
+}
+
+TEST(SDKManager, MessagingBackKeyAlertsAndAchievementNames) {
+    SDKManager* sdk = SDKManager::getInstance();
+    DataManager* hub = DataManager::getInstance();
+    sdk->updateUnreadCount(7);
+    EXPECT_EQ(hub->unreadPrivateMessages, 7);
+
+    hub->serverUrls = {"http://service/", "ws://service/", "http://files/"};
+    UserInfo painter;
+    painter.userid = 42;
+    painter.avar = "avatars/42.png";
+    hub->userMap[42] = painter;
+    EXPECT_EQ(sdk->getAvatarURLPathByEaseMobID("pv_42"), "http://files/avatars/42.png");
+    EXPECT_EQ(sdk->getAvatarURLPathByEaseMobID("pv"), "");
+    hub->serverUrls.clear();
+    hub->userMap.erase(42);
+
+    std::vector<std::string> alerts;
+    sdk->setSystemAlert(
+        [&](const std::string& text, const std::string& title) { alerts.push_back(title + ": " + text); });
+    sdk->jumpToChatListVC();
+    sdk->callContact("Ann", "555", "hello");
+    sdk->callMessageList("x");
+    sdk->setSystemAlert(nullptr);
+    EXPECT_EQ(alerts, (std::vector<std::string>{"Notice: jumpToChatListVC", "Notice: callMessage:Ann ==>555",
+                                                "Notice: callMessageList:x"}));
+
+    int backKeys = 0;
+    sdk->setBackKeyHandler([&] { ++backKeys; });
+    sdk->removeTopLayer();
+    sdk->setBackKeyHandler(nullptr);
+    sdk->removeTopLayer();
+    EXPECT_EQ(backKeys, 1);
+
+    struct Case {
+        int index;
+        const char* name;
+    };
+    for (const Case& item :
+         {Case{0, "com.brisvel.quillmeadows.achievement_1"},
+          Case{48, "com.brisvel.quillmeadows.achievement_49"}, Case{49, ""}, Case{-1, ""}}) {
+        EXPECT_EQ(GameCenterManager::getAchievementName(item.index), item.name) << item.index;
+    }
 }

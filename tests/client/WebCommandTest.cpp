@@ -4,6 +4,7 @@
 
 #include "net/WebCommand.h"
 #include "net/screens/WebCommandHandler.h"
+#include "platform/SDKManager.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
@@ -65,7 +66,8 @@ class WebCommands : public ::testing::Test {
 };
 
 TEST_F(WebCommands, CommandsRunAMomentLaterAndASecondOneWithinASecondIsDropped) {
-    ASSERT_TRUE(receiveWebCommand("bvlvdr://paintsworkid=12=10=11=12=13"));
+    // The web pages hand their commands to the phone bridge's entry, which runs them here.
+    ASSERT_TRUE(SDKManager::getInstance()->didReceiveJSCommand("bvlvdr://paintsworkid=12=10=11=12=13"));
     EXPECT_FALSE(receiveWebCommand("bvlvdr://paintsuserid=5")) << "the first holds the next off";
     EXPECT_EQ(openedWork, 0) << "it waits a moment first";
     driver.step(12);

@@ -22,14 +22,15 @@
 #include "screens/social/OnlineModeMainLayer.h"
 #include "social/RoomJourney.h"
 #include "support/GameDriver.h"
+#include "support/RoomSteps.h"
 #include "support/ServicePlayer.h"
+#include "support/SignedInGame.h"
 #include "user/UserJourney.h"
 
 namespace {
 
 using room_journey::tapWidget;
-using testing_support::GameDriver;
-using testing_support::LocalService;
+using testing_support::pixelOfRegion;
 using testing_support::ServicePlayer;
 using user_journey::idle;
 using user_journey::kAnswerFrames;
@@ -50,30 +51,16 @@ Widget* entryButton(OnlineModeMainLayer& hub, int entry) {
     return nullptr;
 }
 
-// A picture pixel inside `region`, or {-1, -1}.
-engine::Vec2 pixelOfRegion(int region) {
-    const CanvasEngine& engine = DrawManager::getInstance().engine();
-    for (int y = 0; y < engine.height(); ++y) {
-        for (int x = 0; x < engine.width(); ++x) {
-            if (engine.getIndex(x, y) == region) return {float(x), float(y)};
-        }
-    }
-    return {-1, -1};
-}
-
 bool inRoom() {
     return room_journey::colouringInRoom() && g_DrawLayer->room().onlineMode() == 1;
 }
 
+// Each journey starts signed in to a service of its own.
+class OnlineRoom : public testing_support::SignedInGame {};
+
 }  // namespace
 
-TEST(OnlineRoom, JoinAnOpenRoomAndColourTogetherUntilTheSocketDrops) {
-    LocalService service;
-    PINTAVO_REQUIRE_SERVICE(service);
-    GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service)) << driver.error();
-    ASSERT_TRUE(driver.signIn()) << driver.error();
-
+TEST_F(OnlineRoom, JoinAnOpenRoomAndColourTogetherUntilTheSocketDrops) {
     // The hub: the card, then the four entries in order.
     openOnlineHub();
     ASSERT_NE(g_OnlineModeMainLayer, nullptr);

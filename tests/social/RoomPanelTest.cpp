@@ -21,20 +21,19 @@
 #include "social/RoomJourney.h"
 #include "support/GameDriver.h"
 #include "support/ServicePlayer.h"
+#include "support/SignedInGame.h"
 #include "ui/MessageBoxLayer.h"
 #include "user/UserJourney.h"
 
 namespace {
 
 using room_journey::tapWidget;
-using testing_support::GameDriver;
-using testing_support::LocalService;
 using testing_support::ServicePlayer;
 using user_journey::idle;
 using user_journey::kAnswerFrames;
 using user_journey::shownOn;
 
-int storedPublicFlag(const LocalService& service, int room) {
+int storedPublicFlag(const testing_support::LocalService& service, int room) {
     sqlite3* db = nullptr;
     const std::string path = (service.dataFolder() / "data" / "service.db").string();
     int flag = -1;
@@ -59,14 +58,12 @@ Widget* rowOf(const engine::ui::ListView* list, int userId) {
     return nullptr;
 }
 
+// Each journey starts signed in to a service of its own.
+class RoomPanel : public testing_support::SignedInGame {};
+
 }  // namespace
 
-TEST(RoomPanel, TheHostSeesThePlayersLocksTheRoomRemovesAPlayerAndLeaves) {
-    LocalService service;
-    PINTAVO_REQUIRE_SERVICE(service);
-    GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service)) << driver.error();
-    ASSERT_TRUE(driver.signIn()) << driver.error();
+TEST_F(RoomPanel, TheHostSeesThePlayersLocksTheRoomRemovesAPlayerAndLeaves) {
     makeRoomScreens();
     DataManager* hub = DataManager::getInstance();
 

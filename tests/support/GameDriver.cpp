@@ -26,6 +26,7 @@
 #include "engine/text/Label.h"
 #include "net/screens/CoverLayer.h"
 #include "ui/BaseScene.h"
+#include "ui/MessageBoxLayer.h"
 
 extern char** environ;
 
@@ -416,11 +417,25 @@ bool GameDriver::signIn() {
         failure = "the cover's start button did not take the tap";
         return false;
     }
-    const bool signedIn = stepUntil(
-        [] {
-            return !DataManager::getInstance()->accessToken.empty() && g_CoverLayer->getParent() == nullptr;
-        },
-        kSignInFrames);
+    auto entered = [] {
+        return !DataManager::getInstance()->accessToken.empty() && g_CoverLayer->getParent() == nullptr;
+    };
+    // The first start on a device asks for a name and an avatar; the journeys go on without.
+    auto avatarBox = [] {
+        return g_MessageBoxLayer && g_MessageBoxLayer->getParent() &&
+               g_MessageBoxLayer->getMode() == kBoxAvatarNotice;
+    };
+    bool signedIn = stepUntil([&] { return entered() || avatarBox(); }, kSignInFrames);
+    if (signedIn && avatarBox()) {
+        Widget* later = g_MessageBoxLayer->findInUI("Button_cancel");
+        if (!later || !stepUntil([] { return !BaseScene::getClickBusy(); }, kSignInFrames)) {
+            failure = "the first start's avatar box could not be closed";
+            return false;
+        }
+        const engine::Size size = later->getContentSize();
+        tapAt(later->convertToWorldSpace({size.width / 2, size.height / 2}));
+        signedIn = stepUntil(entered, kSignInFrames);
+    }
     if (!signedIn) {
         failure = "signing in did not finish: " + DataManager::getInstance()->lastErrorText;
         return false;

@@ -9,11 +9,12 @@ names the source file.
 import argparse
 import pathlib
 import shutil
+import subprocess
 import sys
 
 from brushes import copy_shaders, write_brush_atlas
 from errors import AssetError
-from images import plan_images, render_images
+from images import plan_images, render_images, svg_size
 from layouts import LayoutBuilder, build_layouts
 from tables import copy_tables
 from texts import read_texts, write_message_table
@@ -36,6 +37,29 @@ def build(source, out):
     copy_shaders(source / "shaders", out / "Shaders")
     write_brush_atlas(data / "Brushes" / "Brush_All.png")
     copy_particles(source / "particles", out / "Particle")
+    build_animations(source / "anim", out / "Anim")
+
+
+def build_animations(folder, out):
+    """Copies the animation figures' frame lists and movement files, and draws each figure's sheet
+    at one pixel per point, since the frame lists give their rectangles in those pixels."""
+    out.mkdir(parents=True, exist_ok=True)
+    for path in sorted(folder.rglob("*")):
+        if path.is_dir():
+            continue
+        target = out / path.relative_to(folder)
+        target.parent.mkdir(parents=True, exist_ok=True)
+        if path.suffix in (".plist", ".ExportJson"):
+            shutil.copyfile(path, target)
+        elif path.suffix == ".svg":
+            width, height = svg_size(path)
+            result = subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o",
+                                     str(target.with_suffix(".png")), str(path)],
+                                    capture_output=True, check=False)
+            if result.returncode != 0:
+                raise AssetError(path, f"rsvg-convert failed: {result.stderr.decode(errors='replace').strip()}")
+        else:
+            raise AssetError(path, "an animation source is a .svg, .plist or .ExportJson file")
 
 
 def copy_particles(folder, out):

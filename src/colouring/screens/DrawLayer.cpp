@@ -361,6 +361,8 @@ void DrawLayer::onExit() {
     // Whichever way the room was left, its pushes end and its name goes with it.
     if (roomDrawing->onlineMode() == 1) {
         roomDrawing->leaveRoomState();
+        // The room's work is saved by now; the next picture opened is the player's own.
+        manager.setOnline(false);
         if (roomScreenHooks().leftRoom) roomScreenHooks().leftRoom(roomDrawing->gameId());
     }
     if (getName() == kOnlineColouringName) setName("");

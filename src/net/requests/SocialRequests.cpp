@@ -225,6 +225,10 @@ void ProtocolManager::SendGetUserSummaryList(const std::vector<int>& userIds) {
 
 void ProtocolManager::SendCloseWebSocket() {}
 
+bool ProtocolManager::RepCloseWebSocket(const rapidjson::Document& /*document*/) {
+    return true;
+}
+
 bool ProtocolManager::RepGetOpenGameList(const rapidjson::Document& document) {
     GameList rooms;
     rooms.createFromJson(document);

@@ -1,6 +1,7 @@
 #include "net/screens/CoverLayer.h"
 
 #include "data/screens/CatalogListLayer.h"
+#include "screens/user/PersonalLayer.h"
 #include "ui/MainLayer.h"
 
 #include <cstdlib>
@@ -25,7 +26,9 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "net/screens/CoverMessages.h"
+#include "platform/SDKManager.h"
 #include "ui/BaseScene.h"
+#include "ui/MessageBoxLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "util/Clock.h"
 #include "util/Colors.h"
@@ -79,8 +82,8 @@ std::size_t utf8Length(const std::string& text) {
     return count;
 }
 
-void afterRequest(std::function<void()> success, std::function<void()> failure) {
-    HTTPManager::getInstance()->setHttpCallback(std::move(success), std::move(failure), true);
+void afterRequest(std::function<void()> success, std::function<void()> failure, bool overlay = true) {
+    HTTPManager::getInstance()->setHttpCallback(std::move(success), std::move(failure), overlay);
 }
 
 }  // namespace
@@ -122,6 +125,12 @@ void CoverLayer::initUIData() {
     // The hub's login sync ends by entering the game through the cover.
     dataLinks().enterGame = [] {
         if (g_CoverLayer) g_CoverLayer->onEnterGame();
+    };
+    dataLinks().openPersonalPage = [] {
+        if (g_PersonalLayer) g_PersonalLayer->attachUnlessAttached();
+    };
+    dataLinks().showNotice = [](const std::string& content, const std::string& title) {
+        ShowMessageBox(content, title, kBoxNotice);
     };
 }
 
@@ -215,20 +224,8 @@ void CoverLayer::startTapped() {
 
 void CoverLayer::onRegister() {
     UserStatManager::getInstance()->StatStartCount();
-    DataManager* hub = DataManager::getInstance();
-    LocalSetting& settings = SaveManager::getInstance()->setting;
-    if (!settings.UserAccount.empty()) {
-        hub->account = settings.UserAccount;
-        onLogin();
-        return;
-    }
-    hub->account = deviceAccountName(engine::writablePath(), Clock::seconds());
-    ProtocolManager::getInstance()->SendRegister(hub->account, deviceAccountPassword());
-    afterRequest(
+    signInDeviceAccount(
         [] {
-            SaveManager* saves = SaveManager::getInstance();
-            saves->setting.UserAccount = DataManager::getInstance()->account;
-            saves->SaveSetting();
             if (g_CoverLayer) g_CoverLayer->onLogin();
         },
         [this] {
@@ -241,6 +238,26 @@ void CoverLayer::onRegister() {
         });
 }
 
+void CoverLayer::signInDeviceAccount(LayerCallback logIn, LayerCallback registrationFailed) {
+    DataManager* hub = DataManager::getInstance();
+    LocalSetting& settings = SaveManager::getInstance()->setting;
+    if (!settings.UserAccount.empty()) {
+        hub->account = settings.UserAccount;
+        runCallback(logIn);
+        return;
+    }
+    hub->account = deviceAccountName(engine::writablePath(), Clock::seconds());
+    ProtocolManager::getInstance()->SendRegister(hub->account, deviceAccountPassword());
+    afterRequest(
+        [logIn] {
+            SaveManager* saves = SaveManager::getInstance();
+            saves->setting.UserAccount = DataManager::getInstance()->account;
+            saves->SaveSetting();
+            runCallback(logIn);
+        },
+        std::move(registrationFailed));
+}
+
 void CoverLayer::onLogin() {
     DataManager* hub = DataManager::getInstance();
     // A failed login must not go on as the account that was logged in before.
@@ -248,7 +265,11 @@ void CoverLayer::onLogin() {
     ProtocolManager::getInstance()->SendLogin(hub->account, deviceAccountPassword(), kLoginVersion);
     afterRequest(
         [] {
-            // Instant messaging has no service on this platform: its login is not made.
+            // The messaging name says which service root the account belongs to.
+            const DataManager* signedIn = DataManager::getInstance();
+            const std::string prefix = signedIn->baseServerAddress == productionRoot() ? "s1_" : "st_";
+            SDKManager::getInstance()->loginWithUsername(prefix + std::to_string(signedIn->userid),
+                                                         imPassword());
             if (g_CoverLayer) g_CoverLayer->onLoginSucceed();
         },
         [this] { showFailure(DataManager::getInstance()->lastErrorText, [this] { onEnterGame(); }); });
@@ -259,10 +280,24 @@ void CoverLayer::onLoginSucceed() {
     afterRequest(
         [] {
             UserStatManager* stats = UserStatManager::getInstance();
-            if (stats->stat_data.startcount != 1) {
-                ProtocolManager::getInstance()->SendUpdateLevel(
-                    fmt::format("{}-{}", stats->stat_data.user_level, stats->stat_data.user_innerlevel));
-                // The phone gives no device token on this platform, so none is sent.
+            if (stats->stat_data.startcount == 1) {
+                // The first start asks for a name and an avatar; OK goes on to the personal data.
+                ShowMessageBox("", "", kBoxAvatarNotice);
+                if (g_MessageBoxLayer) {
+                    g_MessageBoxLayer->setCallback(
+                        [] { DataManager::getInstance()->UpDataAndSyncExpWhenLogin(true); },
+                        [] { DataManager::getInstance()->UpDataAndSyncExpWhenLogin(false); });
+                }
+                return;
+            }
+            ProtocolManager* service = ProtocolManager::getInstance();
+            service->SendUpdateLevel(
+                fmt::format("{}-{}", stats->stat_data.user_level, stats->stat_data.user_innerlevel));
+            afterRequest([] {}, [] {}, false);
+            const std::string deviceToken = SDKManager::getInstance()->GetDevicetoken();
+            if (!deviceToken.empty()) {
+                service->sendUpdateuserDevicetoken(deviceToken);
+                afterRequest([] {}, [] {}, false);
             }
             DataManager::getInstance()->UpDataAndSyncExpWhenLogin(false);
         },
@@ -275,7 +310,12 @@ void CoverLayer::onLoginSucceed() {
 void CoverLayer::onEnterGame() {
     if (DataManager::getInstance()->isOnlineMode()) {
         ProtocolManager::getInstance()->SendGetNewsList();
-        afterRequest([this] { showNextScreen(true); }, [this] { showNextScreen(true); });
+        afterRequest(
+            [this] {
+                showNextScreen(true);
+                if (g_MainLayer && g_MainLayer->getUIRoot()) g_MainLayer->initNews();
+            },
+            [this] { showNextScreen(true); });
         return;
     }
     AssetManager::getInstance()->loadPictureData();

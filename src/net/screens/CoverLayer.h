@@ -35,6 +35,9 @@ class CoverLayer : public BaseLayer {
     // PINTAVO_DEVICE_PASSWORD and PINTAVO_IM_PASSWORD when they are set.
     static std::string deviceAccountPassword();
     static std::string imPassword();
+    // Takes the device account stored in the settings, or registers one named for this device and
+    // this minute and stores it; then runs `logIn`. A failed registration runs `registrationFailed`.
+    static void signInDeviceAccount(LayerCallback logIn, LayerCallback registrationFailed);
     // The device account name for a writable folder and a local time.
     static std::string deviceAccountName(const std::string& writableFolder, std::time_t when);
     // The tip for a start count; above the last numbered tip, a random one.

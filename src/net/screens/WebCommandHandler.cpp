@@ -1,5 +1,7 @@
 #include "net/screens/WebCommandHandler.h"
 
+#include "platform/SDKManager.h"
+
 #include "data/DataManager.h"
 #include "data/UserStatManager.h"
 #include "engine/actions/Composition.h"
@@ -26,7 +28,9 @@ constexpr int kFileRoot = 2;
 constexpr int kShowShareButton = 1;
 
 const bool kInstalled = [] {
-    WebViewLayer::setCommandHandler(receiveWebCommand);
+    SDKManager::getInstance()->setJSCommandHandler(receiveWebCommand);
+    WebViewLayer::setCommandHandler(
+        [](const std::string& address) { return SDKManager::getInstance()->didReceiveJSCommand(address); });
     return true;
 }();
 

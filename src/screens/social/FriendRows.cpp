@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "data/Achievements.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/MessageIds.h"
 #include "engine/widgets/Text.h"
+#include "platform/GameCenterManager.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/MessageTable.h"
 #include "util/Strings.h"
@@ -63,7 +63,8 @@ void sortByInitial(std::vector<UserInfo>& friends) {
 void reportFriendCount(int count) {
     for (const auto& achievement : kFriendCountAchievements) {
         if (count >= 1 && count <= achievement.ceiling)
-            reportAchievement(achievement.id, static_cast<float>(count) * achievement.share);
+            GameCenterManager::getInstance()->reportAchievement(
+                achievement.id, static_cast<float>(count) * achievement.share);
     }
 }
 

@@ -1,0 +1,6 @@
+#include "net/screens/LoginLayer.h"
+
+void LoginLayer::onEnter() {
+    BaseLayer::onEnter();
+    moveIn();
+}
