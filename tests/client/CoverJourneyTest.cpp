@@ -14,6 +14,7 @@
 #include "net/NetMessages.h"
 #include "net/screens/CoverLayer.h"
 #include "support/GameDriver.h"
+#include "support/LoopbackServer.h"
 #include "support/OffscreenEngine.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
@@ -120,6 +121,35 @@ TEST(CoverJourneyTest, AServiceThatIsDownShowsTheFailureAndKeepsTheStartButton) 
     }
     EXPECT_TRUE(DataManager::getInstance()->accessToken.empty());
     EXPECT_TRUE(SaveManager::getInstance()->setting.UserAccount.empty());
+}
+
+TEST(CoverJourneyTest, ALaunchNoticeInModeOneComesBackAfterEachOk) {
+    // A service that answers the launch cover with a repeating notice, and nothing else.
+    testing_support::LoopbackServer service;
+    int coversAsked = 0;
+    service.server.Post("/GetLaunchCover.php", [&](const httplib::Request&, httplib::Response& response) {
+        ++coversAsked;
+        response.set_content(R"({"code":200,"workid":0,"launchNotice":20031,"noticeMode":1,"confirmUrl":""})",
+                             "application/json");
+    });
+    service.start();
+    GameDriver driver;
+    ASSERT_TRUE(driver.startGame(service.url("/"))) << driver.error();
+    auto noticeShown = [] {
+        return g_MessageBoxLayer->getParent() && g_MessageBoxLayer->getMode() == kBoxNotice;
+    };
+    ASSERT_TRUE(driver.stepUntil(noticeShown, kSplashFrames + kAnswerFrames));
+    EXPECT_EQ(g_MessageBoxLayer->contentFontSize, 20);
+    EXPECT_TRUE(g_MessageBoxLayer->hasTitleShown());
+    // The box may come while the splash still gives way to the cover.
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.isShown("Button_start") && !BaseScene::getClickBusy(); },
+                                 kSplashFrames));
+    driver.saveScreenshot("cover-launch-notice");
+    const int asked = coversAsked;
+    g_MessageBoxLayer->onOKButtonClick(nullptr);
+    EXPECT_EQ(g_MessageBoxLayer->contentFontSize, MessageBoxLayer::kDefaultContentFontSize);
+    ASSERT_TRUE(driver.stepUntil([&] { return coversAsked > asked && noticeShown(); }, kAnswerFrames))
+        << "the notice did not come back";
 }
 
 TEST(CoverJourneyTest, TipsAndAccountNamesFollowTheirRules) {

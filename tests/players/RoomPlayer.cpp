@@ -9,6 +9,7 @@
 //   history           the number of steps and of distinct regions among them
 //   inroom            1 while the colouring screen shows a room, else 0
 //   drop              close the websocket and wait until the screen has left the room
+//   leave             leave the room from the room panel, confirming the question
 //   left              wait until the screen has left the room
 //   quit
 #include <poll.h>
@@ -97,6 +98,8 @@ bool run(GameDriver& driver, const std::string& line) {
         answer(true, std::to_string(canvas.history().size()) + " " + std::to_string(regions.size()));
     } else if (command == "inroom") {
         answer(true, inRoom() ? "1" : "0");
+    } else if (command == "leave") {
+        answer(testing_support::leaveRoomFromPanel(driver));
     } else if (command == "left") {
         answer(driver.stepUntil([] { return !inRoom(); }, 4 * kWaitFrames));
     } else if (command == "drop") {
@@ -111,12 +114,15 @@ bool run(GameDriver& driver, const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: " << argv[0] << " SERVICE_URL WEBSOCKET_URL\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: " << argv[0] << " SERVICE_URL WEBSOCKET_URL [DATA_FOLDER]\n";
         return 2;
     }
     GameDriver driver;
-    if (!driver.startGame(argv[1], argv[2]) || !driver.signIn()) {
+    // With a data folder of its own the player is the same device on every start.
+    const bool started =
+        argc == 4 ? driver.startGame(argv[1], argv[2], argv[3]) : driver.startGame(argv[1], argv[2]);
+    if (!started || !driver.signIn()) {
         answer(false, driver.error());
         return 1;
     }

@@ -21,7 +21,7 @@ constexpr char kAnswerMark[] = "@@ ";
 
 }  // namespace
 
-RoomPlayerProcess::RoomPlayerProcess(const LocalService& service) {
+RoomPlayerProcess::RoomPlayerProcess(const LocalService& service, const std::string& dataFolder) {
     // A player that ended must fail the test through its answers, not end the test by a signal.
     signal(SIGPIPE, SIG_IGN);
     int input[2];
@@ -43,7 +43,13 @@ RoomPlayerProcess::RoomPlayerProcess(const LocalService& service) {
         close(input[1]);
         close(output[0]);
         close(output[1]);
-        execl(program.c_str(), program.c_str(), url.c_str(), websocket.c_str(), static_cast<char*>(nullptr));
+        if (dataFolder.empty()) {
+            execl(program.c_str(), program.c_str(), url.c_str(), websocket.c_str(),
+                  static_cast<char*>(nullptr));
+        } else {
+            execl(program.c_str(), program.c_str(), url.c_str(), websocket.c_str(), dataFolder.c_str(),
+                  static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     close(input[0]);

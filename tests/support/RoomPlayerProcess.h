@@ -12,7 +12,8 @@ class LocalService;
 
 class RoomPlayerProcess {
   public:
-    explicit RoomPlayerProcess(const LocalService& service);
+    // With a data folder the player keeps its device, and so its account, across starts.
+    explicit RoomPlayerProcess(const LocalService& service, const std::string& dataFolder = "");
     ~RoomPlayerProcess();
     RoomPlayerProcess(const RoomPlayerProcess&) = delete;
     RoomPlayerProcess& operator=(const RoomPlayerProcess&) = delete;

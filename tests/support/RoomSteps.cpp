@@ -3,13 +3,17 @@
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
 #include "colouring/screens/RoomDrawing.h"
+#include "engine/widgets/ScrollView.h"
 #include "net/TransportShell.h"
 #include "net/WebSocketManager.h"
 #include "screens/social/OnlineModeMainLayer.h"
 #include "screens/social/RoomEntry.h"
+#include "screens/social/RoomManagerLayer.h"
 #include "screens/social/RoomScreens.h"
 #include "support/GameDriver.h"
+#include "support/ScreenSteps.h"
 #include "ui/BaseScene.h"
+#include "ui/MessageBoxLayer.h"
 
 namespace testing_support {
 
@@ -54,6 +58,22 @@ bool enterRoomFromHub(GameDriver& driver, int gameId, bool join) {
                    g_DrawLayer->getName() == kOnlineColouringName && g_DrawLayer->room().gameId() == gameId;
         },
         kEnterFrames);
+}
+
+bool leaveRoomFromPanel(GameDriver& driver) {
+    const auto inRoom = [] {
+        return g_DrawLayer && g_DrawLayer->getParent() && g_DrawLayer->getName() == kOnlineColouringName;
+    };
+    if (!inRoom() || !g_RoomManagerLayer) return false;
+    g_RoomManagerLayer->attachUnlessAttached();
+    if (!driver.stepUntil([] { return g_RoomManagerLayer->isOpen() && !BaseScene::getClickBusy(); },
+                          kEnterFrames))
+        return false;
+    if (!tapWidget(driver, g_RoomManagerLayer->findInUI("Button_exitroom"))) return false;
+    if (!driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kEnterFrames))
+        return false;
+    g_MessageBoxLayer->onOKButtonClick(nullptr);
+    return driver.stepUntil([&] { return !inRoom(); }, kEnterFrames);
 }
 
 }  // namespace testing_support

@@ -18,5 +18,8 @@ std::string canvasDigest(const CanvasMap& canvas);
 // Connects the websocket, opens the online hub and enters `gameId` (joining it first when `join`),
 // as the hub's entries do; true once the colouring screen shows the room.
 bool enterRoomFromHub(GameDriver& driver, int gameId, bool join);
+// Leaves the room as a player does: the room panel's leave button, then OK on its question; true
+// once the colouring screen has left the room.
+bool leaveRoomFromPanel(GameDriver& driver);
 
 }  // namespace testing_support

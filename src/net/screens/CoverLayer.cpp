@@ -55,6 +55,8 @@ constexpr double kDarkGroundValue = 0.3;
 constexpr engine::Color4B kLightText{225, 225, 225, 255};
 constexpr engine::Color4B kDarkText{51, 51, 51, 255};
 constexpr char kLoginVersion[] = "1.0";
+constexpr int kNoticeTitle = 17;
+constexpr int kNoticeFontSize = 20;
 // Margins of the status line inside its card, without and with the OK button.
 constexpr float kStatusRoom = 48.0f;
 constexpr float kStatusRoomWithOk = 160.0f;
@@ -154,12 +156,22 @@ void CoverLayer::showLaunchNotice() {
     if (!getUIRoot()) return;
     initFromLocalData();
     const LaunchDetail& detail = DataManager::getInstance()->launchDetail;
-    if (detail.launchNotice == 0) return;
-    // The notice repeats (mode 1) by fetching the cover again on OK.
-    const bool repeats = detail.noticeMode == 1;
-    showFailure(getMessage(detail.launchNotice), whileOpen([this, repeats] {
-                    if (repeats) fadeIn();
-                }));
+    if (detail.launchNotice == 0 || !g_MessageBoxLayer) return;
+    // Notices are long: they get a smaller type for this one box.
+    g_MessageBoxLayer->contentFontSize = kNoticeFontSize;
+    ShowMessageBox(getMessage(detail.launchNotice), getMessage(kNoticeTitle),
+                   detail.noticeMode == 0 ? kBoxConfirm : kBoxNotice);
+    const auto restoreFont = [] {
+        if (g_MessageBoxLayer) g_MessageBoxLayer->contentFontSize = MessageBoxLayer::kDefaultContentFontSize;
+    };
+    // A notice in mode 1 repeats: OK fetches the cover, and with it the notice, again.
+    g_MessageBoxLayer->setCallback(
+        [this, restoreFont, address = detail.confirmUrl, repeats = detail.noticeMode == 1] {
+            restoreFont();
+            if (!address.empty()) SDKManager::getInstance()->browserWebPageWithUrl(address);
+            if (repeats && getParent()) fadeIn();
+        },
+        restoreFont);
 }
 
 void CoverLayer::initFromLocalData() {
