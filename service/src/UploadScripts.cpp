@@ -1,5 +1,5 @@
 // Scripts that take files: submitting a work with its previews, a user's own line drawing, a room's
-// preview, and the administrator's sample upload and preview re-upload.
+// preview or a shared work's, and the administrator's sample upload and preview re-upload.
 #include "Activities.h"
 #include "Codec.h"
 #include "Rows.h"
@@ -90,6 +90,13 @@ Answer uploadRoomPreview(Call& call) {
     std::string image = uploadedBytes(call, "file");
     if (!uploadNamesAreSafe(call) || !looksLikeImage(image))
         return Answer::error(code::kUploadRefused, "not a picture");
+    // A game id of 0 or below is no room: the picture is a work's preview for sharing, filed
+    // under the user and answered with its address.
+    if (roomId <= 0) {
+        std::string url =
+            call.service.files().store("shares", "s" + std::to_string(call.userId), ".jpg", image);
+        return Answer::ok(Json::object().set("url", url));
+    }
     if (call.db.scalar("SELECT COUNT(*) FROM room_members WHERE roomid = ? AND userid = ?", 0, roomId,
                        call.userId) == 0) {
         return Answer::error(code::kForbidden, "only members update a room");

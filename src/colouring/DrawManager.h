@@ -148,7 +148,6 @@ class DrawManager {
     bool inActivity = false;
     // Set when an unsubmitted activity entry is resumed from the own entries, so that the pause menu
     // opens the activity page anew after the submission instead of refreshing it.
-    bool resumedFromEntries = false;
     bool activitySubmissionPending = false;
 
   private:

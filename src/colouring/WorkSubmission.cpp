@@ -1,5 +1,6 @@
 #include "colouring/WorkSubmission.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +13,9 @@
 #include "engine/render/Image.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "records/WorkRecords.h"
+#include "util/MessageTable.h"
+#include "util/Strings.h"
 
 namespace {
 
@@ -21,6 +25,14 @@ constexpr int kMiddlePreviewSlot = 1;
 constexpr int kLargePreviewSlot = 2;
 constexpr int kPhotoSlot = 3;
 constexpr int kPlacementSlot = 4;
+
+// Reward kinds of an upload's answer and the text of each.
+constexpr int kRewardExperience = 0;
+constexpr int kRewardGold = 1;
+constexpr int kRewardGift = 2;
+constexpr int kRewardExperienceText = 1583;
+constexpr int kRewardGoldText = 1584;
+constexpr int kRewardGiftText = 1643;
 
 // An empty, non-regular or undecodable file is no photo, and must not be sent as one.
 bool isReadablePhoto(const std::string& path) {
@@ -101,4 +113,35 @@ void WorkSubmission::markActivityWorkSubmitted() {
 std::string WorkSubmission::failureText() {
     const DataManager* data = DataManager::getInstance();
     return data->lastErrorCode == kServerExplainsError ? data->lastErrorText : std::string();
+}
+
+std::string WorkSubmission::rewardText(const UploadWorkResult& answer, const std::string& giftName) {
+    std::string text;
+    if (answer.award_type == kRewardExperience) text = getMessage(kRewardExperienceText);
+    if (answer.award_type == kRewardGold) text = getMessage(kRewardGoldText);
+    if (answer.award_type == kRewardGift) text = getMessage(kRewardGiftText);
+    string_replace(text, "%num%", std::to_string(answer.award_quantity));
+    if (answer.award_type == kRewardGift) string_replace(text, "|name|", giftName);
+    return text;
+}
+
+bool WorkSubmission::sharesSomething(int type) {
+    return type == kShareMicroblog || type == kShareChat || type == kShareTimeline || type == kShareQZone;
+}
+
+int WorkSubmission::shareFailureMessage(int type) {
+    struct Failure {
+        int type;
+        int message;
+    };
+    static constexpr Failure kFailures[] = {
+        {kShareMicroblog, 222}, {kShareChat, 218}, {kShareTimeline, 220}, {kShareQZone, 224}};
+    for (const Failure& failure : kFailures)
+        if (failure.type == type) return failure.message;
+    return 0;
+}
+
+int WorkSubmission::shareGameId(const std::string& pictureId) {
+    if (pictureId.empty()) return 0;
+    return std::atoi(("-" + pictureId).c_str());
 }

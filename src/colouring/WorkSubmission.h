@@ -8,6 +8,18 @@
 #include <string>
 
 struct WorkPaths;
+struct UploadWorkResult;
+
+// The share targets of a work. The submit dialog offers the first three and saves the choice in
+// "defaultShareType"; the work viewer offers QQ zone as well.
+enum ShareTarget : int {
+    kShareNone = 0,
+    kShareMicroblog = 1,
+    kShareChat = 2,
+    kShareTimeline = 3,
+    kShareQQ = 4,
+    kShareQZone = 5
+};
 
 class WorkSubmission {
   public:
@@ -47,6 +59,21 @@ class WorkSubmission {
     // The text of the failure box for the last upload: the service's own for
     // `kServerExplainsError`, else empty (the screen then shows `kUploadFailedMessage`).
     static std::string failureText();
+
+    // The reward box's text for an upload's answer: the experience, gold or gift it brought, with
+    // `giftName` for a gift; empty for a reward kind the game does not know.
+    static std::string rewardText(const UploadWorkResult& answer, const std::string& giftName);
+    static constexpr int kRewardTitle = 191;
+
+    // Only the microblog, the two WeChat targets and QQ zone share anything.
+    static bool sharesSomething(int type);
+    static bool needsWeChat(int type) { return type == kShareChat || type == kShareTimeline; }
+    // The message shown when the share's preview upload fails.
+    static int shareFailureMessage(int type);
+    // The service files a share's preview under the negative picture id; 0 without one.
+    static int shareGameId(const std::string& pictureId);
+    static constexpr int kNoWeChatMessage = 1653;
+    static constexpr int kShareTitle = 17;
 
     int commitTime() const { return lastAttempt; }
     void reset() { lastAttempt = 0; }

@@ -156,7 +156,7 @@ TEST_F(OwnEntriesTest, RunningEntriesComeAfterUnenteredJoinsAndFinishedOnesShowT
     ASSERT_TRUE(driver.stepUntil([] { return g_DrawLayer->getParent() != nullptr; }, kAnswerFrames));
     EXPECT_EQ(g_DrawLayer->imageName(), std::to_string(open.picid));
     EXPECT_TRUE(DrawManager::getInstance().inActivity);
-    EXPECT_TRUE(DrawManager::getInstance().resumedFromEntries);
+    EXPECT_TRUE(DrawManager::getInstance().activitySubmissionPending);
     EXPECT_EQ(DrawManager::getInstance().currentActivity.competitionid, JudgedPlaying);
     EXPECT_NE(g_CompetitionWorkLayer->getParent(), nullptr);
 }

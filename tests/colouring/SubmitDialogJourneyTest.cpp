@@ -13,7 +13,10 @@
 #include "engine/widgets/ListView.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "screens/feed/FindLayer.h"
 #include "support/GameDriver.h"
+#include "support/PhoneCalls.h"
+#include "ui/MainLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
@@ -22,6 +25,8 @@ namespace {
 
 using colouringjourney::kPicture;
 using testing_support::GameDriver;
+using testing_support::PhoneCall;
+using testing_support::recordPhoneCalls;
 
 constexpr int kSettleFrames = 40;
 constexpr int kAnswerFrames = 600;
@@ -90,6 +95,8 @@ TEST_F(SubmitDialogJourney, APublishedWorkReachesTheServiceWithItsDescription) {
     ASSERT_TRUE(driver.tap("Button_weibo"));
     driver.step(2);
     EXPECT_EQ(SaveManager::getInstance()->getDefaultShateType(), kShareNone);
+    ASSERT_TRUE(driver.tap("Button_weibo"));
+    driver.step(2);
 
     ASSERT_TRUE(driver.tap("EditBox_multiinput"));
     driver.step(2);
@@ -99,14 +106,45 @@ TEST_F(SubmitDialogJourney, APublishedWorkReachesTheServiceWithItsDescription) {
 
     const std::string written = g_SubmmitWorkLayer->getTextField("multiinput");
     EXPECT_NE(written.find("Evening petals"), std::string::npos);
+    std::vector<PhoneCall> calls;
+    recordPhoneCalls(calls);
     ASSERT_TRUE(driver.tap("Button_submmit"));
     driver.step(2);
-    ASSERT_TRUE(driver.stepUntil([] { return g_SubmmitWorkLayer->getParent() == nullptr; }, kAnswerFrames))
+    // The first work of a picture earns gold, which a box tells before anything else moves.
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return g_MessageBoxLayer->getParent() != nullptr && driver.isShown("Text_subbonustext1"); },
+        kAnswerFrames))
         << DataManager::getInstance()->lastErrorText;
-    EXPECT_EQ(g_SubmmitWorkLayer->description, written);
+    EXPECT_EQ(SaveManager::getInstance()->setting.lastUploadWorkTime, g_PauseLayer->commitTime());
+    const UploadWorkResult& answer = DataManager::getInstance()->uploadResult;
+    EXPECT_EQ(answer.award_type, 1);
+    EXPECT_EQ(driver.textOf("Text_subbonustext1"), WorkSubmission::rewardText(answer, ""))
+        << "the gold of the answer is told";
+    EXPECT_NE(driver.textOf("Text_subbonustext1")->find(std::to_string(answer.award_quantity)),
+              std::string::npos);
+    driver.step(kSettleFrames);
+    driver.saveScreenshot("MessageBoxLayer_reward");
+    EXPECT_NE(g_SubmmitWorkLayer->getParent(), nullptr) << "the dialog waits under the box";
+    ASSERT_TRUE(driver.tap("Button_ok"));
+
+    // The feed's followed tab reloads, then the screens of the submission close and the share runs.
+    ASSERT_TRUE(driver.stepUntil([] { return g_SubmmitWorkLayer->getParent() == nullptr; }, kAnswerFrames));
+    EXPECT_EQ(g_FindLayer->currentSort(), FeedSort::Followed);
+    EXPECT_FALSE(g_FindLayer->isFromCommit());
+    EXPECT_EQ(g_DrawLayer->getParent(), nullptr);
     EXPECT_EQ(g_PauseLayer->getParent(), nullptr)
         << "a published work closes the screens above the main screen";
-    EXPECT_GT(SaveManager::getInstance()->setting.lastUploadWorkTime, 0);
+    EXPECT_NE(g_MainLayer->getParent(), nullptr);
+    EXPECT_EQ(g_SubmmitWorkLayer->description, written);
+    ASSERT_TRUE(driver.stepUntil([&] { return !calls.empty(); }, kAnswerFrames)) << "the chosen share runs";
+    engine::java::setPhoneBridge(nullptr);
+    EXPECT_EQ(calls[0].method, "sendWBShareLink");
+    const std::string shared = std::get<std::string>(calls[0].arguments[0]);
+    const std::string& answered = DataManager::getInstance()->uploadedPreviewUrl;
+    EXPECT_NE(answered.find("shares/"), std::string::npos) << answered;
+    EXPECT_TRUE(shared.ends_with(answered)) << "the microblog gets the address the service gave the preview";
+    EXPECT_EQ(g_FindLayer->takePendingShareType(), kShareNone) << "the share runs once";
+    driver.saveScreenshot("FindLayer_afterSubmission");
 
     DataManager* hub = DataManager::getInstance();
     hub->openWorkIds.clear();
@@ -132,6 +170,30 @@ TEST_F(SubmitDialogJourney, ASecondPublishingWithinAMinuteIsRefused) {
     EXPECT_EQ(g_SubmmitWorkLayer->getParent(), nullptr);
     EXPECT_NE(g_MessageBoxLayer->getParent(), nullptr);
     EXPECT_EQ(driver.textOf("Text_content"), getMessage(WorkSubmission::kTooSoonMessage));
+}
+
+TEST_F(SubmitDialogJourney, AWeChatShareWithoutWeChatOnlyTellsAndQQSharesNothing) {
+    ASSERT_TRUE(driver.startGame()) << driver.error();
+    ASSERT_TRUE(driver.stepUntil([] { return g_DrawLayer && g_PauseLayer; }, 200));
+    driver.step(kSettleFrames * 4);
+    open();
+    std::vector<PhoneCall> calls;
+    recordPhoneCalls(calls, false);
+    DataManager::getInstance()->uploadedPreviewUrl = "shares/old.jpg";
+
+    g_PauseLayer->shareByMode(kShareTimeline, "", "");
+    driver.step(10);
+    EXPECT_NE(g_MessageBoxLayer->getParent(), nullptr);
+    EXPECT_EQ(driver.textOf("Text_content"), getMessage(WorkSubmission::kNoWeChatMessage));
+    g_MessageBoxLayer->removeFromParent();
+
+    g_PauseLayer->shareByMode(kShareQQ, "", "");
+    g_PauseLayer->shareByMode(0, "", "");
+    driver.step(kSettleFrames);
+    EXPECT_EQ(g_MessageBoxLayer->getParent(), nullptr);
+    EXPECT_EQ(DataManager::getInstance()->uploadedPreviewUrl, "shares/old.jpg") << "nothing was uploaded";
+    EXPECT_TRUE(calls.empty());
+    engine::java::setPhoneBridge(nullptr);
 }
 
 }  // namespace

@@ -18,9 +18,11 @@
 #include "engine/render/Image.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "records/WorkRecords.h"
 #include "support/GameDriver.h"
 #include "support/MainQueuePump.h"
 #include "support/OffscreenEngine.h"
+#include "util/MessageTable.h"
 
 namespace {
 
@@ -113,6 +115,42 @@ class SubmitWork : public ::testing::Test {
     DrawManager& manager = DrawManager::getInstance();
     CanvasImageView* view = nullptr;
 };
+
+TEST(SubmissionReward, TheBoxTellsTheKindAndAmountOfTheReward) {
+    MessageTable::instance().set(1583, "You earned %num% experience.", "");
+    MessageTable::instance().set(1584, "You earned %num% gold.", "");
+    MessageTable::instance().set(1643, "You received %num% x |name|, %num% in all.", "");
+    struct Case {
+        int kind;
+        int quantity;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, 30, "You earned 30 experience."},
+        {1, 10, "You earned 10 gold."},
+        {2, 2, "You received 2 x Rose, 2 in all."},
+        {3, 5, ""},  // a kind the game does not know tells nothing
+    };
+    for (const Case& test : cases) {
+        UploadWorkResult answer;
+        answer.res = 1;
+        answer.award_type = test.kind;
+        answer.award_quantity = test.quantity;
+        EXPECT_EQ(WorkSubmission::rewardText(answer, "Rose"), test.expected) << test.kind;
+    }
+    MessageTable::instance().clear();
+}
+
+TEST(SubmissionShare, TargetsAndThePreviewsGameId) {
+    EXPECT_EQ(WorkSubmission::shareGameId("1504"), -1504);
+    EXPECT_EQ(WorkSubmission::shareGameId(""), 0);
+    for (ShareTarget type : {kShareMicroblog, kShareChat, kShareTimeline, kShareQZone})
+        EXPECT_TRUE(WorkSubmission::sharesSomething(type)) << type;
+    for (int type : {int(kShareNone), int(kShareQQ), 6, -1})
+        EXPECT_FALSE(WorkSubmission::sharesSomething(type)) << type;
+    EXPECT_TRUE(WorkSubmission::needsWeChat(kShareChat));
+    EXPECT_FALSE(WorkSubmission::needsWeChat(kShareQZone));
+}
 
 TEST_F(SubmitWork, TheIntervalAfterTheLastUploadRefusesAndTheAttemptIsNoted) {
     struct Case {

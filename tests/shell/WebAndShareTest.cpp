@@ -7,6 +7,7 @@
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/WebView.h"
 #include "shell/ShellJourney.h"
+#include "support/PhoneCalls.h"
 #include "ui/ShareLayer.h"
 #include "ui/WebViewLayer.h"
 #include "util/MessageTable.h"
@@ -17,33 +18,11 @@ using namespace shell_journey;
 using engine::java::JavaValue;
 using testing_support::GameDriver;
 using testing_support::LocalService;
+using testing_support::PhoneCall;
+using testing_support::recordPhoneCalls;
 
 constexpr float kPlainShareRoom = 220;
 constexpr float kInviteShareRoom = 320;
-
-struct PhoneCall {
-    std::string method;
-    std::vector<JavaValue> arguments;
-};
-
-// Records the share and clipboard calls that reach the phone.
-void recordPhoneCalls(std::vector<PhoneCall>& calls) {
-    auto bridge = std::make_unique<engine::java::DesktopBridge>();
-    const std::string share = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V";
-    for (const char* method : {"sendWXShareLink", "sendWeiXinCircleLink", "sendWBShareLink"}) {
-        bridge->registerHandler("AppActivity", method, share,
-                                [&calls, method](const std::vector<JavaValue>& args) {
-                                    calls.push_back({method, args});
-                                    return JavaValue{};
-                                });
-    }
-    bridge->registerHandler("EngineActivity", "copyTextToClipboard", "(Ljava/lang/String;)V",
-                            [&calls](const std::vector<JavaValue>& args) {
-                                calls.push_back({"copy", args});
-                                return JavaValue{};
-                            });
-    engine::java::setPhoneBridge(std::move(bridge));
-}
 
 // The height the page's view keeps of its panel.
 float viewHeight(const WebViewLayer& page) {

@@ -40,6 +40,7 @@ const ScreenRegistration registration(RegistryStep::First, 10, "g_PauseLayer", [
             if (g_PauseLayer->getParent()) g_PauseLayer->removeFromParent();
             if (g_DrawLayer->getParent()) g_DrawLayer->onBackButtonClick(button);
         });
+        g_DrawLayer->setButtonHandler("onSubcommit", [](Widget*) { g_PauseLayer->commitWork(""); });
     }
     return g_PauseLayer;
 });
@@ -58,11 +59,6 @@ constexpr int kGroupModeForbidden = 1075;
 constexpr int kTipTitle = 242;
 constexpr int kGalleryInActivity = 1092;
 constexpr int kGalleryInActivityTitle = 1091;
-constexpr int kTooSoon = WorkSubmission::kTooSoonMessage;
-constexpr int kUploadFailed = WorkSubmission::kUploadFailedMessage;
-constexpr int kNotSaved = 820020;
-// The source name of a submission from the colour-egg show.
-const char* const kBonusSource = "BonusLayer";
 
 // Row look while pressed and at rest (theme colour indexes for the main text).
 constexpr engine::Color4B kPressedRow{240, 114, 114, 255};
@@ -92,12 +88,6 @@ Widget* newRow(const Widget* model, const engine::ui::ListView* list) {
 bool activityForbidsGroups() {
     const DrawManager& manager = DrawManager::getInstance();
     return manager.inActivity && manager.currentActivity.rule_allowcolorblock == 0;
-}
-
-// The shell's boxes and overlays stay for the whole run; only screens above the main screen go.
-bool isOverlay(const BaseLayer* screen) {
-    return screen == g_MessageBoxLayer || screen == g_AnimationMaskLayer || screen == g_LoadingLayer ||
-           screen == g_ConnectingLayer;
 }
 
 void showSwitch(Widget* widget, bool on) {
@@ -500,62 +490,4 @@ void PauseLayer::goHome(Widget* button) {
     }
     removeFromParent();
     g_DrawLayer->onBackButtonClick(button);
-}
-
-void PauseLayer::commitWork(const std::string& source) {
-    const WorkSubmission::Start start = WorkSubmission::shared().begin(get_time_int());
-    if (start == WorkSubmission::Start::NothingOpen) return;
-    if (start == WorkSubmission::Start::NotSaved) {
-        ShowMessageBox(getMessage(kNotSaved), getMessage(kFailureTitle), kBoxNotice);
-        return;
-    }
-    if (start == WorkSubmission::Start::TooSoon) {
-        ShowMessageBox(getMessage(kTooSoon), " ", kBoxNotice);
-        return;
-    }
-    if (!g_SubmmitWorkLayer) return;
-    g_SubmmitWorkLayer->attachUnlessAttached();
-    g_SubmmitWorkLayer->setCallback([this, source] { commitWorkinnerfunction(source); });
-}
-
-void PauseLayer::commitWorkinnerfunction(const std::string& source) {
-    if (!g_SubmmitWorkLayer) return;
-    WorkSubmission::shared().upload(
-        g_SubmmitWorkLayer->description, g_SubmmitWorkLayer->getUpLoadWorkFrameType(),
-        [source](WorkSubmission::Result result) {
-            if (result == WorkSubmission::Result::Failed) {
-                const std::string explained = WorkSubmission::failureText();
-                if (!explained.empty()) {
-                    ShowMessageBox(explained, getMessage(kFailureTitle), kBoxNotice);
-                } else {
-                    ShowMessageBox(getMessage(kUploadFailed), " ", kBoxNotice);
-                }
-                return;
-            }
-            if (source == kBonusSource && g_BonusLayer) {
-                StatBonusData record;
-                record.image = std::atoi(g_BonusLayer->pictureId().c_str());
-                record.isSubmmitInBonus = true;
-                record.isBreak = g_BonusLayer->wasBroken();
-                UserStatManager::getInstance()->StatBonusDataCount(record);
-                g_BonusLayer->showCommitted();
-            }
-            removeLayerByCommitSource();
-        });
-}
-
-void PauseLayer::removeLayerByCommitSource() {
-    if (!g_BaseScene) return;
-    bool removed = true;
-    while (removed) {
-        removed = false;
-        const auto& children = g_BaseScene->getChildren();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            auto* screen = dynamic_cast<BaseLayer*>(child->get());
-            if (!screen || dynamic_cast<MainLayer*>(screen) || isOverlay(screen)) continue;
-            screen->removeFromParent();
-            removed = true;
-            break;
-        }
-    }
 }

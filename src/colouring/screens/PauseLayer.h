@@ -4,6 +4,7 @@
 // go home. The drawer follows a finger on its handle and snaps open or shut on release. The menu
 // also starts a submission: it saves the work, keeps the upload interval, opens the submit dialog
 // and uploads what the dialog chose.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,19 @@ class PauseLayer : public BaseLayer {
     void commitWork(const std::string& source);
     // Uploads the open work with what the submit dialog holds.
     void commitWorkinnerfunction(const std::string& source);
+    // After an upload of an activity entry: the activity's pages, refreshed, with judging on offer.
+    void SubmmitActivityWork();
+    void doActivityDetailLayerRefresh();
+    void jumpToJudgetLayer();
+    // Brings the feed's followed tab to the front, reloaded; once it has reloaded, the screens of
+    // the submission close and the share chosen in the submit dialog runs.
+    static void jumpToFindByCommitSource();
     // Closes every screen above the main screen, after a submission.
     static void removeLayerByCommitSource();
+    // Shares a work through a preview upload: 1 microblog, 2 WeChat chat, 3 WeChat moments, 5 QQ
+    // zone; other types do nothing. Without a picture id the open work is shared by the link the
+    // service answers; with one, `link` is shared as the work's picture.
+    void shareByMode(int type, const std::string& pictureId, const std::string& link);
 
     static const std::vector<PauseLayerItemData>& items();
 
@@ -87,6 +99,8 @@ class PauseLayer : public BaseLayer {
     bool isDrawerOpen() const { return getPositionX() > 0; }
 
   private:
+    void showReward(std::function<void()> then);
+    void afterUpload(const std::string& source, bool activityWork);
     void buildItems();
     void showSwitches();
     void showRowPressed(Widget* button, bool pressed);

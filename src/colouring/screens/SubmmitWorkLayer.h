@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "colouring/WorkSubmission.h"
 #include "ui/BaseLayer.h"
 
 class CanvasImageView;
@@ -13,9 +14,6 @@ class EditBox;
 class ListView;
 class ImageView;
 }  // namespace engine::ui
-
-// The share targets offered after an upload, as saved in "defaultShareType".
-enum ShareTarget : int { kShareNone = 0, kShareMicroblog = 1, kShareChat = 2, kShareTimeline = 3 };
 
 // The dialog's steps: choosing a frame (shown at once, or slid back to) and writing the text.
 enum class SubmitStep { SelectFrame = 0, BackToFrames = 1, Describe = 2 };

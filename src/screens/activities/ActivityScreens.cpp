@@ -19,7 +19,7 @@
 void startActivityColouring(const ActivityData& activity, int pictureId, bool fromOwnEntries) {
     DrawManager& drawing = DrawManager::getInstance();
     drawing.inActivity = true;
-    drawing.resumedFromEntries = fromOwnEntries;
+    drawing.activitySubmissionPending = fromOwnEntries;
     drawing.currentActivity = activity;
     if (!g_DrawLayer) return;
     g_DrawLayer->setImageName(std::to_string(pictureId));

@@ -612,6 +612,11 @@ void FindLayer::pageFailed(FeedSort asked, int page) {
     }
     if (asked == sort) activeList().pageFailed(shownCode);
     if (page == 0 && getUIRoot()) ticker.initWhl_news();
+    // An empty followed tab has been reloaded as well: a submission waiting for it goes on.
+    if (page == 0 && shownCode == PagedList::kNoMoreDataCode && std::exchange(forceReload, false) &&
+        afterSubmissionShown) {
+        std::exchange(afterSubmissionShown, nullptr)();
+    }
 }
 
 void FindLayer::showNewFollowWorks() {

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/RefreshTarget.h"
@@ -86,6 +87,11 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     // The pause menu's jump to the followed tab after a submission: the tab reloads when the main
     // screen shows it next, and `shown` runs once its first page came.
     void jumpToFollowedAfterSubmission(std::function<void()> shown);
+    // The share target chosen for the submitted work; it is shared once the followed tab reloaded.
+    void setPendingShareType(int type) { pendingShareType = type; }
+    int takePendingShareType() { return std::exchange(pendingShareType, 0); }
+    // The followed tab is reloading for a submission, which it closes when the first page came.
+    bool isFromCommit() const { return afterSubmissionShown != nullptr; }
     // The main screen's red point of the followed tab.
     void setFollowRedPoint(bool shown);
     void showNewsPoint(bool shown) override { setFollowRedPoint(shown); }
@@ -141,6 +147,7 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     std::array<float, 4> positions{};
     bool forceReload = false;
     std::function<void()> afterSubmissionShown;
+    int pendingShareType = 0;
     int newWorksCount = 0;
     bool reloadOnShow = false;
     bool followRedPoint = false;
