@@ -18,6 +18,7 @@
 #include "engine/render/GLProgram.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Bounds.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
 
@@ -111,6 +112,7 @@ bool CanvasImageView::reloadTexture() {
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     if (regiondata::readDrawBin(data, side, side, image) != regiondata::Error::None) return false;
     setIndexImage(image.pixels, image.width, image.height);
+    loadModel();
     return true;
 }
 
@@ -249,15 +251,71 @@ void CanvasImageView::drawCanvas(engine::Renderer& renderer, const glm::mat4& tr
         noPhoto = engine::Texture2D::createFromPixels(&clearPixel, 1, 1, engine::TextureOptions{});
     }
     setExtraTexture(3, background ? background.get() : noPhoto.get());
-    renderer.addCommand([this] {
-        scissorWasOn = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-        glDisable(GL_SCISSOR_TEST);
-        applyPlacementUniforms();
-    });
+    renderer.addCommand([this] { setMultiTexture(); });
     engine::Sprite::draw(renderer, transform);
-    renderer.addCommand([this] {
-        if (scissorWasOn) glEnable(GL_SCISSOR_TEST);
-    });
+    renderer.addCommand([this] { resetTexture(); });
+}
+
+void CanvasImageView::setMultiTexture() {
+    scissorWasOn = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    glDisable(GL_SCISSOR_TEST);
+    applyPlacementUniforms();
+}
+
+void CanvasImageView::resetTexture() {
+    // The renderer binds its own textures again for the next draw; only the scissor test is ours.
+    if (scissorWasOn) glEnable(GL_SCISSOR_TEST);
+}
+
+bool CanvasImageView::checkInBound(const glm::mat4& transform, bool transformChanged) {
+    if (!transformChanged && boundKnown) return inBound;
+    boundKnown = true;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Rect bounds = engine::boundsUnder(transform, getContentSize());
+    inBound = bounds.getMaxX() >= 0 && bounds.getMaxY() >= 0 && bounds.getMinX() <= visible.width &&
+              bounds.getMinY() <= visible.height;
+    return inBound;
+}
+
+void CanvasImageView::initPictureFromData(const std::vector<std::uint32_t>& pixels, int width, int height) {
+    shownCanvas.clear();
+    flashMap.clear();
+    flashTime = 0;
+    setIndexImage(pixels, width, height);
+}
+
+void CanvasImageView::freeTexture() {
+    engine::Texture2D* texture = getTexture();
+    if (!texture || texture->getPixelsHigh() <= 2) return;
+    setTexture(nullptr);
+    ownTexture.reset();
+}
+
+void CanvasImageView::restoreLinear() {
+    engine::RenderTexture* drawn = renderToTarget();
+    if (!drawn) return;
+    engine::RefPtr<engine::Texture2D> baked(createTextureFromRenderTarget(drawn));
+    if (!baked) return;
+    ownTexture = baked;
+    disableCanvas();
+    disableLinear();
+    setTexture(ownTexture.get());
+    setTextureRowsFromBottom(false);
+    setContentSize({float(textureWidth), float(textureHeight)});
+}
+
+void CanvasImageView::setMirrorNode(engine::Sprite* node) {
+    mirror = engine::RefPtr<engine::Sprite>(node);
+    loadModel();
+}
+
+void CanvasImageView::loadModel() {
+    dirty = true;
+}
+
+void CanvasImageView::updateModel() {
+    if (!mirror || !target) return;
+    if (engine::Texture2D* copy = createTextureFromRenderTarget(target.get())) mirror->setTexture(copy);
 }
 
 void CanvasImageView::makeLinearTarget() {
@@ -288,13 +346,24 @@ engine::RenderTexture* CanvasImageView::renderToTarget() {
     renderer->flush();
     target->end();
     dirty = false;
+    updateModel();
     return target.get();
 }
 
 void CanvasImageView::draw(engine::Renderer& renderer, const glm::mat4& transform) {
+    const bool moved = !boundKnown || transform != boundTransform;
+    boundTransform = transform;
     if (!canvasOn) {
+        if (!checkInBound(transform, moved)) return;
         lastVisibleFrame = engine::Director::getInstance()->getTotalFrames();
         engine::Sprite::draw(renderer, transform);
+        return;
+    }
+    if (linearMode && !checkInBound(transform, moved)) {
+        // Far from the screen the target is not worth its memory; it is drawn again on return.
+        target.reset();
+        targetSprite.reset();
+        dirty = true;
         return;
     }
     if (!linearMode) {

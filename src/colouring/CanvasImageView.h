@@ -72,6 +72,24 @@ class CanvasImageView : public engine::Sprite {
     engine::Texture2D* getLookupTexture() const { return lookup.get(); }
     engine::RenderTexture* getLinearTarget() const { return target.get(); }
 
+    // Uploads a prepared index image into the current texture and forgets the shown colouring.
+    void initPictureFromData(const std::vector<std::uint32_t>& pixels, int width, int height);
+    // Takes the texture off the view, unless it is one of the tiny stand-ins of at most two rows.
+    void freeTexture();
+    // Bakes the coloured picture into the view's own texture with smooth filtering and leaves
+    // canvas rendering and linear mode: a plain image of the work.
+    void restoreLinear();
+
+    // A node that mirrors the finished picture: it gets a copy of the off-screen target after
+    // every redraw (`updateModel`); `loadModel` asks for a copy with the next redraw.
+    void setMirrorNode(engine::Sprite* node);
+    void loadModel();
+    void updateModel();
+
+    // Whether the view lies in the visible area; recomputed only when its transform changed.
+    bool checkInBound(const glm::mat4& transform, bool transformChanged);
+    std::uint64_t getLastVisibleFrame() const { return lastVisibleFrame; }
+
     // After a new GL context: textures and the target are made again from what the view keeps.
     void onForeground();
 
@@ -96,6 +114,9 @@ class CanvasImageView : public engine::Sprite {
     void makeLinearTarget();
     engine::RenderTexture* renderToTarget();
     void applyPlacementUniforms();
+    // The GL state around a canvas draw: the extra texture units and the scissor test.
+    void setMultiTexture();
+    void resetTexture();
 
     bool canvasOn = false;
     bool linearMode = false;
@@ -117,4 +138,8 @@ class CanvasImageView : public engine::Sprite {
     BackgroundPlacement placement;
     std::set<int> transparent;
     std::uint64_t lastVisibleFrame = 0;
+    bool inBound = true;
+    bool boundKnown = false;
+    glm::mat4 boundTransform{1.0f};
+    engine::RefPtr<engine::Sprite> mirror;
 };

@@ -5,6 +5,7 @@
 #include "colouring/WorkFiles.h"
 
 #include "data/AssetManager.h"
+#include "data/DataManager.h"
 #include "data/PictureManager.h"
 #include "data/SaveManager.h"
 #include "engine/io/Files.h"
@@ -53,7 +54,10 @@ bool DrawManager::saveAction() {
 
 bool DrawManager::saveCanvas() {
     if (readOnly || workPaths.canvas.empty()) return false;
-    return engine::replaceFile(workPaths.canvas, workfiles::encodeCanvas(canvasEngine.canvas())).ok();
+    const bool saved =
+        engine::replaceFile(workPaths.canvas, workfiles::encodeCanvas(canvasEngine.canvas())).ok();
+    if (saved && DataManager::getInstance()->debug) (void)saveGroup();
+    return saved;
 }
 
 bool DrawManager::saveBGInfo() {
@@ -94,8 +98,7 @@ void DrawManager::loadCanvas() {
 }
 
 void DrawManager::loadBGInfo() {
-    placement =
-        workPaths.info.empty() ? BackgroundPlacement{} : BackgroundPlacement::loadFromFile(workPaths.info);
+    placement = workPaths.info.empty() ? BackgroundPlacement{} : loadBGInfoFromFile(workPaths.info);
 }
 
 void DrawManager::onReset() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,31 @@ class DrawManager {
     // last path part. Empty for a URL without a usable file name.
     static std::string GetCacheFilePath(const std::string& url);
 
+    // Regions of a picture that are always hollow: the catalogue's list for a named picture, whether
+    // a region is on it, and whether the open picture (when the catalogue knows it) forces the region.
+    std::vector<int> getPictureTransparentIndexes(const std::string& pictureId) const;
+    bool isDrawInTransparentIndexes(int region, const std::string& pictureId) const;
+    bool checkForceTransparentIndex(int region) const;
+
+    // A picture's pack archive's groups: kept only when the member is exactly its groups; the
+    // region count comes from the content store.
+    bool loadGroupFromFile(const std::string& pictureId);
+    bool loadGroup(std::span<const std::uint8_t> bytes);
+    // Opens a picture from its line art, prepared here instead of read from its archive; the work's
+    // images are then JPEG files. False when the line art cannot be prepared.
+    bool loadFromPng(const std::string& pictureId);
+    // Opens the test picture "9099": a size x size grid of square cells with lines of lineWidth.
+    bool makeGrid(int lineWidth, int cellWidth, int size);
+    // In debug mode: "Group/Group_<id>.bin" with one group per colour of the canvas.
+    bool saveGroup();
+
+    // The recent colours live in the local settings: saving them saves the settings, and they are
+    // loaded with the settings.
+    void saveLatestUsedColor();
+    void loadLatestUsedColor();
+    // Puts the sample colouring on the canvas and makes it the work's whole history.
+    void restoreWithSampleCanvas();
+
     const WorkDetaile* downloadedWork = nullptr;
     ActivityData currentActivity;
     // Online-room drawing: the work is the room's, not loaded from files.
@@ -97,6 +123,16 @@ class DrawManager {
     // "_150x150" in the folder, or all three at 640 pixels.
     static bool savePreviews(engine::RenderTexture* target, const std::string& folder, bool allAt640);
 
+    // Bicubic resize of 4-byte pixels: each destination pixel blends the 4 x 4 source block around
+    // its source point, rows first; the sample sits between points on high-density screens.
+    static void resizeImage_Bicubic(const std::uint8_t* source, int width, int height, std::uint8_t* target,
+                                    int targetWidth, int targetHeight);
+    // One byte of a source pixel; 0 outside the image.
+    static std::uint8_t getpixel(const std::uint8_t* image, int width, int height, int x, int y, int byte);
+    static double cubicInterpolate(const double points[4], double t);
+    // The same cubic over a 4^n block of points, one fraction per axis.
+    static double nCubicInterpolate(int dimensions, const double* points, const double* fractions);
+
     // Colours the open picture from a photo file and invents its history; false
     // (nothing changed) when the photo cannot be loaded.
     bool drawFromPhoto(const std::string& photoPath);
@@ -120,6 +156,8 @@ class DrawManager {
     static CanvasMap loadCanvasFromFile(const std::string& path);
     // The sample colouring kept in a picture's pack archive; empty when it cannot be read.
     static CanvasMap loadSampleCanvasFromZipFile(const std::string& pictureId);
+    // A work's background placement; the default when the file is missing or empty.
+    static BackgroundPlacement loadBGInfoFromFile(const std::string& path);
     static DrawActionList loadActionFromFile(const std::string& path);
 
     // Deletes the work's files (not the small image); memory is untouched.
@@ -152,6 +190,7 @@ class DrawManager {
 
   private:
     DrawManager();
+    void startWithoutArchive(const std::string& pictureId);
 
     CanvasEngine canvasEngine;
     std::string picture;

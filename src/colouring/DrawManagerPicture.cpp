@@ -139,8 +139,8 @@ bool DrawManager::initPicture(const std::string& pictureId, bool skipCanvas,
         if (auto record = pictureLookup(pictureId)) {
             if (record->w > 0 && record->h > 0) canvasEngine.resize(record->w, record->h);
             if (record->picid > 0 || record->id > 0) {
-                canvasEngine.setTransparentIndexes(
-                    std::set<int>(record->TransparentIndexes.begin(), record->TransparentIndexes.end()));
+                const std::vector<int> hollow = getPictureTransparentIndexes(pictureId);
+                canvasEngine.setTransparentIndexes(std::set<int>(hollow.begin(), hollow.end()));
             }
         }
     }

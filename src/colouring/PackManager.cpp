@@ -1,6 +1,7 @@
 #include "colouring/PackManager.h"
 
 #include "colouring/ImageFile.h"
+#include "data/AssetManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 
@@ -27,6 +28,19 @@ constexpr std::uint32_t kOpaque = 255;
 // At least this share of a region must lie under one group colour for it to join the group.
 constexpr double kGroupShare = 0.5;
 constexpr int kMaxPictureIdLength = 9;
+// A line-art pixel whose gradient colour is this far from grey is coloured line art, kept as drawn.
+constexpr int kGreyLimit = 13;
+// Coloured line art keeps at least this green, which no numbered region below 5632 reaches.
+constexpr std::uint32_t kColouredLineGreen = 22;
+
+std::uint32_t channel(std::uint32_t word, int index) {
+    return (word >> (8 * index)) & 0xFFu;
+}
+
+std::uint32_t wordAt(const PixelImage& image, int x, int y) {
+    if (image.empty() || !image.contains(x, image.height - 1 - y)) return 0;
+    return image.pixels[image.offset(x, image.height - 1 - y)];
+}
 
 bool isDecimalId(const std::string& id) {
     return !id.empty() && id.size() <= kMaxPictureIdLength &&
@@ -73,8 +87,21 @@ std::uint8_t PackManager::getAlpha(int x, int y) const {
 }
 
 std::uint32_t PackManager::getGroupColor(int x, int y) const {
-    if (groupImage.empty() || !groupImage.contains(x, y)) return 0;
-    return groupImage.pixels[groupImage.offset(x, groupImage.height - 1 - y)];
+    return wordAt(groupImage, x, y);
+}
+
+std::uint32_t PackManager::getGradientColor(int x, int y) const {
+    return wordAt(gradientImage, x, y);
+}
+
+std::uint32_t PackManager::getBlurColor(int x, int y) const {
+    return wordAt(blurImage, x, y);
+}
+
+bool PackManager::isColouredLine(std::size_t p) const {
+    const std::uint32_t word = working.pixels[p];
+    return (word >> 24) == 0 && (word & kColourBits) != kLineMask && channel(word, 1) >= kColouredLineGreen &&
+           !gradientImage.empty();
 }
 
 void PackManager::floodFillScanLineWithStack(int x, int y, std::uint32_t newColor, std::uint32_t oldColor) {
@@ -107,10 +134,28 @@ bool PackManager::initPicture(const std::string& pictureId, bool /*flag*/) {
     auto lineArt = loadImageFile(engine::resourcePath("res/Draw/" + pictureId + ".png").string());
     if (!lineArt) return false;
     auto groups = loadImageFile(engine::resourcePath("res/Data/Group/Group_" + pictureId + ".png").string());
-    return prepare(pictureId, *lineArt, groups ? *groups : PixelImage());
+    auto gradient =
+        loadImageFile(engine::resourcePath("res/Data/Gradient/Gradient_" + pictureId + ".png").string());
+    if (!prepare(pictureId, *lineArt, groups ? *groups : PixelImage(), gradient ? *gradient : PixelImage()))
+        return false;
+    auto blur = loadImageFile(engine::resourcePath("res/Data/Blur/blur_" + pictureId + ".png").string());
+    blurImage = blur && blur->width == working.width && blur->height == working.height ? *blur : PixelImage();
+    // The regions' sizes and reference points become the picture's entry of the content store.
+    AssetManager& content = *AssetManager::getInstance();
+    auto& entry = content.indexUsage[pictureId];
+    entry.clear();
+    for (const auto& usage : usageTable)
+        entry[usage.region] = IndexData{regions, usage.pixelCount, usage.x, usage.y};
+    content.regionCount[pictureId] = regions;
+    // What the preparation made, for looking at it: the classified line art and the numbered image.
+    const std::string folder = engine::writablePath();
+    (void)saveImageFile(folder + "binaryzation_" + pictureId + ".png", binarised, ImageFormat::Png);
+    (void)saveImageFile(folder + "Indexed_" + pictureId + ".png", index, ImageFormat::Png);
+    return true;
 }
 
-bool PackManager::prepare(const std::string& pictureId, const PixelImage& lineArt, const PixelImage& groups) {
+bool PackManager::prepare(const std::string& pictureId, const PixelImage& lineArt, const PixelImage& groups,
+                          const PixelImage& gradient) {
     groupTable.clear();
     usageTable.clear();
     regions = 0;
@@ -121,11 +166,30 @@ bool PackManager::prepare(const std::string& pictureId, const PixelImage& lineAr
     const bool groupsFit = groups.width == lineArt.width && groups.height == lineArt.height;
     groupImage = groupsFit ? groups : PixelImage();
 
+    const bool gradientFits = gradient.width == lineArt.width && gradient.height == lineArt.height;
+    gradientImage = gradientFits ? gradient : PixelImage();
+
     const std::uint32_t blank = blankMask();
     for (std::size_t p = 0; p < lineArt.pixels.size(); ++p) {
-        const std::uint32_t alpha = lineArt.pixels[p] >> 24;
-        working.pixels[p] = alpha <= kFillableAlphaLimit ? (kOpaque - alpha) << 24 | blank : kLineMask;
+        const std::uint32_t pixel = lineArt.pixels[p];
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha <= kFillableAlphaLimit) {
+            working.pixels[p] = (kOpaque - alpha) << 24 | blank;
+            continue;
+        }
+        const std::uint32_t hint = gradientImage.empty() ? 0 : gradientImage.pixels[p];
+        const auto difference = [](std::uint32_t a, std::uint32_t b) { return a > b ? a - b : b - a; };
+        const std::uint32_t spread = difference(channel(hint, 1), channel(hint, 0)) +
+                                     difference(channel(hint, 1), channel(hint, 2)) +
+                                     difference(channel(hint, 2), channel(hint, 0));
+        if (spread < kGreyLimit) {
+            working.pixels[p] = kLineMask;
+        } else {
+            const std::uint32_t green = std::max(channel(pixel, 1), kColouredLineGreen);
+            working.pixels[p] = (pixel & 0xFF00FFu) | green << 8;
+        }
     }
+    binarised = working;
     std::vector<int> labels;
     if (!numberRegions(labels)) return false;
     absorbTinyRegionsAndLines(labels);
@@ -150,7 +214,7 @@ bool PackManager::numberRegions(std::vector<int>& labels) {
     labels.assign(working.pixels.size(), -1);
     for (std::size_t p = 0; p < working.pixels.size(); ++p) {
         const std::uint32_t colour = working.pixels[p] & kColourBits;
-        if (colour != kLineMask) labels[p] = static_cast<int>(colour - kNumberBase);
+        if (colour != kLineMask && !isColouredLine(p)) labels[p] = static_cast<int>(colour - kNumberBase);
     }
     return true;
 }
@@ -177,6 +241,8 @@ void PackManager::absorbTinyRegionsAndLines(std::vector<int>& labels) const {
             const std::size_t p = offsetOf(x, y);
             const int own = labels[p];
             if (own >= 0 && sizes[own] > kTinyRegion) continue;
+            // Coloured line art is drawn as it is, never handed to a region.
+            if (own < 0 && isColouredLine(p)) continue;
             int donor = -1;
             for (int k = 1; k <= kDonorReach && donor < 0; ++k) {
                 for (const auto& d : kDirections) {
@@ -259,12 +325,20 @@ void PackManager::finish(const std::vector<int>& labels, const PixelImage& group
             const std::size_t p = working.offset(x, row);
             const int region = finalLabels[p];
             const std::uint8_t coverage = static_cast<std::uint8_t>(working.pixels[p] >> 24);
+            if (region < 0 && isColouredLine(p)) {
+                index.pixels[p] = working.pixels[p];
+                continue;
+            }
+            const std::uint8_t gradientShade =
+                static_cast<std::uint8_t>(gradientImage.empty() ? 0 : channel(gradientImage.pixels[p], 0));
             if (region < 0) {
-                index.pixels[p] = regiondata::makePixel(regiondata::kNoRegion, 0, 0);
+                index.pixels[p] = regiondata::makePixel(regiondata::kNoRegion, gradientShade, 0);
                 continue;
             }
             int shading = 0;
-            if (testRamp8) {
+            if (!gradientImage.empty()) {
+                shading = gradientShade;
+            } else if (testRamp8) {
                 shading = (fromBottom % 32) * 255 / 32;
             } else if (testRamp16) {
                 shading = (fromBottom % 16) * 255 / 16;

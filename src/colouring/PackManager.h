@@ -26,7 +26,10 @@ class PackManager {
     // The preparation on images already in memory. The group image may be empty; otherwise it must
     // have the line art's size. False when the line art is empty or holds more regions than an
     // index pixel can number.
-    bool prepare(const std::string& pictureId, const PixelImage& lineArt, const PixelImage& groupImage);
+    // A gradient image of the same size tells coloured line art from black lines and gives each
+    // pixel's shading in its red byte; it may be empty.
+    bool prepare(const std::string& pictureId, const PixelImage& lineArt, const PixelImage& groupImage,
+                 const PixelImage& gradientImage = {});
 
     // Writes groups in the "Group.bin" layout with the prepared region count; false when the file
     // cannot be written.
@@ -66,6 +69,8 @@ class PackManager {
     void setAlpha(int x, int y, std::uint8_t alpha);
     std::uint8_t getAlpha(int x, int y) const;
     std::uint32_t getGroupColor(int x, int y) const;
+    std::uint32_t getGradientColor(int x, int y) const;
+    std::uint32_t getBlurColor(int x, int y) const;
 
     const std::string& pictureId() const { return picture; }
     int width() const { return working.width; }
@@ -85,11 +90,15 @@ class PackManager {
     bool numberRegions(std::vector<int>& labels);
     void absorbTinyRegionsAndLines(std::vector<int>& labels) const;
     void finish(const std::vector<int>& labels, const PixelImage& groupImage);
+    bool isColouredLine(std::size_t p) const;
     std::optional<std::map<int, int>> regionsFromOldImage(const std::string& pictureId) const;
 
     std::string picture;
     PixelImage working;
     PixelImage groupImage;
+    PixelImage gradientImage;
+    PixelImage blurImage;
+    PixelImage binarised;
     PixelImage index;
     regiondata::Groups groupTable;
     std::vector<regiondata::RegionUsage> usageTable;

@@ -20,7 +20,7 @@ CanvasImageView* showSavedWork(engine::ui::Widget* holder, const std::string& pi
     view->setAnchorPoint({0.5f, 0.5f});
     view->setPosition({size.width / 2, size.height / 2});
     holder->addChild(view);
-    view->setBackgroundPlacement(BackgroundPlacement::loadFromFile(files.info));
+    view->setBackgroundPlacement(DrawManager::loadBGInfoFromFile(files.info));
     std::error_code error;
     if (std::filesystem::is_regular_file(files.background, error))
         view->loadBackgroudTexture(files.background);

@@ -252,6 +252,50 @@ TEST_F(CanvasRender, AViewComesBackAfterTheContextIsLost) {
     }
 }
 
+TEST_F(CanvasRender, AViewFarOffTheScreenDrawsNothingAndKeepsNoTarget) {
+    CanvasMap canvas;
+    canvas[1] = code(101);
+    view->setCanvas(canvas);
+    EXPECT_EQ(render().pixelAt(1, 1), 0xFF0000FFu);
+    EXPECT_NE(view->getLinearTarget(), nullptr);
+    view->setPosition({5000, 5000});
+    render();
+    EXPECT_EQ(view->getLinearTarget(), nullptr);
+    EXPECT_TRUE(view->isDirty());
+    // Back in view it is drawn again from the canvas it kept.
+    view->setPosition({0, 0});
+    EXPECT_EQ(render().pixelAt(1, 1), 0xFF0000FFu);
+}
+
+TEST_F(CanvasRender, BakingLeavesAPlainImageOfTheColouring) {
+    CanvasMap canvas;
+    canvas[1] = code(101);
+    canvas[2] = code(104);
+    view->setCanvas(canvas);
+    view->restoreLinear();
+    EXPECT_FALSE(view->isCanvasOn());
+    EXPECT_FALSE(view->isLinear());
+    // Later canvases no longer change what the view shows.
+    view->setCanvas({{1, code(104)}});
+    const engine::Image image = render();
+    EXPECT_EQ(image.pixelAt(1, 1), 0xFF0000FFu);
+    EXPECT_EQ(image.pixelAt(6, 2), 0xFF000000u);
+    EXPECT_EQ(alpha(image.pixelAt(1, 7)), 0);
+    view->freeTexture();
+    EXPECT_EQ(view->getTexture(), nullptr);
+}
+
+TEST_F(CanvasRender, AnIndexImageFromMemoryReplacesTheShownColouring) {
+    view->setCanvas({{1, code(101)}});
+    // Every pixel region 2 now; the view forgets the colouring it showed.
+    view->initPictureFromData(std::vector<std::uint32_t>(4 * 4, kFull | 2), 4, 4);
+    EXPECT_TRUE(view->getCanvas().empty());
+    view->setCanvas({{2, code(104)}});
+    const engine::Image image = render();
+    EXPECT_EQ(image.pixelAt(1, 1), 0xFF000000u);
+    EXPECT_EQ(image.pixelAt(7, 7), 0xFF000000u);
+}
+
 TEST_F(CanvasRender, SavingTheWorkRendersItsImageAndPreviews) {
     DrawManager& manager = DrawManager::getInstance();
     manager.setReadOnly(false);

@@ -8,6 +8,8 @@
 #include "colouring/DrawManager.h"
 #include "colouring/RegionData.h"
 #include "colouring/WorkFiles.h"
+#include "data/AssetManager.h"
+#include "data/DataManager.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -201,3 +203,136 @@ TEST_F(OpenPicture, ColoursFromAPhotoFileOrLeavesTheWorkAlone) {
 }
 
 }  // namespace
+
+TEST_F(OpenPicture, AlwaysHollowRegionsComeFromTheCatalogueRecord) {
+    writeArchive("5", drawBin(4, 2));
+    int recordId = 5;
+    manager.pictureLookup = [&recordId](const std::string&) -> std::optional<PictureServerData> {
+        PictureServerData record;
+        record.id = recordId;
+        record.picid = 5;
+        record.w = 4;
+        record.h = 2;
+        record.TransparentIndexes = {2};
+        record.updatetime = "7";
+        return record;
+    };
+    ASSERT_TRUE(manager.initPicture("5", false, "", false));
+    EXPECT_EQ(manager.getPictureTransparentIndexes("5"), std::vector<int>{2});
+    EXPECT_TRUE(manager.isDrawInTransparentIndexes(2, "5"));
+    EXPECT_FALSE(manager.isDrawInTransparentIndexes(1, "5"));
+    EXPECT_TRUE(manager.checkForceTransparentIndex(2));
+    EXPECT_FALSE(manager.checkForceTransparentIndex(1));
+    EXPECT_TRUE(manager.engine().isTransparentIndex(2));
+    // A record without its own id forces nothing, though it lists the region.
+    recordId = 0;
+    EXPECT_FALSE(manager.checkForceTransparentIndex(2));
+    EXPECT_TRUE(manager.isDrawInTransparentIndexes(2, "5"));
+}
+
+TEST_F(OpenPicture, AGridOrPreparedLineArtOpensWithoutAnArchive) {
+    // Lines of 1 pixel around cells of 3: two cells a side in 8 pixels.
+    ASSERT_TRUE(manager.makeGrid(1, 3, 8));
+    CanvasEngine& engine = manager.engine();
+    EXPECT_EQ(manager.pictureId(), "9099");
+    EXPECT_EQ(engine.width(), 8);
+    EXPECT_EQ(engine.regionCount(), 64);
+    // Rows count from the top in the image and from the bottom for the engine.
+    EXPECT_EQ(engine.getIndex(0, 7), -1);  // the top-left line
+    EXPECT_EQ(engine.getIndex(1, 6), 0);
+    EXPECT_EQ(engine.getIndex(5, 6), 1);
+    EXPECT_EQ(engine.getIndex(5, 2), 3);
+    EXPECT_EQ(engine.getIndex(4, 2), -1);  // the middle column of lines
+    EXPECT_EQ(manager.paths().image, (folder / "SavedImage_9099.jpg").string());
+    EXPECT_EQ(manager.paths().canvas, (folder / "SavedCanvas_9099.bin").string());
+    EXPECT_FALSE(manager.makeGrid(1, 0, 8));
+
+    engine::setResourceRoot(PINTAVO_BUILD_DIR "/res");
+    ASSERT_TRUE(manager.loadFromPng("101"));
+    EXPECT_EQ(manager.pictureId(), "101");
+    EXPECT_EQ(engine.width(), 850);
+    EXPECT_GT(engine.regionCount(), 10);
+    EXPECT_EQ(AssetManager::getInstance()->regionCount["101"], engine.regionCount());
+    EXPECT_TRUE(fs::exists(folder / "binaryzation_101.png"));
+    EXPECT_TRUE(fs::exists(folder / "Indexed_101.png"));
+    EXPECT_EQ(manager.paths().smallImage, (folder / "SavedSmallImage_101.jpg").string());
+    EXPECT_FALSE(manager.loadFromPng("424242"));  // no such line art
+    EXPECT_EQ(engine.getIndex(425, 425), -1);
+}
+
+TEST_F(OpenPicture, DebugGroupFileAndPackGroups) {
+    writeArchive("5", drawBin(4, 2));
+    ASSERT_TRUE(manager.initPicture("5", false, "", false));
+    manager.engine().canvas()[1] = code(101);
+    manager.engine().canvas()[2] = code(101);
+    manager.engine().canvas()[3] = code(102);
+    DataManager::getInstance()->debug = true;
+    const bool saved = manager.saveCanvas();
+    DataManager::getInstance()->debug = false;
+    ASSERT_TRUE(saved);
+    const auto bytes = readWholeFile((folder / "Group" / "Group_5.bin").string());
+    ASSERT_TRUE(bytes);
+    regiondata::Groups groups;
+    ASSERT_EQ(regiondata::readGroupBin({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()},
+                                       groups),
+              regiondata::Error::None);
+    EXPECT_EQ(groups, (regiondata::Groups{{101 * 15 - 16777216, {1, 2}}, {102 * 15 - 16777216, {3}}}));
+
+    // A pack's group member is kept only when it holds exactly its groups.
+    AssetManager::getInstance()->regionCount["5"] = 3;
+    const auto exact = regiondata::writeGroupBin(3, {{4, {1, 2}}});
+    EXPECT_TRUE(manager.loadGroup(exact));
+    EXPECT_EQ(manager.engine().getGroupIndexes(1), (std::set<int>{1, 2}));
+    EXPECT_EQ(manager.engine().regionCount(), 3);
+    auto padded = exact;
+    padded.insert(padded.end(), {0, 0, 0, 0});
+    EXPECT_FALSE(manager.loadGroup(padded));
+    EXPECT_EQ(manager.engine().getGroupIndexes(1), std::set<int>{1});
+    AssetManager::getInstance()->regionCount.erase("5");
+    // Without a pack archive there is neither a group member nor a sample colouring.
+    EXPECT_FALSE(manager.loadGroupFromFile("5"));
+    EXPECT_TRUE(DrawManager::loadSampleCanvasFromZipFile("5").empty());
+}
+
+TEST_F(OpenPicture, TheSampleColouringBecomesTheWholeWork) {
+    writeArchive("5", drawBin(4, 2));
+    ASSERT_TRUE(manager.initPicture("5", false, "", false));
+    CanvasEngine& engine = manager.engine();
+    engine.canvas()[1] = code(102);
+    engine.canvas()[7] = code(103);
+    manager.sampleCanvas = {{1, code(101)}, {2, code(104)}};
+    manager.restoreWithSampleCanvas();
+    EXPECT_EQ(engine.canvas().at(1).color, 101);
+    EXPECT_EQ(engine.canvas().at(2).color, 104);
+    EXPECT_EQ(engine.canvas().at(7).color, 103);  // regions the sample lacks keep their colour
+    ASSERT_EQ(engine.history().size(), 2u);
+    EXPECT_EQ(engine.history()[1].index, 2);
+    EXPECT_EQ(engine.history()[1].newcolor.color, 104);
+    manager.sampleCanvas.clear();
+}
+
+TEST(BicubicResize, SharpSamplingCopiesAndOutsideReadsZero) {
+    // On a plain screen the cubic samples its second point: a 2 x 2 image doubles to 4 x 4 blocks.
+    const std::uint8_t source[16] = {10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255, 100, 110, 120, 255};
+    std::uint8_t target[64] = {};
+    DrawManager::resizeImage_Bicubic(source, 2, 2, target, 4, 4);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const int from = ((row / 2) * 2 + column / 2) * 4;
+            for (int byte = 0; byte < 4; ++byte)
+                EXPECT_EQ(target[(row * 4 + column) * 4 + byte], source[from + byte]) << row << "," << column;
+        }
+    }
+    EXPECT_EQ(DrawManager::getpixel(source, 2, 2, 1, 1, 2), 120);
+    EXPECT_EQ(DrawManager::getpixel(source, 2, 2, 2, 0, 0), 0);
+    EXPECT_EQ(DrawManager::getpixel(source, 2, 2, -1, 0, 0), 0);
+
+    // Half way between points the cubic of a straight line stays on it, in one axis and in two.
+    const double line[4] = {0, 10, 20, 30};
+    EXPECT_DOUBLE_EQ(DrawManager::cubicInterpolate(line, 0.5), 15.0);
+    double block[16];
+    for (int i = 0; i < 16; ++i) block[i] = 10.0 * (i / 4) + (i % 4);
+    const double fractions[2] = {0.5, 0.5};
+    EXPECT_DOUBLE_EQ(DrawManager::nCubicInterpolate(2, block, fractions), 15.0 + 1.5);
+    EXPECT_DOUBLE_EQ(DrawManager::nCubicInterpolate(1, line, fractions), 15.0);
+}

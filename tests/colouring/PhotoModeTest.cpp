@@ -67,7 +67,7 @@ TEST_F(PhotoMode, SeeThroughTabHollowsAndRestoresRegions) {
     const int markers = [] {
         int count = 0;
         for (const auto& child : g_DrawLayer->canvasView()->getChildren())
-            count += child->getName() == "ImageView_photocamera";
+            count += child->getName() == "Image_photocamera";
         return count;
     }();
     EXPECT_EQ(markers, 1) << "the picture suggests one photo, and the work has none yet";

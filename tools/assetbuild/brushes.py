@@ -142,3 +142,53 @@ def copy_shaders(folder, out):
     for name in SHADERS:
         if (folder / name).is_file():
             shutil.copyfile(folder / name, out / name)
+
+
+# The recent colours show each colour in its brush: a cell in the shape of the colour button, its
+# grain darkening a white ground that the game tints with the colour, and the cell's lower half for
+# a gradient's second colour.
+CELL_WIDTH, CELL_HEIGHT, CELL_RADIUS = 61, 105, 14
+ICON_SCALES = {"": 1, "@2x": 2}
+
+
+def _inside_cell(x, y, lower_half):
+    """Whether a point (in points, y from the top) lies in the rounded cell or its lower half."""
+    if x < 0 or y < 0 or x > CELL_WIDTH or y > CELL_HEIGHT:
+        return False
+    if lower_half and y < CELL_HEIGHT / 2:
+        return False
+    r = CELL_RADIUS
+    cx = min(max(x, r), CELL_WIDTH - r)
+    cy = min(max(y, r), CELL_HEIGHT - r)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def _cell_icon(grain, scale, lower_half):
+    width, height = CELL_WIDTH * scale, CELL_HEIGHT * scale
+    rows = []
+    for py in range(height):
+        row = bytearray(width * 4)
+        for px in range(width):
+            covered = 0
+            for sy in (0.25, 0.75):
+                for sx in (0.25, 0.75):
+                    covered += _inside_cell((px + sx) / scale, (py + sy) / scale, lower_half)
+            if not covered:
+                continue
+            value = 255
+            if grain:
+                grey, alpha = grain(int(px * 2 / scale) % TILE, int(py * 2 / scale) % TILE)
+                value = int(255 * (1.0 - max(0.0, 0.5 - grey) * alpha * 1.2))
+            row[px * 4:px * 4 + 4] = bytes((value, value, value, covered * 255 // 4))
+        rows.append(row)
+    return _png(width, height, rows)
+
+
+def write_brush_icons(folder):
+    """icon_Brush_s.png (flat colour) and icon_Brush_N.png for brush N, each with its _1 half."""
+    folder.mkdir(parents=True, exist_ok=True)
+    brushes = [("s", None)] + [(str(number), grain) for number, grain in enumerate(BRUSHES, start=1)]
+    for name, grain in brushes:
+        for suffix, scale in ICON_SCALES.items():
+            (folder / f"icon_Brush_{name}{suffix}.png").write_bytes(_cell_icon(grain, scale, False))
+            (folder / f"icon_Brush_{name}_1{suffix}.png").write_bytes(_cell_icon(grain, scale, True))

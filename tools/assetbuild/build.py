@@ -12,7 +12,7 @@ import shutil
 import subprocess
 import sys
 
-from brushes import copy_shaders, write_brush_atlas
+from brushes import copy_shaders, write_brush_atlas, write_brush_icons
 from errors import AssetError
 from images import plan_images, render_images, svg_size
 from layouts import LayoutBuilder, build_layouts
@@ -36,6 +36,7 @@ def build(source, out):
     render_images(images, out / "UI")
     copy_shaders(source / "shaders", out / "Shaders")
     write_brush_atlas(data / "Brushes" / "Brush_All.png")
+    write_brush_icons(data / "Brushes" / "Brush_3_icon")
     copy_particles(source / "particles", out / "Particle")
     build_animations(source / "anim", out / "Anim")
 

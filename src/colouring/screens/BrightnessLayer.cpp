@@ -46,6 +46,26 @@ void BrightnessLayer::initUIData() {
     cellTemplate->removeFromParent();
     mark->removeFromParent();
     setTextHelper("title", getMessage(kMsgTitle));
+    buildCells();
+    setSelectedBright(selected, kStartCode, 0);
+}
+
+void BrightnessLayer::onForeground() {
+    if (!getUIRoot() || !strip || !cellTemplate) return;
+    buildCells();
+    if (getParent()) {
+        for (CanvasImageView* preview : previews) {
+            preview->enableCanvas();
+            preview->disableLinear();
+        }
+    }
+    setSelectedBright(selected, base, baseAdditional);
+}
+
+void BrightnessLayer::buildCells() {
+    if (mark && mark->getParent()) mark->removeFromParentAndCleanup(false);
+    for (CanvasImageView* preview : previews) preview->disableCanvas();
+    previews.clear();
     strip->removeAllChildren();
     const float width = cellTemplate->getContentSize().width;
     for (int i = 0; i < kCellCount; ++i) {
@@ -57,6 +77,7 @@ void BrightnessLayer::initUIData() {
             auto* preview = CanvasImageView::create();
             if (engine::Texture2D* shape = engine::TextureCache::getInstance()->addImage(kPreviewShape))
                 preview->setTexture(shape);
+            preview->setName("Image_light");
             preview->setAnchorPoint({0.5f, 0.5f});
             preview->setShaderSelector(CanvasImageView::kInterfaceSelector);
             button->addChild(preview, kPreviewZOrder);
@@ -64,7 +85,6 @@ void BrightnessLayer::initUIData() {
         }
         strip->addChild(cell);
     }
-    setSelectedBright(selected, kStartCode, 0);
 }
 
 void BrightnessLayer::initFromLocalData() {
@@ -125,6 +145,12 @@ void BrightnessLayer::redraw() {
             mark->setPosition({buttonSize.width / 2, -kChosenRaise});
         }
     }
+}
+
+void BrightnessLayer::onButtonTouch(Widget* button) {
+    if (!button || button->getCallbackName() != "onSelect" || !g_DrawLayer) return;
+    DrawManager::getInstance().engine().colorChangeMode = ColorChangeMode::Brightness;
+    g_DrawLayer->setBrightType(button->getTag() - kTagBase);
 }
 
 void BrightnessLayer::onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) {

@@ -24,6 +24,10 @@ class BrightnessLayer : public BaseLayer {
     void initFromLocalData() override;
     void onExit() override;
     void onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) override;
+    // A step's own button ("onSelect"); the strip takes the touches first, so only a direct call reaches it.
+    void onButtonTouch(Widget* button) override;
+    // After a new GL context: the cells and their previews are made again from the stored values.
+    void onForeground();
     void moveIn() override {}
 
     // Stores the step and the colour the previews show (a code below 1 shows the flash colour) and
@@ -38,6 +42,7 @@ class BrightnessLayer : public BaseLayer {
 
   private:
     void redraw();
+    void buildCells();
 
     UiRef<Widget> strip;
     engine::RefPtr<Widget> cellTemplate;

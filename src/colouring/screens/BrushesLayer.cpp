@@ -36,22 +36,31 @@ constexpr int kNeutralCode = 101;
 
 void BrushesLayer::initUIData() {
     BaseLayer::initUIData();
-    auto* list = findAs<engine::ui::ListView>("ListView_main");
     Widget* row = findInUI("Panel_line");
     Widget* cell = findInUI("Panel_brush");
     mark = findInUI("Button_brushselected");
     pressTime = 0;
     pressedBrush = -1;
-    previews.clear();
-    if (!list || !row || !cell || !mark) return;
-    engine::RefPtr<Widget> rowTemplate(row);
-    engine::RefPtr<Widget> cellTemplate(cell);
+    if (!row || !cell || !mark) return;
+    rowTemplate = engine::RefPtr<Widget>(row);
+    cellTemplate = engine::RefPtr<Widget>(cell);
     cell->removeFromParent();
     row->removeFromParent();
     mark->removeFromParent();
-    list->removeAllItems();
     if (auto* cells = dynamic_cast<engine::ui::ListView*>(rowTemplate->findWidget("ListView_sub")))
         cells->removeAllItems();
+    buildRows();
+    selected = 0;
+    selectBrushByIndex(0);
+}
+
+void BrushesLayer::buildRows() {
+    auto* list = findAs<engine::ui::ListView>("ListView_main");
+    if (!list || !rowTemplate || !cellTemplate) return;
+    if (mark && mark->getParent()) mark->removeFromParentAndCleanup(false);
+    for (CanvasImageView* preview : previews) preview->disableCanvas();
+    previews.clear();
+    list->removeAllItems();
     const auto& names = AssetManager::getInstance()->brushNames();
     engine::ui::ListView* currentRow = nullptr;
     for (int brush = 0; brush < kBrushCount; ++brush) {
@@ -82,8 +91,24 @@ void BrushesLayer::initUIData() {
         setTextHelper("name", name, false, newCell);
         if (currentRow) currentRow->pushBackCustomItem(newCell);
     }
-    selected = 0;
-    selectBrushByIndex(0);
+}
+
+void BrushesLayer::updateLockData() {
+    if (!getUIRoot()) return;
+    buildRows();
+    if (getParent()) {
+        for (CanvasImageView* preview : previews) {
+            preview->enableCanvas();
+            preview->disableLinear();
+        }
+    }
+    selectBrushByIndex(selected);
+    if (g_DrawLayer) g_DrawLayer->setBrushType(selected);
+}
+
+float BrushesLayer::GetPanelHeight() const {
+    Widget* panel = getUIRoot() ? getUIRoot()->findWidget("Panel_1") : nullptr;
+    return panel ? panel->getContentSize().height : 0.0f;
 }
 
 void BrushesLayer::initFromLocalData() {
@@ -126,6 +151,15 @@ void BrushesLayer::selectBrushByIndex(int brush) {
     Widget* button = buttonOf(brush);
     if (!button || !mark) return;
     selected = brush;
+    setButtonBrushSelected(button);
+    // The names are too long for the cells; the chosen one heads the panel.
+    if (Widget* cell = dynamic_cast<Widget*>(button->getParent()))
+        setTextHelper("title", getTextHelper("name", cell));
+    if (getParent()) paintPreviews();
+}
+
+void BrushesLayer::setButtonBrushSelected(Widget* button) {
+    if (!button || !mark) return;
     if (mark->getParent() != button) {
         mark->removeFromParentAndCleanup(false);
         button->addChild(mark.get(), kMarkZOrder);
@@ -134,10 +168,6 @@ void BrushesLayer::selectBrushByIndex(int brush) {
     mark->setAnchorPoint({0.5f, 0.5f});
     const engine::Size size = button->getContentSize();
     mark->setPosition({size.width / 2, size.height / 2});
-    // The names are too long for the cells; the chosen one heads the panel.
-    if (Widget* cell = dynamic_cast<Widget*>(button->getParent()))
-        setTextHelper("title", getTextHelper("name", cell));
-    if (getParent()) paintPreviews();
 }
 
 void BrushesLayer::bindCallback(const std::string& callbackName, const std::string& callbackType,

@@ -34,12 +34,20 @@ class BrushesLayer : public BaseLayer {
     void selectBrushByIndex(int brush);
     int selectedBrush() const { return selected; }
     void applyFullscreenBrush();
+    // Puts the mark in the middle of a brush's button.
+    void setButtonBrushSelected(Widget* button);
+    // Builds the brush rows again and makes the selected brush the current colour's brush.
+    void updateLockData();
+    float GetPanelHeight() const;
 
   private:
     Widget* buttonOf(int brush) const;
+    void buildRows();
     void paintPreviews();
 
     engine::RefPtr<Widget> mark;
+    engine::RefPtr<Widget> rowTemplate;
+    engine::RefPtr<Widget> cellTemplate;
     std::vector<CanvasImageView*> previews;
     int selected = 0;
     int pressTime = 0;

@@ -3,11 +3,13 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <sstream>
 
 #include "colouring/CanvasImageView.h"
 #include "colouring/CanvasPalette.h"
 #include "colouring/ColourCodes.h"
 #include "colouring/DrawManager.h"
+#include "colouring/WorkPaths.h"
 #include "colouring/screens/BonusLayer.h"
 #include "colouring/screens/BrightnessLayer.h"
 #include "colouring/screens/BrushesLayer.h"
@@ -16,6 +18,7 @@
 #include "colouring/screens/EffectLayer.h"
 #include "colouring/screens/LatestUsedColorLayer.h"
 #include "colouring/screens/PalatteLayer.h"
+#include "colouring/screens/PauseLayer.h"
 #include "colouring/screens/PhotoBackgroundMode.h"
 #include "colouring/screens/RoomDrawing.h"
 #include "data/AssetManager.h"
@@ -26,6 +29,8 @@
 #include "data/screens/PictureListLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Composition.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListener.h"
@@ -79,6 +84,13 @@ constexpr float kPencilScale = 0.8f;
 constexpr float kFlightFirstPart = 0.05f;
 // The colour code a brush shows on the swatch while only the brush changes.
 constexpr int kBrushSwatchCode = 20113;
+// The mask over the canvas lets the picture show through.
+constexpr std::uint8_t kMaskOpacity = 50;
+// The drop-down menu's slide that ended: the slide up.
+constexpr int kDropDownSlidUp = 1;
+// What the model node shows: the model alone, or the model with the canvas view.
+constexpr int kModelOnly = 1;
+constexpr int kModelAndCanvas = 2;
 // The palette button spins once in this time while the picture colours itself.
 constexpr float kSpinSeconds = 0.5f;
 
@@ -248,7 +260,18 @@ void DrawLayer::initUIData() {
     canvas =
         CanvasImageView::createFromPic(picture, CanvasImageView::kDefaultSide, CanvasImageView::kDefaultSide);
     canvas->enableCanvas();
+    canvas->setName("Image_draw");
     scroll->addChild(canvas);
+    auto* maskView = engine::ui::ImageView::create();
+    maskView->setName("Image_mask");
+    maskView->setTouchEnabled(false);
+    maskView->setVisible(false);
+    scroll->addChild(maskView);
+    mask = UiRef<engine::ui::ImageView>(this, maskView);
+    scroll->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType type) {
+        if (type == engine::ui::ScrollEventType::Scrolling) scrollViewDidScroll();
+    });
+    scroll->addZoomEventListener([this](engine::ui::ZoomScrollView*) { scrollViewDidZoom(); });
     scroll->addTouchEventListener([this](Widget*, engine::ui::TouchEventType type) { onCanvasTouch(type); });
     scroll->addClickEventListener([this](Widget*) { onCanvasTap(); });
     makeSwatch();
@@ -316,6 +339,7 @@ void DrawLayer::initFromLocalData() {
     skipNextTap = false;
     showPanel(DrawPanel::None);
     showDropDownMenu(false);
+    autoZoomRange = 0;
 
     // An activity may fix the colour of the lines.
     if (manager.inActivity && manager.currentActivity.rule_linecolor != 0) {
@@ -324,6 +348,74 @@ void DrawLayer::initFromLocalData() {
     }
     updateSelectColorDisplay();
     roomDrawing->enter();
+    showMask(SHOW_MASK::None);
+    updateModelMode();
+}
+
+void DrawLayer::showMask(SHOW_MASK kind) {
+    engine::ui::ImageView* view = mask.get();
+    if (!view) return;
+    // Each kind's image is its folder and prefix followed by the picture id.
+    static constexpr const char* kMaskImages[] = {"", "res/Draw/", "res/Data/Gradient/Gradient_",
+                                                  "res/Data/Group/Group_", "res/Data/Blur/blur_"};
+    const auto which = std::size_t(kind);
+    const std::string path = kind == SHOW_MASK::None || which >= std::size(kMaskImages)
+                                 ? std::string()
+                                 : kMaskImages[which] + picture + ".png";
+    // Not every picture was prepared with every image; a missing one shows no mask.
+    if (path.empty() || !WorkPaths::isDecimalId(picture) || !engine::fileExists(engine::resourcePath(path))) {
+        view->setVisible(false);
+        return;
+    }
+    view->ignoreContentAdaptWithSize(false);
+    view->loadTexture(path);
+    if (canvas) {
+        view->setAnchorPoint(canvas->getAnchorPoint());
+        view->setPosition(canvas->getPosition());
+        view->setContentSize(canvas->getContentSize());
+        view->setScale(canvas->getScale());
+    }
+    view->setOpacity(kMaskOpacity);
+    view->setVisible(true);
+}
+
+namespace {
+// Six significant digits without trailing zeros, as a stream writes a float.
+std::string streamed(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+}  // namespace
+
+void DrawLayer::scrollViewDidZoom() {
+    engine::ui::ZoomScrollView* view = scroll.get();
+    if (!view || !DataManager::getInstance()->debug) return;
+    const engine::Vec2 offset = view->getInnerContainerPosition();
+    setTextHelper("debug", "Scale=" + streamed(view->getZoom()) + " Offset=" + streamed(offset.x) + ":" +
+                               streamed(offset.y));
+}
+
+void DrawLayer::scrollViewDidScroll() {
+    scrollViewDidZoom();
+}
+
+void DrawLayer::updateModelMode() {
+    if (!modelView) {
+        if (canvas) canvas->setVisible(true);
+        return;
+    }
+    const bool showModel = modelMode == kModelOnly || modelMode == kModelAndCanvas;
+    const bool showCanvas = modelMode != kModelOnly;
+    modelView->setVisible(showModel);
+    if (canvas) canvas->setVisible(showCanvas);
+}
+
+void DrawLayer::updateModelTexture() {
+    if (!modelView || !canvas || !canvas->getLinearTarget()) return;
+    if (engine::Texture2D* rendered =
+            CanvasImageView::createTextureFromRenderTarget(canvas->getLinearTarget()))
+        modelView->setTexture(rendered);
 }
 
 void DrawLayer::layoutCanvas() {
@@ -430,6 +522,7 @@ void DrawLayer::updateZoomButton() {
 
 void DrawLayer::updateCanvas() {
     if (canvas) canvas->setCanvas(DrawManager::getInstance().engine().canvas());
+    updateModelTexture();
 }
 
 void DrawLayer::setCurrentColor(const ColorInfo& colour) {
@@ -584,8 +677,8 @@ void DrawLayer::showPanelSoon(DrawPanel wanted) {
     scheduleOnce([this, wanted](float) { showPanel(wanted); }, 0, "showPanel");
 }
 
-void DrawLayer::setGroupMode(bool on) {
-    SaveManager::getInstance()->setting.groupmode = on ? 1 : 0;
+void DrawLayer::setGroupMode(BATCH_DRAW_MODE mode) {
+    SaveManager::getInstance()->setting.groupmode = mode == BATCH_DRAW_MODE::Single ? 0 : 1;
     SaveManager::getInstance()->SaveSetting();
     if (g_DropDownLayer) g_DropDownLayer->initPanel();
 }
@@ -599,6 +692,10 @@ void DrawLayer::showDropDownMenu(bool show) {
     } else {
         g_DropDownLayer->slideUp();
     }
+}
+
+void DrawLayer::DropDownCallback(engine::Node* /*sender*/, int kind) {
+    if (kind == kDropDownSlidUp && g_DropDownLayer) g_DropDownLayer->finishSlideUp();
 }
 
 // --- buttons -----------------------------------------------------------------------------------
@@ -660,6 +757,8 @@ void DrawLayer::onButtonClick(Widget* button) {
         if (getParent()) onBackButtonClick(button);
     } else if (name == "onRoomManage") {
         roomDrawing->onRoomManage();
+    } else if (name == "onSubcommit") {
+        if (g_PauseLayer) g_PauseLayer->commitWork("");
     }
 }
 
@@ -688,6 +787,14 @@ bool DrawLayer::undo() {
     if (engine.undo(inverse) <= 0) return false;
     if (roomDrawing->onlineMode() == 1) {
         roomDrawing->pendingSteps = inverse;
+        // A second undo in a room takes the first back: the button shows which one comes next.
+        Widget* undoButton = findInUI("Button_undo");
+        Widget* redoButton = findInUI("Button_redo");
+        if (undoButton && redoButton) {
+            const bool undoShown = undoButton->isVisible();
+            undoButton->setVisible(!undoShown);
+            redoButton->setVisible(undoShown);
+        }
         roomDrawing->sendDrawActions();
     }
     updateCanvas();
@@ -1059,38 +1166,14 @@ void DrawLayer::zoomResume() {
 
 // --- online rooms ----------------------------------------------------------------------------
 
-void DrawLayer::setOnlineMode(int mode) {
-    roomDrawing->setOnlineMode(mode);
-}
-
 void DrawLayer::createRoom() {
     roomDrawing->createRoom();
-}
-
-void DrawLayer::sendDrawAction(const DrawActionInfo& step) {
-    roomDrawing->sendDrawAction(step);
-}
-
-void DrawLayer::sendDrawActions() {
-    roomDrawing->sendDrawActions();
 }
 
 void DrawLayer::syncDrawAction() {
     roomDrawing->syncDrawAction();
 }
 
-void DrawLayer::updateUserActiveTime(int userId) {
-    roomDrawing->updateUserActiveTime(userId);
-}
-
 void DrawLayer::refreshUserStatus() {
     roomDrawing->refreshUserStatus();
-}
-
-void DrawLayer::initPanelUserList() {
-    roomDrawing->initPanelUserList();
-}
-
-void DrawLayer::showMessagePanel(bool show) {
-    roomDrawing->showMessagePanel(show);
 }

@@ -4,6 +4,7 @@
 // rises above the bottom bar. A tap fills the region under the finger with the current colour
 // through the canvas engine, a long press picks a colour, slide mode paints along the finger, a
 // pinch or the wheel zooms, undo takes back one fill, and leaving saves the work.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,9 +20,14 @@ class CanvasImageView;
 class DrawScreenHooks;
 class PhotoBackgroundMode;
 class RoomDrawing;
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
 namespace engine::ui {
+class ImageView;
 class ZoomScrollView;
-}
+}  // namespace engine::ui
 
 // The tool panels the screen shows one at a time; `Everything` shows none and lets a fill change
 // every aspect of a region (the colour picker's mode).
@@ -35,6 +41,12 @@ enum class DrawPanel {
     LineColour = 6,
     Tools = 7,
 };
+
+// A picture of the open work laid half-transparent over the canvas to check how it was prepared.
+enum class SHOW_MASK { None = 0, LineArt = 1, Gradient = 2, Group = 3, Blur = 4 };
+
+// Whether a tap fills the touched region or the region's whole group.
+enum class BATCH_DRAW_MODE { Single = 0, Group = 1 };
 
 class DrawLayer : public BaseLayer {
   public:
@@ -87,7 +99,16 @@ class DrawLayer : public BaseLayer {
     bool undo();
     // Starts the picture again from nothing (the pause menu asks first).
     void onReset();
-    void setGroupMode(bool on);
+    void setGroupMode(BATCH_DRAW_MODE mode);
+    // Hides the mask over the canvas, or shows one of the picture's preparation images in it.
+    void showMask(SHOW_MASK kind);
+    // The scroll view moved or zoomed: in debug mode the debug text tells where it stands.
+    void scrollViewDidZoom();
+    void scrollViewDidScroll();
+    // A model node of the picture may stand in for the canvas view or beside it; without one the
+    // canvas view shows.
+    void updateModelMode();
+    void updateModelTexture();
 
     // Slide mode paints along the finger instead of scrolling.
     void setSlideMode(int mode);
@@ -104,10 +125,15 @@ class DrawLayer : public BaseLayer {
     void zoomTo(engine::Vec2 canvasPoint, float scale);
     void zoomResume();
     void setScrollViewDefaultPosition();
+    // How far the automatic zoom may go past its own choice, at most 5; a filling sets it back to 0.
+    void setAutoZoomRange(int range) { autoZoomRange = std::min(range, kLargestAutoZoomRange); }
+    int getAutoZoomRange() const { return autoZoomRange; }
 
     // The drop-down menu under the head bar.
     void showDropDownMenu(bool show);
     bool dropDownShown() const { return dropDown; }
+    // The menu's slide ended; kind 1 (it slid up) takes the menu off the screen.
+    void DropDownCallback(engine::Node* sender, int kind);
 
     // Auto-colouring: the regions are coloured one after another by flying icons; with `restart`
     // the current colouring is cleared and coloured again instead.
@@ -141,18 +167,12 @@ class DrawLayer : public BaseLayer {
     // Runs the handler another screen set for the name; false when there is none.
     bool runButtonHandler(const std::string& callbackName, Widget* button);
 
-    // --- online rooms ---
-    void setOnlineMode(int mode);
+    // --- online rooms: what the room screens ask of the colouring; the rest is in `room()` ---
     // Creates a room for the set picture on the service and opens it.
     void createRoom();
-    void sendDrawAction(const DrawActionInfo& step);
-    void sendDrawActions();
     // Merges the room progress that the data hub holds into the canvas.
     void syncDrawAction();
-    void updateUserActiveTime(int userId);
     void refreshUserStatus();
-    void initPanelUserList();
-    void showMessagePanel(bool show);
     // Entering a room again is up to the player, from the room screens.
     void ReJoinGame() {}
     void reconnectWebSocket() {}
@@ -190,6 +210,9 @@ class DrawLayer : public BaseLayer {
     DrawPanel panel = DrawPanel::None;
     CanvasImageView* canvas = nullptr;
     CanvasImageView* swatch = nullptr;
+    UiRef<engine::ui::ImageView> mask;
+    engine::RefPtr<engine::Sprite> modelView;
+    int modelMode = 0;
     UiRef<engine::ui::ZoomScrollView> scroll;
     UiRef<Widget> head;
     UiRef<Widget> under;
@@ -213,6 +236,8 @@ class DrawLayer : public BaseLayer {
     bool dropDown = false;
     bool zoomedByTap = false;
     int frameCounter = 0;
+    static constexpr int kLargestAutoZoomRange = 5;
+    int autoZoomRange = 0;
 
     // A zoom in progress: from, to, about which screen point, and how far along.
     struct ZoomMotion {

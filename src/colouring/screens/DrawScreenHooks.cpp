@@ -54,6 +54,7 @@ void DrawScreenHooks::setBrightnessBase(int code) {
 
 void DrawScreenHooks::colourUsed(const ColorInfo& colour) {
     RecentColours::add(SaveManager::getInstance()->setting.recentColor, colour);
+    DrawManager::getInstance().saveLatestUsedColor();
 }
 
 void DrawScreenHooks::countFill(const ColorInfo& newColour, const ColorInfo& oldColour, int mode) {
@@ -76,8 +77,9 @@ bool DrawScreenHooks::autoSaveEnabled() const {
     return SaveManager::getInstance()->setting.bAutoSave;
 }
 
-void DrawScreenHooks::autoSave(bool /*syncExperience*/) {
-    DrawManager::getInstance().saveWorkFiles();
+void DrawScreenHooks::autoSave(bool syncExperience) {
+    DrawManager::getInstance().saveAll(false);
+    if (syncExperience) UserStatManager::getInstance()->localExpSyncServerExp();
 }
 
 void DrawScreenHooks::checkColourEgg() {

@@ -33,6 +33,8 @@ constexpr float kHiddenRise = 250.0f;
 // Below this rise the menu counts as shown and may slide away.
 constexpr float kShownBelow = 280.0f;
 constexpr int kMenuZOrder = 30;
+// What the colouring screen is told when the menu finished sliding up.
+constexpr int kSlideUpEnded = 1;
 // A sample the service lists only as a colouring of its own picture, without a work page.
 constexpr int kPlainSampleType = 1;
 
@@ -121,10 +123,17 @@ void DropDownLayer::slideUp() {
     panel->runAction(engine::Sequence::create(
         {engine::MoveTo::create(kMenuSlideSeconds, restingPlace + engine::Vec2{0, kHiddenRise}),
          engine::CallFunc::create([this] {
-             if (shade) shade->setVisible(false);
-             if (menu) menu->setVisible(false);
-             if (getParent()) removeFromParentAndCleanup(false);
+             if (g_DrawLayer)
+                 g_DrawLayer->DropDownCallback(this, kSlideUpEnded);
+             else
+                 finishSlideUp();
          })}));
+}
+
+void DropDownLayer::finishSlideUp() {
+    if (shade) shade->setVisible(false);
+    if (menu) menu->setVisible(false);
+    if (getParent()) removeFromParentAndCleanup(false);
 }
 
 void DropDownLayer::initGettingColorData() {
@@ -141,7 +150,8 @@ void DropDownLayer::onButtonClick(Widget* button) {
         if (groupFillForbidden()) {
             ShowMessageBox(getMessage(kMsgGroupFillForbidden), getMessage(kMsgTipTitle), kBoxNotice);
         } else if (g_DrawLayer) {
-            g_DrawLayer->setGroupMode(setting.groupmode == 0);
+            g_DrawLayer->setGroupMode(setting.groupmode == 0 ? BATCH_DRAW_MODE::Group
+                                                             : BATCH_DRAW_MODE::Single);
         }
         initPanel();
     } else if (name == "OnAtuoZoom") {

@@ -22,6 +22,8 @@ class DropDownLayer : public BaseLayer {
     void slideDown(Widget* screenRoot);
     void slideUp();
     bool isDown() const;
+    // The end of the slide up: the menu's panels hide and the menu leaves the screen.
+    void finishSlideUp();
 
   private:
     UiRef<Widget> menu;

@@ -58,7 +58,7 @@ void EvaluateAndAnalysisLayer::initFromLocalData() {
     DrawManager& manager = DrawManager::getInstance();
     WorkAnalysis::Inputs inputs;
     inputs.canvas = manager.engine().canvas();
-    inputs.sample = manager.sampleCanvas;
+    inputs.sample = DrawManager::loadSampleCanvasFromZipFile(manager.pictureId());
     inputs.regionPixels = WorkAnalysis::regionPixelsOf(manager.pictureId());
     inputs.palette = [](int code) { return AssetManager::getInstance()->getPaletteDataByIndex(code); };
     inputs.fullTendency = getMessage(kFullTendencyText);

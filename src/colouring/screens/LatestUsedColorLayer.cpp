@@ -26,6 +26,7 @@ constexpr int kRecentPage = 0;
 constexpr int kCollectPage = 1;
 // Tags below this are recent cells, styled through the names ending in 0.
 constexpr int kRecentTagLimit = 9;
+constexpr const char* kBrushIconFolder = "res/Data/Brushes/Brush_3_icon/";
 constexpr float kCellStep = 71.0f;
 constexpr float kCellLeft = 0.5f;
 constexpr float kCellY = 55.0f;
@@ -148,6 +149,18 @@ void LatestUsedColorLayer::tintCell(Widget* cell, const ColorInfo& colour, int t
     auto* second = dynamic_cast<engine::ui::Button*>(cell->findWidget(names.second));
     if (first) first->setColor({palette.rgb1.r, palette.rgb1.g, palette.rgb1.b});
     if (second) second->setColor({palette.rgb2.r, palette.rgb2.g, palette.rgb2.b});
+    // A recent colour shows the brush it was used with.
+    if (tag < kRecentTagLimit && first && second) {
+        const std::string brush = colour.colortype > 0 ? std::to_string(colour.colortype) : "s";
+        const std::string base = std::string(kBrushIconFolder) + "icon_Brush_" + brush;
+        const engine::Size firstSize = first->getContentSize();
+        const engine::Size secondSize = second->getContentSize();
+        first->loadTextureNormal(base + ".png");
+        first->loadTexturePressed(base + ".png");
+        second->loadTextureNormal(base + "_1.png");
+        first->setContentSize(firstSize);
+        second->setContentSize(secondSize);
+    }
 }
 
 Widget* LatestUsedColorLayer::cellWithTag(int tag) const {

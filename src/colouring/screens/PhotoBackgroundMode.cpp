@@ -25,7 +25,7 @@ constexpr int kPlainGround = 8;
 // "backgroudMode" values: a photo without a see-through tab, and both tabs.
 constexpr int kPhotoOnly = 1;
 constexpr int kPhotoAndHollow = 2;
-const char* const kMarkerName = "ImageView_photocamera";
+const char* const kMarkerName = "Image_photocamera";
 const char* const kMarkerImage = "res/UI/BT_paizhao.png";
 
 void setShown(Widget* widget, bool shown) {

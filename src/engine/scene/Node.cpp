@@ -7,6 +7,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/GLProgram.h"
+#include "engine/scene/Bounds.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -422,9 +423,11 @@ Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
 }
 
 Rect Node::getBoundingBox() const {
-    const glm::mat4& matrix = getNodeToParentTransform();
-    const Vec2 corners[] = {
-        {0, 0}, {contentSize.width, 0}, {0, contentSize.height}, {contentSize.width, contentSize.height}};
+    return boundsUnder(getNodeToParentTransform(), contentSize);
+}
+
+Rect boundsUnder(const glm::mat4& matrix, Size size) {
+    const Vec2 corners[] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (size_t i = 0; i < 4; ++i) {
         const glm::vec4 point = matrix * glm::vec4(corners[i], 0, 1);

@@ -56,6 +56,7 @@ void ZoomScrollView::setZoom(float zoom, Vec2 focus) {
     content->setScale(zoom);
     updateLimits();
     setInnerContainerPosition(moved);
+    if (zoomListener) zoomListener(this);
 }
 
 float ZoomScrollView::pinchDistance() const {

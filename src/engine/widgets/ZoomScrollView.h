@@ -1,6 +1,7 @@
 #pragma once
 // A scroll view whose content can also be zoomed: two fingers pinch it between a smallest and a
 // largest scale around the point between them, and the mouse wheel zooms on the desktop.
+#include <functional>
 #include <map>
 
 #include "engine/scene/EventListener.h"
@@ -21,6 +22,10 @@ class ZoomScrollView : public ScrollView {
     void setZoom(float zoom, Vec2 focus);
     void setZoom(float zoom);
     float getZoom() const;
+    // Told after every change of the zoom, by pinch, wheel or call.
+    void addZoomEventListener(std::function<void(ZoomScrollView*)> listener) {
+        zoomListener = std::move(listener);
+    }
 
   protected:
     Widget* createCloneInstance() const override { return ZoomScrollView::create(); }
@@ -40,6 +45,7 @@ class ZoomScrollView : public ScrollView {
     float minZoom = 1;
     float maxZoom = 3;
     RefPtr<EventListenerMouse> wheel;
+    std::function<void(ZoomScrollView*)> zoomListener;
 };
 
 }  // namespace engine::ui
