@@ -106,8 +106,8 @@ class DataManager {
     ActivityList activities;
     ActivityData currentActivity;
     // Per list type 0 to 2: the entries by activity id, and the own entry.
-    std::map<int, std::vector<ActivityWorkData>> activityWorks[3];
-    std::map<int, ActivityWorkData> ownActivityWork[3];
+    std::map<int, std::vector<ActivityWorkListData>> activityWorks[3];
+    std::map<int, ActivityWorkListData> ownActivityWork[3];
     MyActivityWorkList ownActivityWorks;
     JudgeImage judgeImage;
     JudgeLikeData judgeResult;

@@ -161,16 +161,16 @@ const records::RecordFields<ActivityData>& ActivityData::fields() {
     return list;
 }
 
-const records::RecordFields<ActivityWorkData>& ActivityWorkData::fields() {
-    static const records::RecordFields<ActivityWorkData> list{
+const records::RecordFields<ActivityWorkListData>& ActivityWorkListData::fields() {
+    static const records::RecordFields<ActivityWorkListData> list{
         {
-            RECORD_FIELD(ActivityWorkData, rank),
-            RECORD_FIELD(ActivityWorkData, activity_name),
-            RECORD_FIELD(ActivityWorkData, start_time),
-            RECORD_FIELD(ActivityWorkData, end_time),
-            RECORD_FIELD(ActivityWorkData, activity_type),
-            RECORD_FIELD(ActivityWorkData, rule_judge),
-            RECORD_FIELD(ActivityWorkData, workInfo),
+            RECORD_FIELD(ActivityWorkListData, rank),
+            RECORD_FIELD(ActivityWorkListData, activity_name),
+            RECORD_FIELD(ActivityWorkListData, start_time),
+            RECORD_FIELD(ActivityWorkListData, end_time),
+            RECORD_FIELD(ActivityWorkListData, activity_type),
+            RECORD_FIELD(ActivityWorkListData, rule_judge),
+            RECORD_FIELD(ActivityWorkListData, workInfo),
         },
     };
     return list;

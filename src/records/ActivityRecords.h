@@ -57,7 +57,7 @@ struct ActivityData : records::RecordReader<ActivityData>, records::RecordWriter
     static const records::RecordFields<ActivityData>& fields();
 };
 
-struct ActivityWorkData : records::RecordReader<ActivityWorkData> {
+struct ActivityWorkListData : records::RecordReader<ActivityWorkListData> {
     int rank = 0;
     std::string activity_name;
     std::string start_time;
@@ -66,8 +66,8 @@ struct ActivityWorkData : records::RecordReader<ActivityWorkData> {
     int rule_judge = 0;
     WorkDetaile workInfo;
 
-    bool operator==(const ActivityWorkData&) const = default;
-    static const records::RecordFields<ActivityWorkData>& fields();
+    bool operator==(const ActivityWorkListData&) const = default;
+    static const records::RecordFields<ActivityWorkListData>& fields();
 };
 
 struct JoinActivityInfo : records::RecordReader<JoinActivityInfo>, records::RecordWriter<JoinActivityInfo> {
@@ -127,7 +127,7 @@ struct ActivityList : records::RecordReader<ActivityList> {
 };
 
 struct MyActivityWorkList : records::RecordReader<MyActivityWorkList> {
-    std::vector<ActivityWorkData> list;
+    std::vector<ActivityWorkListData> list;
 
     bool operator==(const MyActivityWorkList&) const = default;
     static const records::RecordFields<MyActivityWorkList>& fields();

@@ -7,18 +7,13 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
+#include "ui/CountIcons.h"
 #include "ui/LikeButton.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
 
 namespace {
 
-constexpr const char* kCommented = "res/UI/BG_duihuakuang40_1.png";
-constexpr const char* kNotCommented = "res/UI/BG_duihuakuang40_2.png";
-constexpr const char* kGifted = "res/UI/BG_liwu40_1.png";
-constexpr const char* kNotGifted = "res/UI/BG_liwu40_2.png";
-constexpr const char* kOwnNaming = "res/UI/BG_guanming40_2.png";
-constexpr const char* kNaming = "res/UI/BG_guanming40_1.png";
 constexpr const char* kSampleMark = "res/UI/icon_example_en.png";
 constexpr const char* kCoverMark = "res/UI/icon_cover.png";
 constexpr int kNamedByMessage = 1131;
@@ -75,7 +70,7 @@ void WorkCard::showComments(BaseLayer& screen, Widget* card, const WorkDetaile& 
     if (!card) return;
     screen.setTextHelper("commentcount", std::to_string(work.commentcounts), false, card);
     if (auto* icon = screen.findAs<engine::ui::ImageView>("Image_comment", card)) {
-        icon->loadTexture(work.alreadycomment ? kCommented : kNotCommented);
+        icon->loadTexture(commentCountIcon(work.alreadycomment != 0));
     }
 }
 
@@ -83,7 +78,7 @@ void WorkCard::showGifts(BaseLayer& screen, Widget* card, const WorkDetaile& wor
     if (!card) return;
     screen.setTextHelper("gift", std::to_string(work.gift_count), false, card);
     if (auto* icon = screen.findAs<engine::ui::ImageView>("Image_gift", card)) {
-        icon->loadTexture(work.alreadygift ? kGifted : kNotGifted);
+        icon->loadTexture(giftCountIcon(work.alreadygift != 0));
     }
 }
 
@@ -97,7 +92,7 @@ void WorkCard::showNaming(BaseLayer& screen, Widget* card, const WorkDetaile& wo
     if (!shown) return;
     const bool ownNaming = work.namingid == DataManager::getInstance()->userid;
     if (auto* icon = screen.findAs<engine::ui::ImageView>("Image_guanmingicon", card)) {
-        icon->loadTexture(ownNaming ? kOwnNaming : kNaming);
+        icon->loadTexture(namingBadgeIcon(ownNaming));
     }
     loadServicePicture(screen.findAs<engine::ui::ImageView>("Image_guanmingavar", card), work.namingavar);
     screen.setTextHelper("guanming1", getMessage(kNamedByMessage), false, card);

@@ -112,7 +112,7 @@ TEST_F(ActivityPageTest, APlayingActivityListsItsEntriesByTab) {
     driver.saveScreenshot("ActivityDetailLayer_ranking");
 
     // A like made elsewhere reaches the rows of that work.
-    const ActivityWorkData& first = DataManager::getInstance()->activityWorks[1][Playing].front();
+    const ActivityWorkListData& first = DataManager::getInstance()->activityWorks[1][Playing].front();
     const int workId = first.workInfo.workid;
     WorkDetaile& work = DataManager::getInstance()->workMap[workId];
     work.likecounts += 5;
@@ -233,7 +233,24 @@ TEST_F(ActivityPageTest, APkTakesACommentAndAReplyFromTheCommentBar) {
         if (item->getName() == "Panel_usercomment" && item->isVisible()) rows.push_back(item.get());
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(user_journey::shownOn(*g_ActivityDetailLayer, "Text_user2", rows[0]));
-    EXPECT_EQ(g_ActivityDetailLayer->getTextHelper("user2", rows[0]), writerName);
+    // The names line fits its row: a name too long for it is shortened, never cut off at the edge.
+    auto* line = g_ActivityDetailLayer->findAs<engine::ui::ListView>("ListView_commentator", rows[0]);
+    ASSERT_NE(line, nullptr);
+    float lineWidth = 0;
+    for (const char* name : {"Text_user1", "Text_reply", "Text_user2"}) {
+        auto* text = g_ActivityDetailLayer->findAs<engine::ui::Text>(name, rows[0]);
+        ASSERT_NE(text, nullptr);
+        lineWidth += text->getAutoRenderSize().width + text->getLayoutMargin()[0];
+    }
+    EXPECT_LE(lineWidth, line->getContentSize().width);
+    const std::string shownWriter = g_ActivityDetailLayer->getTextHelper("user2", rows[0]);
+    const std::string shortened = "...";
+    const bool cut =
+        shownWriter.size() > shortened.size() &&
+        shownWriter.compare(shownWriter.size() - shortened.size(), shortened.size(), shortened) == 0;
+    const std::string kept = cut ? shownWriter.substr(0, shownWriter.size() - shortened.size()) : shownWriter;
+    EXPECT_EQ(writerName.compare(0, kept.size(), kept), 0) << shownWriter;
+    EXPECT_TRUE(cut || shownWriter == writerName) << shownWriter;
     list->jumpToBottom();
     waitForPictures(driver);
     driver.saveScreenshot("ActivityDetailLayer_pkcomments");

@@ -2,6 +2,9 @@
 // over the main screen, and the own page on the main screen's last tab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "colouring/screens/GalleryLayer.h"
 #include "data/DataManager.h"
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/ListView.h"
@@ -25,6 +28,7 @@ using user_journey::tapOn;
 using user_journey::idle;
 using user_journey::kAnswerFrames;
 constexpr int kDemoAuthor = 1;
+constexpr int kOtherAuthor = 2;
 
 class UserPageTest : public ::testing::Test {
   protected:
@@ -55,6 +59,8 @@ TEST_F(UserPageTest, AnotherUsersPageShowsTheirHeaderAndClosesByBack) {
     EXPECT_TRUE(shownOn(*page, "Button_guanzhu"));
     EXPECT_FALSE(shownOn(*page, "Button_setting"));
     EXPECT_FALSE(shownOn(*page, "Button_sign"));
+    // The gallery holds this device's own saved works: another user's page has no way there.
+    EXPECT_FALSE(shownOn(*page, "Button_cundang"));
     EXPECT_EQ(page->getTextHelper("fensinum"), std::to_string(author.worksummary.fanscounts));
     EXPECT_EQ(page->getTextHelper("mywork_count"), std::to_string(author.totalworkscount));
     EXPECT_EQ(page->getTextHelper("level"), hub->CalculatePaintLevelStringByExp(author.exp, false));
@@ -141,6 +147,18 @@ TEST_F(UserPageTest, TheMainScreensLastTabShowsTheOwnPage) {
     EXPECT_FALSE(shownOn(*page, "Button_back"));
     driver.step(30);
     driver.saveScreenshot("MySubmmitLayer_own");
+
+    // The saved-works button opens the gallery over the page.
+    ASSERT_NE(g_GalleryLayer, nullptr);
+    ASSERT_TRUE(shownOn(*page, "Button_cundang"));
+    EXPECT_EQ(page->getTextHelper("cundang"), getMessage(680));
+    EXPECT_FALSE(g_GalleryLayer->isOpen());
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *page, "Button_cundang"));
+    ASSERT_TRUE(driver.stepUntil([] { return g_GalleryLayer->isOpen(); }, kAnswerFrames));
+    EXPECT_EQ(g_GalleryLayer->getParent(), g_BaseScene);
+    driver.step(30);
+    driver.saveScreenshot("GalleryLayer_from_home_page");
 }
 
 // The message-centre screen of a mode and user opened over the scene, if any.
@@ -202,6 +220,39 @@ TEST_F(UserPageTest, TheCountersAndMessageButtonsOpenTheirScreens) {
     ASSERT_TRUE(tapOn(driver, *own, "Button_message"));
     ASSERT_TRUE(
         driver.stepUntil([&] { return openedList(MessageHub, hub->userid) != nullptr; }, kAnswerFrames));
+}
+
+// Rows of the page's list made from a template that are in sight.
+int visibleRows(MySubmmitLayer& page, const std::string& templateName) {
+    auto* list = page.findAs<engine::ui::ListView>("ListView_main");
+    if (!list) return 0;
+    return static_cast<int>(std::count_if(
+        list->getItems().begin(), list->getItems().end(),
+        [&](const auto& item) { return item->isVisible() && item->getName() == templateName; }));
+}
+
+TEST_F(UserPageTest, AfterADeletedWorkTheOwnPageStartsItsTabAgain) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    DataManager* hub = DataManager::getInstance();
+    engine::RefPtr<MySubmmitLayer> page(openUserPage(kDemoAuthor));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(driver.stepUntil([&] { return page->shownWorkCount() > 0; }, kAnswerFrames));
+    const int staleWork = hub->userWorks.userworks.list.front().workid;
+    // The reload asks for the own user's works; standing in for the own user, another author's
+    // answer shows whether the rows of the earlier list are all gone.
+    const int ownUser = hub->userid;
+    hub->userid = kOtherAuthor;
+    hub->userWorks = {};
+    page->deletaMyPicByWorkid(staleWork);
+    ASSERT_TRUE(driver.stepUntil([&] { return hub->userWorks.userid == kOtherAuthor; }, kAnswerFrames));
+    driver.step(2);
+    hub->userid = ownUser;
+    const int answered = static_cast<int>(hub->userWorks.userworks.list.size());
+    ASSERT_GT(answered, 0);
+    EXPECT_EQ(page->shownWorkCount(), answered);
+    EXPECT_EQ(visibleRows(*page, "Panel_timepicdetail"), answered);
+    EXPECT_EQ(page->getWorkIndexInAllWorksByoWorkid(staleWork), -1);
+    EXPECT_EQ(page->getWorkIndexInAllWorksByoWorkid(hub->userWorks.userworks.list.front().workid), 0);
 }
 
 }  // namespace

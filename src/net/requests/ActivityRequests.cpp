@@ -158,7 +158,7 @@ bool ProtocolManager::RepActivityWorkList(const rapidjson::Document& document) {
 
     MyActivityWorkList page;
     page.createFromJson(document);
-    ActivityWorkData own;
+    ActivityWorkListData own;
     if (const rapidjson::Value* mine = records::findMember(document, "myWork")) own.createFromJson(*mine);
 
     DataManager* hub = DataManager::getInstance();

@@ -82,8 +82,8 @@ class ActivityDetailLayer : public BaseLayer, public RefreshTarget {
 
   private:
     void selectTab(int index, ActivityListType type, bool leavesPk);
-    void initOneRankPanel(const ActivityWorkData& entry, bool pinned);
-    void initLatestPanel(const ActivityWorkData& entry);
+    void initOneRankPanel(const ActivityWorkListData& entry, bool pinned);
+    void initLatestPanel(const ActivityWorkListData& entry);
     // What latest and ranked rows share; returns the row.
     Widget* fillCommonRow(const WorkDetaile& work, Widget* model, float descriptionLimit);
     void fitDescription(Widget* header);

@@ -13,17 +13,59 @@
 #include "ui/PictureAddress.h"
 #include "ui/ScreenRequest.h"
 #include "util/MessageTable.h"
+#include "util/Strings.h"
 
 namespace {
 
 constexpr int kCommentPageSize = 10;
-// A comment row is its text plus the room above and below it.
-constexpr float kCommentRowPadding = 91.0f;
+// A comment row is its text plus the room above it (names and date) and below it.
+constexpr float kCommentRowPadding = 108.0f;
 constexpr int kSides = 2;
 
 // The widget names of one side: the first side's plain, the second's with "2".
 std::string sideName(const std::string& name, int side) {
     return side == 0 ? name : name + "2";
+}
+
+// A name is shortened no further than this many characters.
+constexpr int kShortestName = 4;
+
+int characterCount(const std::string& text) {
+    int count = 0;
+    for (const char byte : text)
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+float renderedWidth(const engine::ui::Text* text) {
+    return text->isVisible() ? text->getAutoRenderSize().width : 0.0f;
+}
+
+// Shortens the commentator's and the replied-to user's names, the longer first, until "A replied
+// to B" fits its line, so that the reply's target is never cut off at the edge.
+void fitCommentatorNames(engine::ui::ListView* line, const PKComment& comment) {
+    auto text = [line](const char* name) {
+        return dynamic_cast<engine::ui::Text*>(line->getChildByName(name));
+    };
+    engine::ui::Text* author = text("Text_user1");
+    engine::ui::Text* word = text("Text_reply");
+    engine::ui::Text* target = text("Text_user2");
+    if (!author || !word || !target) return;
+    float room = line->getContentSize().width;
+    for (const engine::ui::Text* part : {author, word, target}) {
+        if (part->isVisible()) room -= part->getLayoutMargin()[0] + part->getLayoutMargin()[2];
+    }
+    engine::ui::Text* parts[2] = {author, target};
+    const std::string full[2] = {comment.commentatorname, comment.vianame};
+    int lengths[2] = {characterCount(full[0]), target->isVisible() ? characterCount(full[1]) : 0};
+    auto lineWidth = [&] { return renderedWidth(author) + renderedWidth(word) + renderedWidth(target); };
+    while (lineWidth() > room) {
+        const int longer = lengths[1] > lengths[0] ? 1 : 0;
+        if (lengths[longer] <= kShortestName) break;
+        --lengths[longer];
+        parts[longer]->setString(getLimitUtf8String(full[longer], lengths[longer]));
+    }
+    for (engine::ui::Text* part : {author, word, target}) setLaidOutWidth(part, renderedWidth(part));
 }
 
 }  // namespace
@@ -149,10 +191,10 @@ void ActivityDetailLayer::initActivityCommentPanel() {
             row->doLayout();
         }
         setTextHelper("date", comment.time, false, row);
-        for (const char* name : {"Text_user1", "Text_reply", "Text_user2"})
-            if (auto* text = findAs<engine::ui::Text>(name, row))
-                setLaidOutWidth(text, text->getAutoRenderSize().width);
-        if (auto* names = findAs<engine::ui::ListView>("ListView_commentator", row)) names->forceDoLayout();
+        if (auto* names = findAs<engine::ui::ListView>("ListView_commentator", row)) {
+            fitCommentatorNames(names, comment);
+            names->forceDoLayout();
+        }
         ++rowIndex;
         ++start;
     }

@@ -13,6 +13,7 @@
 #include "screens/activities/ActivityDetailLayer.h"
 #include "screens/activities/ActivityMessages.h"
 #include "screens/activities/ActivityScreens.h"
+#include "ui/CountIcons.h"
 #include "ui/PictureAddress.h"
 #include "ui/ScreenRequest.h"
 #include "ui/ThemeColours.h"
@@ -31,15 +32,6 @@ constexpr float kLatestDescriptionLimit = 116.0f;
 constexpr float kRankedDescriptionLimit = 96.0f;
 constexpr int kFullOpacity = 255;
 constexpr int kDimmed = 127;
-
-namespace icon {
-const char* const Liked = "res/UI/BG_aixin40_1.png";
-const char* const NotLiked = "res/UI/BG_aixin40_2.png";
-const char* const Gifted = "res/UI/BG_liwu40_1.png";
-const char* const NotGifted = "res/UI/BG_liwu40_2.png";
-const char* const Commented = "res/UI/BG_duihuakuang40_1.png";
-const char* const NotCommented = "res/UI/BG_duihuakuang40_2.png";
-}  // namespace icon
 
 // The tab buttons of each bar in tab-index order; the copies hold the same names.
 struct TabBar {
@@ -192,17 +184,17 @@ void ActivityDetailLayer::initActivityWorkPanel(bool append) {
     if (shownList != ActivityListType::Initial) {
         DataManager* hub = DataManager::getInstance();
         const int type = static_cast<int>(shownList);
-        const std::vector<ActivityWorkData> entries = hub->activityWorks[type][activity.competitionid];
+        const std::vector<ActivityWorkListData> entries = hub->activityWorks[type][activity.competitionid];
         if (shownList == ActivityListType::Latest) {
-            for (const ActivityWorkData& entry : entries)
+            for (const ActivityWorkListData& entry : entries)
                 if (!showsWork(entry.workInfo.workid)) initLatestPanel(entry);
         } else {
-            const ActivityWorkData own = hub->ownActivityWork[type][activity.competitionid];
+            const ActivityWorkListData own = hub->ownActivityWork[type][activity.competitionid];
             const bool pinned = own.rank > 0;
             if (!append && pinned) initOneRankPanel(own, true);
             // The own entry is pinned on top and also listed at its place in the ranking.
             const std::size_t firstUnpinned = pinned ? 1 : 0;
-            for (const ActivityWorkData& entry : entries) {
+            for (const ActivityWorkListData& entry : entries) {
                 bool shown = false;
                 for (std::size_t index = firstUnpinned; index < workRows.size(); ++index)
                     shown = shown || workRows[index].workId == entry.workInfo.workid;
@@ -254,7 +246,7 @@ std::string ActivityDetailLayer::paintLevelText(int exp) const {
            getMessage(activitymsg::LevelSuffix);
 }
 
-void ActivityDetailLayer::initLatestPanel(const ActivityWorkData& entry) {
+void ActivityDetailLayer::initLatestPanel(const ActivityWorkListData& entry) {
     const WorkDetaile& work = DataManager::getInstance()->workMap[entry.workInfo.workid];
     Widget* row = fillCommonRow(work, latestTemplate.get(), kLatestDescriptionLimit);
     if (!row) return;
@@ -267,12 +259,12 @@ void ActivityDetailLayer::initLatestPanel(const ActivityWorkData& entry) {
     points.giftCount = refTo<engine::ui::Text>("Text_giftnum", row);
     points.giftIcon = refTo<engine::ui::ImageView>("Image_gift", row);
     points.score = refTo<engine::ui::Text>("Text_scorenum", row);
-    setIcon(points.likeIcon.get(), work.alreadylike ? icon::Liked : icon::NotLiked);
-    setIcon(points.giftIcon.get(), work.alreadygift ? icon::Gifted : icon::NotGifted);
+    setIcon(points.likeIcon.get(), likeCountIcon(work.alreadylike != 0));
+    setIcon(points.giftIcon.get(), giftCountIcon(work.alreadygift != 0));
     setTextHelper(points.likeCount.get(), std::to_string(shownLikes(work)));
     setTextHelper(points.giftCount.get(), std::to_string(shownGiftScore(work)));
     setTextHelper(points.score.get(), " ");
-    setIcon(points.commentIcon.get(), work.alreadycomment ? icon::Commented : icon::NotCommented);
+    setIcon(points.commentIcon.get(), commentCountIcon(work.alreadycomment != 0));
     setTextHelper(points.commentCount.get(), std::to_string(work.commentcounts));
     if (Widget* comment = findInUI("Button_comment", row)) comment->setTag(work.workid);
     workRows.push_back(points);
@@ -280,7 +272,7 @@ void ActivityDetailLayer::initLatestPanel(const ActivityWorkData& entry) {
     ++rowIndex;
 }
 
-void ActivityDetailLayer::initOneRankPanel(const ActivityWorkData& entry, bool pinned) {
+void ActivityDetailLayer::initOneRankPanel(const ActivityWorkListData& entry, bool pinned) {
     Widget* model = rankedTemplate.get();
     Widget* row = seekListView(list.get(), rowIndex, model);
     if (!row) return;
@@ -309,8 +301,8 @@ void ActivityDetailLayer::initOneRankPanel(const ActivityWorkData& entry, bool p
             workRows.push_back(points);
             setTextHelper(points.score.get(), shownScore(work, rule));
             setTextHelper("mangxuannum", shownJudgeLikes(work, rule), false, row);
-            setIcon(points.likeIcon.get(), icon::NotLiked);
-            setIcon(points.giftIcon.get(), icon::NotGifted);
+            setIcon(points.likeIcon.get(), likeCountIcon(false));
+            setIcon(points.giftIcon.get(), giftCountIcon(false));
             for (Widget* widget :
                  std::initializer_list<Widget*>{points.likeIcon.get(), points.giftIcon.get(),
                                                 points.likeCount.get(), points.giftCount.get()})
@@ -325,8 +317,8 @@ void ActivityDetailLayer::initOneRankPanel(const ActivityWorkData& entry, bool p
             if (rule == JudgeRule::None)
                 for (const char* name : {"Text_mangxuannum", "Image_mangxuan"})
                     if (Widget* widget = findInUI(name, row)) widget->setOpacity(kDimmed);
-            setIcon(points.likeIcon.get(), work.alreadylike ? icon::Liked : icon::NotLiked);
-            setIcon(points.giftIcon.get(), work.alreadygift ? icon::Gifted : icon::NotGifted);
+            setIcon(points.likeIcon.get(), likeCountIcon(work.alreadylike != 0));
+            setIcon(points.giftIcon.get(), giftCountIcon(work.alreadygift != 0));
             setTextHelper(points.likeCount.get(), std::to_string(shownLikes(work)));
             setTextHelper(points.giftCount.get(), std::to_string(shownGiftScore(work)));
             workRows.push_back(points);
@@ -352,7 +344,7 @@ void ActivityDetailLayer::updateZanByWorkId(int workId) {
         setTextHelper(row.likeCount.get(), std::to_string(shownLikes(work)));
         if (activity.rule_judge == static_cast<int>(JudgeRule::None))
             setTextHelper(row.score.get(), std::to_string(shownTotal(work)));
-        setIcon(row.likeIcon.get(), work.alreadylike ? icon::Liked : icon::NotLiked);
+        setIcon(row.likeIcon.get(), likeCountIcon(work.alreadylike != 0));
     }
 }
 
@@ -363,7 +355,7 @@ void ActivityDetailLayer::updateGiftByWorkId(int workId) {
         setTextHelper(row.giftCount.get(), std::to_string(shownGiftScore(work)));
         if (activity.rule_judge == static_cast<int>(JudgeRule::None))
             setTextHelper(row.score.get(), std::to_string(shownTotal(work)));
-        setIcon(row.giftIcon.get(), work.alreadygift ? icon::Gifted : icon::NotGifted);
+        setIcon(row.giftIcon.get(), giftCountIcon(work.alreadygift != 0));
     }
 }
 
@@ -372,7 +364,7 @@ void ActivityDetailLayer::updateCommentByWorkId(int workId) {
     for (WorkInfoPoints& row : workRows) {
         if (row.workId != workId) continue;
         setTextHelper(row.commentCount.get(), std::to_string(work.commentcounts));
-        setIcon(row.commentIcon.get(), work.alreadycomment ? icon::Commented : icon::NotCommented);
+        setIcon(row.commentIcon.get(), commentCountIcon(work.alreadycomment != 0));
         return;
     }
 }

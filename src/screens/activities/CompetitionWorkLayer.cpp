@@ -13,6 +13,7 @@
 #include "screens/activities/ActivityMessages.h"
 #include "screens/activities/ActivityRules.h"
 #include "screens/activities/ActivityScreens.h"
+#include "ui/CountIcons.h"
 #include "ui/Openers.h"
 #include "ui/PictureAddress.h"
 #include "ui/ScreenRegistry.h"
@@ -41,13 +42,6 @@ constexpr int kLocalPictureSide = 280;
 const std::string kUnsubmitted = "UnSubmmit";
 const std::string kHidden = "??";
 const std::string kNotCounted = "--";
-
-namespace icon {
-const char* const Liked = "res/UI/BG_aixin40_1.png";
-const char* const NotLiked = "res/UI/BG_aixin40_2.png";
-const char* const Gifted = "res/UI/BG_liwu40_1.png";
-const char* const NotGifted = "res/UI/BG_liwu40_2.png";
-}  // namespace icon
 
 // The ladder result a finished entry shows, by its settled status.
 struct LadderResult {
@@ -191,7 +185,7 @@ void CompetitionWorkLayer::initActivityWorkPanel() {
         for (const auto& item : view->getItems()) item->setVisible(false);
     setStatus();
     if (Widget* space = findInUI("Panel_space1")) space->setVisible(true);
-    const std::vector<ActivityWorkData>& entries = DataManager::getInstance()->ownActivityWorks.list;
+    const std::vector<ActivityWorkListData>& entries = DataManager::getInstance()->ownActivityWorks.list;
 
     if (tab == Tab::Finished) {
         if (Widget* empty = findInUI("Panel_noWork")) empty->setVisible(entries.empty());
@@ -245,7 +239,7 @@ void CompetitionWorkLayer::initLocalRow(const JoinActivityInfo& joined, int inde
 }
 
 void CompetitionWorkLayer::initServerRows() {
-    for (const ActivityWorkData& entry : DataManager::getInstance()->ownActivityWorks.list) {
+    for (const ActivityWorkListData& entry : DataManager::getInstance()->ownActivityWorks.list) {
         // A work shown already (a page that moved under a new entry) keeps its one row.
         if (pointsOf(entry.workInfo.workid)) continue;
         Widget* row = nextRow(tab == Tab::Playing ? playingTemplate.get() : finishedTemplate.get());
@@ -268,7 +262,7 @@ void CompetitionWorkLayer::finishList() {
     }
 }
 
-void CompetitionWorkLayer::fillCommonRow(Widget* row, const ActivityWorkData& entry) {
+void CompetitionWorkLayer::fillCommonRow(Widget* row, const ActivityWorkListData& entry) {
     const WorkDetaile& work = entry.workInfo;
     setTextHelper("competitionname", entry.activity_name, false, row);
     if (Widget* name = findInUI("Button_competitionname", row)) name->setTag(work.activity_id);
@@ -287,7 +281,7 @@ void CompetitionWorkLayer::fillCommonRow(Widget* row, const ActivityWorkData& en
     if (Widget* like = findInUI("Button_like", row)) like->setTag(work.workid);
 }
 
-void CompetitionWorkLayer::initDetail0Panel(Widget* row, const ActivityWorkData& entry) {
+void CompetitionWorkLayer::initDetail0Panel(Widget* row, const ActivityWorkListData& entry) {
     fillCommonRow(row, entry);
     if (Widget* container = findInUI("Panel_container", row)) container->setVisible(true);
     if (Widget* notice = findInUI("Text_nosubmmit", row)) notice->setVisible(false);
@@ -303,7 +297,7 @@ void CompetitionWorkLayer::initDetail0Panel(Widget* row, const ActivityWorkData&
     fillCounts(row, entry, false);
 }
 
-void CompetitionWorkLayer::initDetail1Panel(Widget* row, const ActivityWorkData& entry) {
+void CompetitionWorkLayer::initDetail1Panel(Widget* row, const ActivityWorkListData& entry) {
     fillCommonRow(row, entry);
     const WorkDetaile& work = entry.workInfo;
     setTextHelper("leadernumword", getMessage(activitymsg::RankFinal), false, row);
@@ -312,7 +306,7 @@ void CompetitionWorkLayer::initDetail1Panel(Widget* row, const ActivityWorkData&
     fillCounts(row, entry, true);
 }
 
-void CompetitionWorkLayer::fillCounts(Widget* row, const ActivityWorkData& entry, bool finished) {
+void CompetitionWorkLayer::fillCounts(Widget* row, const ActivityWorkListData& entry, bool finished) {
     const WorkDetaile& work = entry.workInfo;
     const JudgeRule rule = static_cast<JudgeRule>(entry.rule_judge);
     auto* likeIcon = findAs<engine::ui::ImageView>("Image_like", row);
@@ -323,8 +317,8 @@ void CompetitionWorkLayer::fillCounts(Widget* row, const ActivityWorkData& entry
         setTextHelper("laddernum",
                       finished && isSettled(work) ? std::to_string(work.judge_like_count) : kHidden, false,
                       row);
-        if (likeIcon) likeIcon->loadTexture(icon::NotLiked);
-        if (giftIcon) giftIcon->loadTexture(icon::NotGifted);
+        if (likeIcon) likeIcon->loadTexture(likeCountIcon(false));
+        if (giftIcon) giftIcon->loadTexture(giftCountIcon(false));
         dimTo(likeIcon, kDimmed);
         dimTo(giftIcon, kDimmed);
         setTextHelper("likenum", kNotCounted, false, row);
@@ -341,8 +335,8 @@ void CompetitionWorkLayer::fillCounts(Widget* row, const ActivityWorkData& entry
         setTextHelper("laddernum", kNotCounted, false, row);
         dimTo(findInUI("Image_ladder", row), kDimmed);
     }
-    if (likeIcon) likeIcon->loadTexture(work.alreadylike ? icon::Liked : icon::NotLiked);
-    if (giftIcon) giftIcon->loadTexture(work.alreadygift ? icon::Gifted : icon::NotGifted);
+    if (likeIcon) likeIcon->loadTexture(likeCountIcon(work.alreadylike != 0));
+    if (giftIcon) giftIcon->loadTexture(giftCountIcon(work.alreadygift != 0));
     setTextHelper("likenum", std::to_string(shownLikes(work)), false, row);
     setTextHelper("giftnum", std::to_string(shownGiftScore(work)), false, row);
 
@@ -437,8 +431,8 @@ void CompetitionWorkLayer::resumeLocalEntry(int index) {
     startActivityColouring(record.activityData, record.picid, true);
 }
 
-ActivityWorkData CompetitionWorkLayer::getActivityWorkListDataByWorkId(int workId) const {
-    for (const ActivityWorkData& entry : DataManager::getInstance()->ownActivityWorks.list)
+ActivityWorkListData CompetitionWorkLayer::getActivityWorkListDataByWorkId(int workId) const {
+    for (const ActivityWorkListData& entry : DataManager::getInstance()->ownActivityWorks.list)
         if (entry.workInfo.workid == workId) return entry;
     return {};
 }
@@ -461,7 +455,7 @@ void CompetitionWorkLayer::updateZanByWorkId(int workId) {
     setTextHelper(row->points.likeCount.get(), std::to_string(shownLikes(work)));
     if (row->hasTotal) setTextHelper(row->points.score.get(), std::to_string(shownTotal(work)));
     if (auto* iconView = row->points.likeIcon.get())
-        iconView->loadTexture(work.alreadylike ? icon::Liked : icon::NotLiked);
+        iconView->loadTexture(likeCountIcon(work.alreadylike != 0));
 }
 
 void CompetitionWorkLayer::updateGiftByWorkId(int workId) {
@@ -473,6 +467,6 @@ void CompetitionWorkLayer::updateGiftByWorkId(int workId) {
         setTextHelper(row.points.giftCount.get(), std::to_string(shownGiftScore(work)));
         if (row.hasTotal) setTextHelper(row.points.score.get(), std::to_string(shownTotal(work)));
         if (auto* iconView = row.points.giftIcon.get())
-            iconView->loadTexture(work.alreadygift ? icon::Gifted : icon::NotGifted);
+            iconView->loadTexture(giftCountIcon(work.alreadygift != 0));
     }
 }

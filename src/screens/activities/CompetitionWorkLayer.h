@@ -63,16 +63,16 @@ class CompetitionWorkLayer : public BaseLayer, public RefreshTarget {
     void initActivityWorkPanel();
     void loadData();
     // The entry of the latest answered page for a work; an empty record when it has none.
-    ActivityWorkData getActivityWorkListDataByWorkId(int workId) const;
+    ActivityWorkListData getActivityWorkListDataByWorkId(int workId) const;
 
   private:
     Widget* nextRow(Widget* model);
     void initLocalRow(const JoinActivityInfo& joined, int index);
     void initServerRows();
-    void initDetail0Panel(Widget* row, const ActivityWorkData& entry);
-    void initDetail1Panel(Widget* row, const ActivityWorkData& entry);
-    void fillCommonRow(Widget* row, const ActivityWorkData& entry);
-    void fillCounts(Widget* row, const ActivityWorkData& entry, bool finished);
+    void initDetail0Panel(Widget* row, const ActivityWorkListData& entry);
+    void initDetail1Panel(Widget* row, const ActivityWorkListData& entry);
+    void fillCommonRow(Widget* row, const ActivityWorkListData& entry);
+    void fillCounts(Widget* row, const ActivityWorkListData& entry, bool finished);
     void showLadderResult(Widget* row, const WorkDetaile& work);
     void removeRows();
     void finishList();

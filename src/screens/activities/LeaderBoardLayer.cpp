@@ -210,7 +210,20 @@ void LeaderBoardLayer::initLayerUI(bool append) {
         if (!isGlobalBoard()) showLevelHeader(answer.myScore);
         placeRow(true, answer.myScore);
     }
-    for (const LeaderboardData& row : answer.list) placeRow(false, row);
+    switch (order) {
+        case BoardKind::Ladder:
+            initLadderPanel(answer.list);
+            break;
+        case BoardKind::Drawing:
+            initDrawLeaderPanel(answer.list);
+            break;
+        case BoardKind::Wealth:
+            initWealthLeaderPanel(answer.list);
+            break;
+        case BoardKind::Judge:
+            initjudegetboardPanel(answer.list);
+            break;
+    }
     if (auto* view = list.get()) {
         view->forceDoLayout();
         if (!append) view->scrollToTop(kScrollSeconds);
@@ -263,10 +276,36 @@ void LeaderBoardLayer::requestLadderHistory() {
 }
 
 void LeaderBoardLayer::placeRow(bool own, const LeaderboardData& row) {
-    if (order == BoardKind::Judge)
-        initLeaderDetail1Panel(own, row);
-    else
-        initLeaderDetail0Panel(own, row);
+    switch (order) {
+        case BoardKind::Ladder:
+            initLeaderDetail0Panel(own, row, LevelRowKind::Ladder);
+            break;
+        case BoardKind::Drawing:
+            initLeaderDetail0Panel(own, row, LevelRowKind::Drawing);
+            break;
+        case BoardKind::Wealth:
+            initLeaderDetail0Panel(own, row, LevelRowKind::Wealth);
+            break;
+        case BoardKind::Judge:
+            initLeaderDetail1Panel(own, row);
+            break;
+    }
+}
+
+void LeaderBoardLayer::initLadderPanel(const std::vector<LeaderboardData>& rows) {
+    for (const LeaderboardData& row : rows) initLeaderDetail0Panel(false, row, LevelRowKind::Ladder);
+}
+
+void LeaderBoardLayer::initDrawLeaderPanel(const std::vector<LeaderboardData>& rows) {
+    for (const LeaderboardData& row : rows) initLeaderDetail0Panel(false, row, LevelRowKind::Drawing);
+}
+
+void LeaderBoardLayer::initWealthLeaderPanel(const std::vector<LeaderboardData>& rows) {
+    for (const LeaderboardData& row : rows) initLeaderDetail0Panel(false, row, LevelRowKind::Wealth);
+}
+
+void LeaderBoardLayer::initjudegetboardPanel(const std::vector<LeaderboardData>& rows) {
+    for (const LeaderboardData& row : rows) initLeaderDetail1Panel(false, row);
 }
 
 void LeaderBoardLayer::showRank(Widget* row, int rank) {
@@ -285,7 +324,7 @@ void LeaderBoardLayer::showRank(Widget* row, int rank) {
                   row);
 }
 
-void LeaderBoardLayer::initLeaderDetail0Panel(bool own, const LeaderboardData& data) {
+void LeaderBoardLayer::initLeaderDetail0Panel(bool own, const LeaderboardData& data, LevelRowKind kind) {
     Widget* row = seekListView(list.get(), rowCount, levelTemplate.get());
     if (!row) return;
     DataManager* hub = DataManager::getInstance();
@@ -293,21 +332,21 @@ void LeaderBoardLayer::initLeaderDetail0Panel(bool own, const LeaderboardData& d
     if (Widget* avatar = findInUI("Button_avar", row)) avatar->setTag(data.userid);
     showRank(row, data.rank);
     if (Widget* crown = findInUI("Image_huangguan", row))
-        crown->setVisible(order == BoardKind::Ladder && data.ishll >= 1);
+        crown->setVisible(kind == LevelRowKind::Ladder && data.ishll >= 1);
     if (Widget* background = findInUI("Panel_bg", row)) background->setVisible(own);
     setTextHelper("nickname", data.nickname, false, row);
-    switch (order) {
-        case BoardKind::Ladder:
+    switch (kind) {
+        case LevelRowKind::Ladder:
             setTextHelper("drawlevel", hub->CalculateLadderLevelStringByLevel(data.speciallevel), false, row);
             setTextHelper("score", withoutNumber(activitymsg::LadderScore), false, row);
             setTextHelper("score_count", std::to_string(data.score), false, row);
             break;
-        case BoardKind::Drawing:
+        case LevelRowKind::Drawing:
             setTextHelper("drawlevel", hub->CalculatePaintLevelStringByExp(data.exp, false), false, row);
             setTextHelper("score", withoutNumber(activitymsg::DrawingScore), false, row);
             setTextHelper("score_count", std::to_string(data.score), false, row);
             break;
-        default:
+        case LevelRowKind::Wealth:
             setTextHelper("drawlevel", hub->CalculateRichLevelStringByExp(data.wealthscore, false), false,
                           row);
             setTextHelper("score", getMessage(activitymsg::WealthScore), false, row);

@@ -3,6 +3,8 @@
 // rows at a time with the requested user's own row on top. The global board is one long-lived screen
 // that switches boards by tab or by a sideways swipe and keeps its board from one opening to the
 // next; a user's level page is a fresh screen per opening that shows one board for that user.
+#include <vector>
+
 #include "records/LadderRecords.h"
 #include "screens/activities/LevelPageHeader.h"
 #include "ui/BaseLayer.h"
@@ -57,7 +59,14 @@ class LeaderBoardLayer : public BaseLayer {
     void placeRow(bool own, const LeaderboardData& row);
     void showLevelHeader(const LeaderboardData& own);
     void requestLadderHistory();
-    void initLeaderDetail0Panel(bool own, const LeaderboardData& row);
+    // The kinds of level row, by the numbers the level pages use.
+    enum class LevelRowKind { Ladder = 1, Drawing = 2, Wealth = 4 };
+    // Every row of a page of one board, after the own row.
+    void initLadderPanel(const std::vector<LeaderboardData>& rows);
+    void initDrawLeaderPanel(const std::vector<LeaderboardData>& rows);
+    void initWealthLeaderPanel(const std::vector<LeaderboardData>& rows);
+    void initjudegetboardPanel(const std::vector<LeaderboardData>& rows);
+    void initLeaderDetail0Panel(bool own, const LeaderboardData& row, LevelRowKind kind);
     void initLeaderDetail1Panel(bool own, const LeaderboardData& row);
     void showRank(Widget* row, int rank);
     void setFooter(int messageId);

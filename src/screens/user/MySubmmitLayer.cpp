@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "colouring/screens/GalleryLayer.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
@@ -40,6 +41,7 @@
 #include "screens/user/VoiceRecordLayer.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
+#include "ui/CountIcons.h"
 #include "ui/FloatingNotice.h"
 #include "ui/LikeButton.h"
 #include "ui/MessageBoxLayer.h"
@@ -50,6 +52,7 @@
 #include "ui/ScreenRequest.h"
 #include "ui/SignInLayer.h"
 #include "ui/ThemeColours.h"
+#include "ui/WorkFrame.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
 
@@ -133,14 +136,6 @@ constexpr std::size_t kDateTimeLength = 19;
 constexpr std::size_t kMonthOffset = 5;
 constexpr std::size_t kDayOffset = 8;
 constexpr std::size_t kMonthDayPrefix = 5;
-constexpr const char* kLikedIcon = "res/UI/BG_aixin40_1.png";
-constexpr const char* kLikeIcon = "res/UI/BG_aixin40_2.png";
-constexpr const char* kCommentedIcon = "res/UI/BG_duihuakuang40_1.png";
-constexpr const char* kCommentIcon = "res/UI/BG_duihuakuang40_2.png";
-constexpr const char* kGiftedIcon = "res/UI/BG_liwu40_1.png";
-constexpr const char* kGiftIcon = "res/UI/BG_liwu40_2.png";
-constexpr const char* kNamingIcon = "res/UI/BG_guanming40_1.png";
-constexpr const char* kOwnNamingIcon = "res/UI/BG_guanming40_2.png";
 // The display modes of the works tabs; 0 is the dated cards.
 constexpr int kLargePictures = 1;
 constexpr int kTwoPerLine = 2;
@@ -150,10 +145,6 @@ constexpr float kFirstSlotX = 0.0f;
 constexpr float kSecondSlotX = -10.0f;
 constexpr float kLineTextWidth = 240.0f;
 constexpr float kNamingGap = 8.0f;
-
-const char* likeIcon(const WorkDetaile& work) {
-    return work.alreadylike ? kLikedIcon : kLikeIcon;
-}
 
 void openGiftsReceived(int userId) {
     if (GiftAcceptLayer* gifts = GiftAcceptLayer::create(); gifts && g_BaseScene) {
@@ -200,15 +191,14 @@ void showImage(engine::ui::ImageView* view, const std::string& address) {
     photo_grid::showRemote(view, address, false);
 }
 
-// A work's frame over its big picture; a frame id outside the frame list shows the first frame, and
-// a frame without a big picture shows nothing.
-void showWorkFrame(engine::ui::ImageView* view, int frameId) {
-    if (!view) return;
-    AssetManager* assets = AssetManager::getInstance();
-    const int frameCount = static_cast<int>(assets->workFrames().size());
-    const FrameInfo frame = assets->getWorkFramebyId(frameId < 0 || frameId >= frameCount ? 0 : frameId);
-    view->setVisible(!frame.dataurl_b.empty());
-    showImageAddress(view, frame.dataurl_b);
+// The hub's last works answer as the page keeps it: the user's figures and the work ids in order.
+UserWorksidInfo worksOfLastAnswer() {
+    const UserWorksInfo& answer = DataManager::getInstance()->userWorks;
+    UserWorksidInfo works{
+        answer.userid,           answer.avar,           answer.nickname,         {},
+        answer.totalworkscounts, answer.totalfollowers, answer.totallikescounts, answer.alreadyfollow};
+    for (const WorkDetaile& work : answer.userworks.list) works.workIds.push_back(work.workid);
+    return works;
 }
 
 float renderedWidth(engine::ui::Text* text) {
@@ -317,7 +307,7 @@ void MySubmmitLayer::onEnter() {
     // Every entry listens again: the main screen's page leaves and enters many times.
     if (!voiceCompleteListener) {
         voiceCompleteListener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-            AudioManager::kPlayCompleteEvent, [this](engine::EventCustom*) { stopPlayVoice(); });
+            AudioManager::kPlayCompleteEvent, [this](engine::EventCustom*) { onPlayVoiceComplete(); });
     }
     // The registry's page enters as a page of the main screen and never slides.
     if (!mainPage && !isRegistryInstance()) moveIn();
@@ -530,6 +520,8 @@ void MySubmmitLayer::initForUserDetail() {
     show("Button_changebg", isOwnUser());
     // The message centre is the own user's; others' pages offer a private conversation instead.
     show("Button_message", isOwnUser());
+    // The gallery keeps this device's saved works, so only the own page leads to it.
+    show("Button_cundang", isOwnUser());
     show("Button_sendmess", !ownControls);
     show("Panel_label_top", true);
     if (currentTab == UserTab::Photos) initPhotos();
@@ -630,9 +622,7 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
     if (name == "onMyWork" || name == "onGuanming") {
         if (!online) return MainLayer::reLogin();
         const UserTab tab = name == "onMyWork" ? UserTab::Works : UserTab::Sponsored;
-        if (currentTab != tab) {
-            currentTab = tab;
-            ChangeWorkTypeButtonStatus(currentTab);
+        if (selectTab(tab)) {
             // The other tab's works must not show through a later layout of this one.
             allWorks = UserWorksidInfo{};
             pageWorks = UserWorksidInfo{};
@@ -654,6 +644,8 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
                          : name == "OnJudgeLevel" ? kJudgeBoard
                                                   : kWealthBoard;
         openLevelPage(userId, type);
+    } else if (name == "onToGallery") {
+        if (g_GalleryLayer) g_GalleryLayer->detachThenAttach(kPanelDrawOrder);
     } else if (name == "onSetting") {
         if (g_MoreLayer) g_MoreLayer->detachThenAttach(kPanelDrawOrder);
     } else if (name == "onSign") {
@@ -684,11 +676,7 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
             });
     } else if (name == "onMyPhotos") {
         if (!online) return MainLayer::reLogin();
-        if (currentTab != UserTab::Photos) {
-            currentTab = UserTab::Photos;
-            ChangeWorkTypeButtonStatus(currentTab);
-            initPhotos();
-        }
+        if (selectTab(UserTab::Photos)) initPhotos();
     } else if (name == "onToLookPhotoLayer") {
         const UserInfo& user = DataManager::getInstance()->userMap[userId];
         if (button->getTextMark() == photo_grid::kAddPhotoMark) {
@@ -708,10 +696,7 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
         g_PhotoLayer->attachUnlessAttached(kPanelDrawOrder);
     } else if (name == "onMyInfo") {
         if (!online) return MainLayer::reLogin();
-        if (currentTab != UserTab::Info) {
-            currentTab = UserTab::Info;
-            ChangeWorkTypeButtonStatus(currentTab);
-        }
+        selectTab(UserTab::Info);
         initPersonalInfo();
     } else if (name == "onGuanzhu" || name == "onFensi") {
         if (!online) return MainLayer::reLogin();
@@ -725,6 +710,13 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
         // The editing screen may still be attached from another opening: it comes to the front anew.
         if (g_PersonalLayer) g_PersonalLayer->detachThenAttach();
     }
+}
+
+bool MySubmmitLayer::selectTab(UserTab tab) {
+    if (currentTab == tab) return false;
+    currentTab = tab;
+    ChangeWorkTypeButtonStatus(currentTab);
+    return true;
 }
 
 void MySubmmitLayer::openMessageCentre() {
@@ -817,6 +809,24 @@ void MySubmmitLayer::DoFollow(int followType) {
         {.showLoading = false, .stillShowing = [this, followed] { return userId == followed; }});
 }
 
+void MySubmmitLayer::deletaMyPicByWorkid(int /*workId*/) {
+    // The deleted work is gone from the service's answer: the tab starts again from its first page.
+    currentPage = 0;
+    const int own = DataManager::getInstance()->userid;
+    const UserTab tab = currentTab;
+    ScreenRequest::send(
+        *this,
+        [own, tab] { ProtocolManager::getInstance()->SendGetUserWorks(own, 0, static_cast<int>(tab)); },
+        [this, tab] {
+            if (tab != currentTab) return;
+            initFromLocalData();
+            pageWorks = worksOfLastAnswer();
+            allWorks.workIds.clear();
+            initForUserWorks(false);
+        },
+        {.showLoading = false});
+}
+
 void MySubmmitLayer::requestUserWorks(int page) {
     currentPage = page;
     loadingWorks = true;
@@ -833,12 +843,7 @@ void MySubmmitLayer::requestUserWorks(int page) {
                 pulledWorks = false;
                 return;
             }
-            const UserWorksInfo& answer = DataManager::getInstance()->userWorks;
-            pageWorks = UserWorksidInfo{answer.userid,           answer.avar,
-                                        answer.nickname,         {},
-                                        answer.totalworkscounts, answer.totalfollowers,
-                                        answer.totallikescounts, answer.alreadyfollow};
-            for (const WorkDetaile& work : answer.userworks.list) pageWorks.workIds.push_back(work.workid);
+            pageWorks = worksOfLastAnswer();
             if (currentPage == 0) allWorks.workIds.clear();
             if (mainPage && g_MainLayer) g_MainLayer->initNews();
             if (pageWorks.workIds.empty() && currentPage != 0) {
@@ -959,10 +964,9 @@ UserWorkRow MySubmmitLayer::fillWorkCounts(Widget* row, const WorkDetaile& work,
     if (auto* text = kept.likeCount.get()) setTextHelper(text, std::to_string(work.likecounts));
     if (auto* text = kept.commentCount.get()) setTextHelper(text, std::to_string(work.commentcounts));
     if (auto* text = kept.giftCount.get()) setTextHelper(text, std::to_string(work.gift_count));
-    if (auto* icon = kept.likeIcon.get()) icon->loadTexture(likeIcon(work));
-    if (auto* icon = kept.commentIcon.get())
-        icon->loadTexture(work.alreadycomment ? kCommentedIcon : kCommentIcon);
-    if (auto* icon = kept.giftIcon.get()) icon->loadTexture(work.alreadygift ? kGiftedIcon : kGiftIcon);
+    if (auto* icon = kept.likeIcon.get()) icon->loadTexture(likeCountIcon(work.alreadylike != 0));
+    if (auto* icon = kept.commentIcon.get()) icon->loadTexture(commentCountIcon(work.alreadycomment != 0));
+    if (auto* icon = kept.giftIcon.get()) icon->loadTexture(giftCountIcon(work.alreadygift != 0));
     return kept;
 }
 
@@ -1048,7 +1052,6 @@ void MySubmmitLayer::initType2WorkListPanel(const UserWorksidInfo& works) {
     const float pictureTop =
         modelPicture && modelPicture->getFrameRule().top ? *modelPicture->getFrameRule().top : 0.0f;
     DataManager* hub = DataManager::getInstance();
-    AssetManager* assets = AssetManager::getInstance();
     for (int id : works.workIds) {
         if (getWorkIndexInAllWorksByoWorkid(id) >= 0) continue;
         Widget* card = seekListView(view, static_cast<int>(workRows.size()), model);
@@ -1056,13 +1059,12 @@ void MySubmmitLayer::initType2WorkListPanel(const UserWorksidInfo& works) {
         const WorkDetaile& work = hub->workMap[id];
         UserWorkRow row = fillWorkCounts(card, work, findInUI("Button_gift", card));
         setTextHelper("comment", work.mdesc, true, card);
-        const FrameInfo frame = assets->getWorkFramebyId(work.vipframe);
         if (Widget* picture = findInUI("Button_pic", card)) {
-            row_geometry::setTop(picture, pictureTop - static_cast<float>(frame.needmoveuppos));
+            row_geometry::setTop(picture, pictureTop - static_cast<float>(workFrameRaise(work.vipframe)));
             if (Widget* parent = dynamic_cast<Widget*>(picture->getParent())) parent->doLayout();
         }
         if (auto* frameImage = findAs<engine::ui::ImageView>("Image_frame", card)) {
-            showWorkFrame(frameImage, work.vipframe);
+            showWorkFrame(*this, frameImage, work.vipframe);
             if (auto* picture = findInUI("Image_pic", card))
                 frameImage->setLocalZOrder(picture->getLocalZOrder() + 1);
         }
@@ -1085,7 +1087,7 @@ void MySubmmitLayer::showNamingStrip(UserWorkRow& row, const WorkDetaile& work) 
     icon->setVisible(row.namingShown);
     strip->setVisible(row.namingShown);
     if (!row.namingShown) return;
-    icon->loadTexture(work.namingid == DataManager::getInstance()->userid ? kOwnNamingIcon : kNamingIcon);
+    icon->loadTexture(namingBadgeIcon(work.namingid == DataManager::getInstance()->userid));
     Widget* names = findInUI("Button_guanming", strip);
     setTextHelper("guanming1", getMessage(usermsg::NamedBy), false, names);
     setTextHelper("guanmingnickname", work.namingnick, false, names);
@@ -1105,9 +1107,8 @@ void MySubmmitLayer::showNamingStrip(UserWorkRow& row, const WorkDetaile& work) 
 }
 
 void MySubmmitLayer::updateGuanming(int workId) {
-    const int index = getWorkIndexInAllWorksByoWorkid(workId);
-    if (index < 0) return;
-    showNamingStrip(workRows[static_cast<std::size_t>(index)], DataManager::getInstance()->workMap[workId]);
+    if (UserWorkRow* row = rowOfWork(workId))
+        showNamingStrip(*row, DataManager::getInstance()->workMap[workId]);
 }
 
 int MySubmmitLayer::getWorkIndexInAllWorksByoWorkid(int workId) const {
@@ -1117,23 +1118,31 @@ int MySubmmitLayer::getWorkIndexInAllWorksByoWorkid(int workId) const {
     return -1;
 }
 
-void MySubmmitLayer::updateZanByWorkId(int workId) {
+UserWorkRow* MySubmmitLayer::rowOfWork(int workId) {
     const int index = getWorkIndexInAllWorksByoWorkid(workId);
-    if (index < 0) return;
+    return index < 0 ? nullptr : &workRows[static_cast<std::size_t>(index)];
+}
+
+void MySubmmitLayer::showRowCount(engine::ui::Text* text, engine::ui::ImageView* icon, int count,
+                                  const char* image) {
+    if (text) setTextHelper(text, std::to_string(count));
+    if (icon) icon->loadTexture(image);
+}
+
+void MySubmmitLayer::updateZanByWorkId(int workId) {
+    UserWorkRow* row = rowOfWork(workId);
+    if (!row) return;
     const WorkDetaile& work = DataManager::getInstance()->workMap[workId];
-    UserWorkRow& row = workRows[static_cast<std::size_t>(index)];
-    if (auto* count = row.likeCount.get()) setTextHelper(count, std::to_string(work.likecounts));
-    if (auto* icon = row.likeIcon.get()) icon->loadTexture(likeIcon(work));
+    showRowCount(row->likeCount.get(), row->likeIcon.get(), work.likecounts,
+                 likeCountIcon(work.alreadylike != 0));
 }
 
 void MySubmmitLayer::updateCommentByWorkId(int workId) {
-    const int index = getWorkIndexInAllWorksByoWorkid(workId);
-    if (index < 0) return;
+    UserWorkRow* row = rowOfWork(workId);
+    if (!row) return;
     const WorkDetaile& work = DataManager::getInstance()->workMap[workId];
-    UserWorkRow& row = workRows[static_cast<std::size_t>(index)];
-    if (auto* count = row.commentCount.get()) setTextHelper(count, std::to_string(work.commentcounts));
-    if (auto* icon = row.commentIcon.get())
-        icon->loadTexture(work.alreadycomment ? kCommentedIcon : kCommentIcon);
+    showRowCount(row->commentCount.get(), row->commentIcon.get(), work.commentcounts,
+                 commentCountIcon(work.alreadycomment != 0));
 }
 
 void MySubmmitLayer::openTappedWork(int workId) {
@@ -1181,8 +1190,8 @@ void MySubmmitLayer::SendOrCancelZan(bool liked) {
         ProtocolManager::getInstance()->SendCancelLike(-1, workId);
     } else {
         if (g_AnimationMaskLayer && !g_AnimationMaskLayer->isLikeAnimating() && !LikeButton::isBursting()) {
-            const int index = getWorkIndexInAllWorksByoWorkid(workId);
-            Widget* heart = index >= 0 ? workRows[static_cast<std::size_t>(index)].likeIcon.get() : nullptr;
+            const UserWorkRow* row = rowOfWork(workId);
+            Widget* heart = row ? row->likeIcon.get() : nullptr;
             if (heart && calculateButtonTouchPosInWins(workId)) {
                 zanAnimation(heart);
             } else {
@@ -1351,6 +1360,10 @@ void MySubmmitLayer::startPlayVoice() {
         ring->runAction(
             engine::ProgressTo::create(AudioManager::getInstance()->GetRecordDuration(), 0.0f, kFullRing));
     }
+}
+
+void MySubmmitLayer::onPlayVoiceComplete() {
+    stopPlayVoice();
 }
 
 void MySubmmitLayer::stopPlayVoice() {

@@ -111,6 +111,8 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     void requestUserWorks(int page);
     void onUnderRefresh() override;
     void initForUserWorks(bool append);
+    // After one of the own works was deleted: the shown tab's first page again, laid out afresh.
+    void deletaMyPicByWorkid(int workId);
     int getWorkIndexInAllWorksByoWorkid(int workId) const;
     int shownWorkCount() const { return static_cast<int>(workRows.size()); }
     // The display mode the shown works were laid out in.
@@ -123,6 +125,8 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     // The voice introduction: the playing display, started here or by the voice screen.
     void startPlayVoice();
     void stopPlayVoice() override;
+    // The phone finished playing the recording.
+    void onPlayVoiceComplete();
     bool showsVoicePlaying() const;
 
     int getUserId() const { return userId; }
@@ -148,6 +152,11 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     // Tags a row's buttons with the work, shows its picture, counts and icons, and keeps the row.
     UserWorkRow fillWorkCounts(Widget* row, const WorkDetaile& work, Widget* countsHolder);
     void showNamingStrip(UserWorkRow& row, const WorkDetaile& work);
+    // The row of a shown work; null when the work has none.
+    UserWorkRow* rowOfWork(int workId);
+    // Marks a tab as the shown one; false when it already was.
+    bool selectTab(UserTab tab);
+    void showRowCount(engine::ui::Text* text, engine::ui::ImageView* icon, int count, const char* image);
     void openTappedWork(int workId);
     // The message centre's hub, once the news counts and system notifications have arrived.
     void openMessageCentre();

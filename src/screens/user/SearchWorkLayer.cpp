@@ -3,13 +3,16 @@
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "net/ProtocolManager.h"
 #include "screens/feed/WorkCardTaps.h"
+#include "screens/user/RowGeometry.h"
 #include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
 #include "ui/WorkCard.h"
+#include "ui/WorkFrame.h"
 #include "util/MessageTable.h"
 
 SearchWorkLayer* g_SearchWorkLayer = nullptr;
@@ -44,14 +47,32 @@ void SearchWorkLayer::initUIData() {
     BaseLayer::initUIData();
     // The list fills the search screen's panel, not the whole screen.
     fitUIToContentSize();
+    // A frame raises the picture from where the layout puts it; a reused card starts from there again.
+    Widget* picture = findInUI("Button_work", findInUI("Panel_workcard"));
+    pictureTop = picture && picture->getFrameRule().top ? *picture->getFrameRule().top : 0.0f;
     cards.attach(*this, {.row = "Panel_workcard",
                          .load = [this](int page) { requestPage(page); },
                          .fill =
                              [this](Widget* card, int workId) {
-                                 if (const WorkDetaile* work = DataManager::getInstance()->getWork(workId))
-                                     WorkCard::fill(*this, card, *work);
+                                 const WorkDetaile* work = DataManager::getInstance()->getWork(workId);
+                                 if (!work) return;
+                                 // The frame places the picture first; the card then fits its strips to it.
+                                 showFrame(card, work->vipframe);
+                                 WorkCard::fill(*this, card, *work);
                              }});
     showNoData(false);
+}
+
+void SearchWorkLayer::showFrame(Widget* card, int frameId) {
+    const float top = pictureTop - static_cast<float>(workFrameRaise(frameId));
+    if (Widget* picture = findInUI("Button_work", card); picture && picture->getFrameRule().top != top) {
+        row_geometry::setTop(picture, top);
+        if (auto* parent = dynamic_cast<Widget*>(picture->getParent())) parent->doLayout();
+    }
+    auto* frame = findAs<engine::ui::ImageView>("Image_frame", card);
+    showWorkFrame(*this, frame, frameId);
+    if (Widget* shown = findInUI("Image_pic", card); frame && shown)
+        frame->setLocalZOrder(shown->getLocalZOrder() + 1);
 }
 
 void SearchWorkLayer::doLayout() {

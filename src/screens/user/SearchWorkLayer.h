@@ -40,9 +40,12 @@ class SearchWorkLayer : public BaseLayer, public RefreshTarget {
   private:
     void requestPage(int page);
     void showNoData(bool searching);
+    // The work's frame over its picture, which the frame may raise.
+    void showFrame(Widget* card, int frameId);
 
     PagedList cards;
     std::string text;
+    float pictureTop = 0;
     // Which search the last answer belongs to, so that a slow answer of an older text is dropped.
     int searchNumber = 0;
     RefreshRegistration refreshRegistration{this};
