@@ -201,7 +201,11 @@ bool PullRefresh::underDone(bool toEnd) {
 
 void PullRefresh::setUnderSpace() {
     engine::ui::ListView* list = listView.get();
-    if (!list || !underRefreshEnabled || !spacer) return;
+    if (!list) return;
+    if (!underRefreshEnabled || !spacer) {
+        settle();
+        return;
+    }
     Widget* foot = underPanel.get();
     if (foot) foot->setVisible(false);
     spacer->setVisible(false);
@@ -223,4 +227,6 @@ void PullRefresh::setUnderSpace() {
     }
     if (foot) foot->setVisible(true);
     list->forceDoLayout();
+    // The rows changed: the head goes back to its rest above the top edge.
+    settle();
 }

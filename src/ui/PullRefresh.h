@@ -48,7 +48,8 @@ class PullRefresh {
     // unless a pull or a load holds it in sight.
     void settle();
 
-    // Keeps the foot at the list's bottom on a short list by sizing the spacer row "Panel_space".
+    // Keeps the foot at the list's bottom on a short list by sizing the spacer row "Panel_space",
+    // then settles the head.
     void setUnderSpace();
 
     bool isRefreshing() const { return refreshing; }

@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/works/CommentDetailLayer.h"
@@ -15,7 +16,9 @@
 #include "screens/works/WorkSwipe.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/ScreenParticles.h"
 #include "util/MessageTable.h"
 
 namespace {
@@ -67,6 +70,23 @@ void tapWidget(GameDriver& driver, Widget* widget) {
     driver.step();
 }
 
+// The text of the floating notice a screen shows now; empty when none floats.
+std::string floatingNotice(const BaseLayer& screen) {
+    std::string shown;
+    if (!screen.getUIRoot()) return shown;
+    // The notice is the one nameless frame over the layout's panels.
+    for (const auto& child : screen.getUIRoot()->getChildren()) {
+        if (!child->getName().empty()) continue;
+        for (const auto& part : child->getChildren())
+            if (auto* text = dynamic_cast<engine::ui::Text*>(part.get())) shown = text->getString();
+    }
+    return shown;
+}
+
+std::string noticeText(int code) {
+    return getMessage(noticeLookOf(code).messageId);
+}
+
 class WorkPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -99,6 +119,22 @@ class WorkPageTest : public ::testing::Test {
             if (!g_MessageBoxLayer->getParent()) return;
             g_MessageBoxLayer->onOKButtonClick(nullptr);
         }
+    }
+
+    // Drags the page's list with the finger: down from its top to reload, up past its end for more.
+    void pull(CommentDetailLayer& page, bool down) {
+        auto* list = page.mainList();
+        ASSERT_NE(list, nullptr);
+        if (down)
+            list->jumpToTop();
+        else
+            list->jumpToBottom();
+        driver.step(2);
+        const engine::Vec2 centre = driver.centreOf("ListView_main");
+        driver.drag(centre, {centre.x, centre.y + (down ? -400.0f : 400.0f)}, 12);
+        driver.step(30);
+        ASSERT_TRUE(driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; },
+                                     kAnswerFrames));
     }
 
     void typeAndSend(CommentDetailLayer& page, const std::string& text) {
@@ -326,7 +362,36 @@ TEST_F(WorkPageTest, PullingUpPagesTheCommentsAndRetriesAFailedPage) {
     EXPECT_EQ(page->comments().lastRequestedPage(), lastPage);
 }
 
-TEST_F(WorkPageTest, AWorkWithoutCommentsSaysSo) {
+TEST_F(WorkPageTest, PullingTheListReloadsThePageOrPagesTheComments) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    engine::RefPtr<CommentDetailLayer> page = open(kOtherDemoWork);
+    ASSERT_TRUE(page);
+    // The head rests above the list's top: the work panel is the first thing on screen.
+    auto* list = page->mainList();
+    const float listTop = list->convertToWorldSpace({0, list->getContentSize().height}).y;
+    Widget* panel = page->workPanel();
+    EXPECT_NEAR(panel->convertToWorldSpace({0, panel->getContentSize().height}).y, listTop, 1.0f);
+
+    // Pulled down, the page asks for the work again (the count the hub was told is replaced).
+    const int likes = hub()->workMap[kOtherDemoWork].likecounts;
+    hub()->workMap[kOtherDemoWork].likecounts = likes + 500;
+    pull(*page, true);
+    EXPECT_EQ(hub()->workMap[kOtherDemoWork].likecounts, likes);
+    EXPECT_EQ(page->getTextHelper("zan", page->workPanel()), std::to_string(likes));
+    EXPECT_EQ(floatingNotice(*page), noticeText(kRefreshDone));
+    EXPECT_NEAR(panel->convertToWorldSpace({0, panel->getContentSize().height}).y, listTop, 1.0f)
+        << "the head went back above the top";
+
+    // Pulled up past the end of a short list, the page asks for the next comment page only: the
+    // service has no more, and the work is not asked for again.
+    hub()->workMap[kOtherDemoWork].likecounts = likes + 500;
+    pull(*page, false);
+    EXPECT_EQ(floatingNotice(*page), noticeText(kNoMoreData));
+    EXPECT_EQ(hub()->workMap[kOtherDemoWork].likecounts, likes + 500);
+    hub()->workMap[kOtherDemoWork].likecounts = likes;
+}
+
+TEST_F(WorkPageTest, AWorkWithoutCommentsSaysSoAndAFailedPullDownToo) {
     PINTAVO_REQUIRE_SERVICE(service);
     WorkDetaile ghost;
     ghost.workid = kMissingWork;
@@ -339,6 +404,11 @@ TEST_F(WorkPageTest, AWorkWithoutCommentsSaysSo) {
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(page->getTextHelper("nocomment", notice), getMessage(659));
     EXPECT_TRUE(shownRows(*page).empty());
+
+    // Pulled down, the failing loads end the pull with the failed notice.
+    pull(*page, true);
+    EXPECT_EQ(floatingNotice(*page), noticeText(kRefreshFailed));
+    dismissBoxes();
 }
 
 TEST_F(WorkPageTest, TheAuthorsAvatarOpensTheAuthorsHomePage) {
@@ -431,6 +501,9 @@ TEST_F(WorkPageGiftsTest, TheNamingHolderSeesTheStripAndShortTextsAreRefused) {
     work.namingid = hub()->userid;
     work.namingnick = hub()->GetLocalUserInfo().nickname;
     work.namingcontent = getMessage(800001);
+    // A tap ends the effect that the page's own naming holder brought when it opened.
+    page->onButtonClick(page->findInUI("Button_select", page->workPanel()));
+    ASSERT_FALSE(page->isParticlePlaying());
     page->showNamingHolder();
     EXPECT_TRUE(page->findInUI("Panel_guanming")->isVisible());
     EXPECT_EQ(page->gifts().namingHolderShown(), hub()->userid);
@@ -438,8 +511,14 @@ TEST_F(WorkPageGiftsTest, TheNamingHolderSeesTheStripAndShortTextsAreRefused) {
     EXPECT_TRUE(naming->isVisible());
     EXPECT_TRUE(page->findInUI("Button_changeguanming", naming)->isVisible());
     EXPECT_EQ(page->getTextHelper("guanmingtext", naming), getMessage(800001));
-    driver.step(40);
+    // A new holder brings the diamonds over the page, after a moment; the next tap ends them.
+    EXPECT_TRUE(page->isParticlePlaying());
+    const int played = screen_particles::playedCount();
+    driver.step(60);
+    EXPECT_EQ(screen_particles::playedCount(), played + 1);
     driver.saveScreenshot("CommentDetailLayer_naming");
+    page->onButtonClick(page->findInUI("Button_select", page->workPanel()));
+    EXPECT_FALSE(page->isParticlePlaying());
 
     page->gifts().sendNamingText("a");
     ASSERT_TRUE(g_MessageBoxLayer->getParent());

@@ -13,6 +13,7 @@
 #include "platform/SDKManager.h"
 #include "screens/messages/MessageRows.h"
 #include "screens/messages/SystemNotices.h"
+#include "screens/works/RowGeometry.h"
 #include "ui/BaseScene.h"
 #include "ui/ListRows.h"
 #include "ui/Openers.h"
@@ -78,21 +79,6 @@ int hubCount(int index) {
     if (index == 0) return hub->newCommentMe;
     if (index == 1) return hub->newLikeMe;
     return SaveManager::getInstance()->setting.unreadSystemMess;
-}
-
-// Shows as much of the text as one line of `width` holds, ending in "..." when cut.
-void showOneLine(engine::ui::Text* text, const std::string& value, float width) {
-    if (!text) return;
-    text->setTextAreaSize({width, text->getContentSize().height});
-    text->setString(value.empty() ? " " : value);
-    if (text->getLineCount() <= 1) return;
-    std::string kept = text->getLines().front();
-    do {
-        // Drop whole characters (UTF-8 continuation bytes go with their lead byte).
-        while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
-        if (!kept.empty()) kept.pop_back();
-        text->setString(kept + "...");
-    } while (!kept.empty() && text->getLineCount() > 1);
 }
 
 }  // namespace
@@ -262,7 +248,7 @@ void CommonWorkMessLayer::fillHub() {
         auto* under = findAs<engine::ui::Text>("Text_undermess", row);
         if (under) {
             under->setVisible(info.underText && !newestNotification.empty());
-            if (info.underText) showOneLine(under, newestNotification, kUnderTextWidth);
+            if (info.underText) rowgeometry::fitOneLine(under, newestNotification, kUnderTextWidth);
         }
         auto* point = findAs<engine::ui::ImageView>("Image_redpoint", row);
         if (point) point->setPositionX(kRedPointX[index]);

@@ -4,6 +4,7 @@
 
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ImageView.h"
@@ -18,6 +19,7 @@
 #include "screens/works/WorkGifts.h"
 #include "screens/works/WorkLikes.h"
 #include "screens/works/WorkSwipe.h"
+#include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/Openers.h"
 #include "ui/PictureAddress.h"
@@ -41,6 +43,8 @@ constexpr float kLevelGap = 20;
 constexpr int kSubPanelLikers = 0;
 constexpr int kSubPanelGivers = 1;
 constexpr int kSubPanelNaming = 2;
+constexpr float kRosesDelaySeconds = 0.2f;
+constexpr float kDiamondsDelaySeconds = 0.8f;
 const char* const kCommentedImage = "res/UI/Painting_but_works_comments02.png";
 const char* const kNotCommentedImage = "res/UI/Painting_but_works_comments01.png";
 
@@ -116,6 +120,8 @@ void CommentDetailLayer::initLogicData() {
     homePageUser = 0;
     subPanel = kSubPanelLikers;
     fullScreen = true;
+    particlePlaying = false;
+    particleTag = 0;
     commentList->reset();
     workLikes->reset();
     workGifts->reset();
@@ -128,6 +134,7 @@ void CommentDetailLayer::initUIData() {
     setTextHelper("nogift", getMessage(kMessageNoGift), false, workPanel());
     show(findInUI("Panel_usercomment"), false);
     show(findInUI("Panel_input"), false);
+    setListViewRefresh(mainList(), true, true);
 }
 
 void CommentDetailLayer::initFromLocalData() {
@@ -136,8 +143,8 @@ void CommentDetailLayer::initFromLocalData() {
     const WorkDetaile& shown = work();
     setTextHelper("title", pictureName(shown.picid));
     cleanListView(mainList(), nullptr);
-    // The pull header shows only while the list is pulled down.
-    show(findInUI("Panel_freshhead"), false);
+    // The pull header rests above the list's top edge until the list is pulled down.
+    show(findInUI("Panel_freshhead"), true);
     Widget* panel = workPanel();
     if (panel) panel->setContentSize({kWorkPanelWidth, kWorkPanelHeight});
     if (auto* more = findInUI("Button_more")) more->setTag(workId);
@@ -173,6 +180,8 @@ void CommentDetailLayer::initFromLocalData() {
     show(findInUI("Button_tozanta", panel), true);
     show(findInUI("Button_tozanta1", panel), true);
     cleanListView(findAs<engine::ui::ListView>("ListView_zanlist", panel), nullptr);
+    if (auto* list = mainList()) list->forceDoLayout();
+    setUnderSpace();
 }
 
 void CommentDetailLayer::loadPictures(const WorkDetaile& shown) {
@@ -296,8 +305,50 @@ void CommentDetailLayer::showNamingHolder() {
     showzanlistorgiftlist();
 }
 
+void CommentDetailLayer::AnimCallback(engine::Node* /*sender*/, int /*step*/) {
+    if (g_AnimationMaskLayer) g_AnimationMaskLayer->unlockUI();
+}
+
+void CommentDetailLayer::DoEnterAnimation(LAYER_ANIMATION kind, int effect) {
+    if (kind != LAYER_ANIMATION_ENTER) return;
+    WorkDetaile& current = DataManager::getInstance()->currentWork;
+    if (effect == EnterEffectStored)
+        effect = current.effect;
+    else
+        current.effect = effect;
+    const char* name = effect == EnterEffectDiamonds ? "diamond"
+                       : effect == EnterEffectRoses  ? "rose2"
+                                                     : nullptr;
+    if (!name) return;
+    const engine::Size window = engine::Director::getInstance()->getVisibleSize();
+    particlePlaying = true;
+    const int run = ++effectRun;
+    delayRun(effect == EnterEffectDiamonds ? kDiamondsDelaySeconds : kRosesDelaySeconds,
+             [this, name, window, run] {
+                 // A tap or a scroll before the effect started has already ended it.
+                 if (particlePlaying && run == effectRun)
+                     setPartileHelper(this, name, window.width / 2, window.height, 1);
+             });
+}
+
+void CommentDetailLayer::stopEnterAnimation() {
+    if (!particlePlaying) return;
+    ++effectRun;
+    stopParticle(this, particleTag);
+    particlePlaying = false;
+    particleTag = 0;
+}
+
+void CommentDetailLayer::onListviewEvent(Widget* sender, engine::ui::ScrollEventType type) {
+    RuntimeLayer::onListviewEvent(sender, type);
+    // The user's scrolling ends the effect; the page's own scrolling after a load does not.
+    if (auto* list = mainList(); list && sender == list && list->isTouching()) stopEnterAnimation();
+}
+
 void CommentDetailLayer::onButtonClick(Widget* button) {
     if (!button) return;
+    // Whatever the tap does, it ends the entry effect; the page lasts until then.
+    engine::RefPtr<CommentDetailLayer> keep(this);
     const std::string& name = button->getCallbackName();
     if (name == "onSendLike") {
         workLikes->onSendLike();
@@ -332,4 +383,5 @@ void CommentDetailLayer::onButtonClick(Widget* button) {
                                             : kSubPanelNaming;
         showzanlistorgiftlist();
     }
+    stopEnterAnimation();
 }

@@ -24,6 +24,11 @@ class WorkLikes;
 class WorkGifts;
 class WorkSwipe;
 
+// The animations a page plays over itself; only the entry effect exists.
+enum LAYER_ANIMATION { LAYER_ANIMATION_ENTER = 1 };
+// The entry effects: falling roses and sparkling diamonds. The page plays diamonds for a naming.
+enum EnterEffect { EnterEffectStored = -1, EnterEffectRoses = 1, EnterEffectDiamonds = 2 };
+
 // Who opened a page, which decides whether it swipes through a list.
 enum class WorkPageOpener { None = -1, Feed = 1, UserPage = 2, WebCommand = 3 };
 
@@ -44,6 +49,8 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public Gif
     void onExit() override;
     void onFadeIn() override;
     void onButtonClick(Widget* button) override;
+    void onListviewEvent(Widget* sender, engine::ui::ScrollEventType type) override;
+    void onParticleStarted(int tag) override { particleTag = tag; }
 
     // Pull-down repeats the whole loading; pull-up asks for the next comment page.
     void onHeadRefresh() override;
@@ -58,6 +65,12 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public Gif
     // Does nothing: the author's record comes with the work's.
     void requestUserDetail() {}
     void initForUserDetail() {}
+    // Ends the input lock that an animation over the page raised.
+    void AnimCallback(engine::Node* sender, int step);
+    // Plays the entry effect over the page; `EnterEffectStored` plays the one kept with the hub's
+    // current work, any other effect is kept there first. The next tap or scroll stops it.
+    void DoEnterAnimation(LAYER_ANIMATION kind, int effect);
+    bool isParticlePlaying() const { return particlePlaying; }
 
     // The options of a load request that goes without overlay or box, and whose answer the page
     // takes only while it still shows the work the request was sent for.
@@ -92,11 +105,16 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public Gif
     void fillAuthor(const WorkDetaile& shown);
     void fillDescription(const WorkDetaile& shown);
     void openAuthorPage(int userId);
+    void stopEnterAnimation();
 
     int workId = 0;
     int homePageUser = 0;
     int subPanel = 0;
     bool fullScreen = true;
+    bool particlePlaying = false;
+    int particleTag = 0;
+    // Counts the effects started and ended, so that a late start of an ended effect is dropped.
+    int effectRun = 0;
     std::unique_ptr<CommentList> commentList;
     std::unique_ptr<WorkLikes> workLikes;
     std::unique_ptr<WorkGifts> workGifts;

@@ -13,6 +13,7 @@
 #include "screens/works/CommentDetailLayer.h"
 #include "screens/works/RowGeometry.h"
 #include "screens/works/WorkPageText.h"
+#include "ui/FloatingNotice.h"
 #include "ui/PictureAddress.h"
 #include "ui/ScreenRequest.h"
 #include "util/Dates.h"
@@ -20,6 +21,7 @@
 
 namespace {
 constexpr int kPageSize = 20;
+constexpr int kNoMoreDataCode = 4038;
 constexpr int kFromPageStart = -1;
 constexpr float kRowHeight = 110;
 constexpr float kTextTop = 60;
@@ -82,8 +84,20 @@ void CommentList::requestComments(int requested) {
         [=] {
             ProtocolManager::getInstance()->SendGetComments(workId, requested, kFromPageStart, kPageSize);
         },
-        [this, requested] { initForComments(requested > 0); }, options,
-        [this, requested] { requestCommentsfailedDone(requested); });
+        // The pull ends first, so that the list comes to rest with its head folded away.
+        [this, requested] {
+            page.onUnderRefreshDone(kLoadDone);
+            page.onHeadRefreshDone(kRefreshDone);
+            initForComments(requested > 0);
+        },
+        options,
+        [this, requested] {
+            // The service's "no data" is the end of the comments, not a failure.
+            const bool noMore = DataManager::getInstance()->lastErrorCode == kNoMoreDataCode;
+            page.onUnderRefreshDone(noMore ? kNoMoreData : kLoadFailed);
+            page.onHeadRefreshDone(noMore ? kRefreshDone : kRefreshFailed);
+            requestCommentsfailedDone(requested);
+        });
 }
 
 void CommentList::initForComments(bool append) {
@@ -129,6 +143,7 @@ void CommentList::finishList(bool firstPage) {
     engine::ui::ListView* list = page.mainList();
     if (!list) return;
     list->forceDoLayout();
+    page.setUnderSpace();
     if (firstPage) list->scrollToTop(kFirstPageScrollSeconds);
     list->setScrollBarEnabled(true);
 }

@@ -51,4 +51,18 @@ float textWidth(const engine::ui::Text* text) {
     return text ? text->getAutoRenderSize().width : 0;
 }
 
+void fitOneLine(engine::ui::Text* text, const std::string& value, float width) {
+    if (!text) return;
+    text->setTextAreaSize({width, text->getContentSize().height});
+    text->setString(value.empty() ? " " : value);
+    if (text->getLineCount() <= 1) return;
+    std::string kept = text->getLines().front();
+    do {
+        // Drop whole characters (UTF-8 continuation bytes go with their lead byte).
+        while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
+        if (!kept.empty()) kept.pop_back();
+        text->setString(kept + "...");
+    } while (!kept.empty() && text->getLineCount() > 1);
+}
+
 }  // namespace rowgeometry

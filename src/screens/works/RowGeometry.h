@@ -1,6 +1,8 @@
 #pragma once
 // Moves and sizes widgets of a work page's rows by changing their frame rules, so that the next
 // layout keeps what the page computed (a text placed after another, a row grown to its text).
+#include <string>
+
 namespace engine::ui {
 class Widget;
 class Text;
@@ -21,5 +23,7 @@ void placeAfter(engine::ui::Widget* widget, const engine::ui::Text* previous, fl
 // The height of a text as drawn now.
 float textHeight(const engine::ui::Text* text);
 float textWidth(const engine::ui::Text* text);
+// Shows as much of `value` as one line of `width` holds, ending in "..." when cut.
+void fitOneLine(engine::ui::Text* text, const std::string& value, float width);
 
 }  // namespace rowgeometry

@@ -24,6 +24,7 @@
 
 namespace {
 constexpr int kShownGivers = 8;
+constexpr float kBadgeRightMargin = 16;
 constexpr int kCrownedGivers = 3;
 constexpr int kCodeNoGifts = 4038;
 constexpr int kSubPanelLikers = 0;
@@ -201,9 +202,15 @@ void WorkGifts::fillNamingTexts(Widget* root, bool strip) {
             badge->loadTexture(own ? kOwnNamingBadge : kNamingBadge);
         page.setTextHelper("guanming1", getMessage(kMessageNamingBy), false, root);
         auto* nickname = page.findAs<Text>("Text_guanmingnickname", root);
-        page.setTextHelper(nickname, work.namingnick);
-        page.setTextHelper("guanming2", getMessage(kMessageNaming), false, root);
-        rowgeometry::placeAfter(page.findInUI("Text_guanming2", root), nickname, rowgeometry::kTextGap);
+        auto* tail = page.findAs<Text>("Text_guanming2", root);
+        page.setTextHelper(tail, getMessage(kMessageNaming));
+        // A long name is cut so that the line still ends in "as a gift" inside the card.
+        if (nickname) {
+            const float room = root->getContentSize().width - nickname->getFrameRule().left.value_or(0) -
+                               rowgeometry::kTextGap - rowgeometry::textWidth(tail) - kBadgeRightMargin;
+            rowgeometry::fitOneLine(nickname, work.namingnick, room);
+        }
+        rowgeometry::placeAfter(tail, nickname, rowgeometry::kTextGap);
         root->doLayout();
         return;
     }
@@ -242,6 +249,7 @@ void WorkGifts::showGuanmingMessage() {
     stripPending = false;
     holderShown = work.namingid;
     slideStripIn();
+    if (!page.isParticlePlaying()) page.DoEnterAnimation(LAYER_ANIMATION_ENTER, EnterEffectDiamonds);
 }
 
 void WorkGifts::slideStripIn() {
