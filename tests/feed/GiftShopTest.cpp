@@ -75,6 +75,23 @@ TEST(GiftShop, BuysTheWholeCountThenShowsTheEmptyOwnRecord) {
     EXPECT_EQ(g_GiftPropLayer->shownCost(), kBought * kPaintbrushPrice);
     driver.saveScreenshot("GiftPropLayer_shop");
 
+    // The count box opens above the purchase bar and leaves the count button in sight.
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    Widget* countButton = g_GiftPropLayer->findInUI("Button_count");
+    ASSERT_NE(countButton, nullptr);
+    const engine::Size buttonSize = countButton->getContentSize();
+    driver.tapAt(countButton->convertToWorldSpace({buttonSize.width / 2, buttonSize.height / 2}));
+    ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
+    driver.step(20);
+    Widget* countPanel = g_MessageBoxLayer->findInUI("Panel_selectcount");
+    ASSERT_NE(countPanel, nullptr);
+    EXPECT_GE(countPanel->convertToWorldSpace({0, 0}).y,
+              countButton->convertToWorldSpace({0, buttonSize.height}).y);
+    driver.saveScreenshot("GiftPropLayer_count");
+    g_MessageBoxLayer->onCancelButtonClick(nullptr);
+    driver.step(5);
+    EXPECT_EQ(g_GiftPropLayer->shownCost(), kBought * kPaintbrushPrice) << "a cancelled box keeps the count";
+
     ASSERT_TRUE(driver.tap("Button_purchase"));
     ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
     EXPECT_EQ(g_MessageBoxLayer->getTextHelper("content"), getMessage(kBoughtMessage));

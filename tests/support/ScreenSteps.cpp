@@ -1,7 +1,10 @@
 #include "support/ScreenSteps.h"
 
+#include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
+#include "util/MessageTable.h"
 
 namespace testing_support {
 
@@ -26,6 +29,22 @@ bool tapWidget(GameDriver& driver, engine::ui::Widget* widget) {
     driver.tapAt(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
     driver.step();
     return true;
+}
+
+std::string floatingNotice(const BaseLayer& screen) {
+    std::string shown;
+    if (!screen.getUIRoot()) return shown;
+    // The notice is the one nameless frame over the layout's panels.
+    for (const auto& child : screen.getUIRoot()->getChildren()) {
+        if (!child->getName().empty()) continue;
+        for (const auto& part : child->getChildren())
+            if (auto* text = dynamic_cast<engine::ui::Text*>(part.get())) shown = text->getString();
+    }
+    return shown;
+}
+
+std::string noticeText(int code) {
+    return getMessage(noticeLookOf(code).messageId);
 }
 
 }  // namespace testing_support

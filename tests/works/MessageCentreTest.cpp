@@ -15,6 +15,7 @@
 #include "support/ScreenSteps.h"
 #include "support/WidgetStage.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "ui/MainLayer.h"
 #include "util/MessageTable.h"
 
@@ -124,6 +125,18 @@ TEST(MessageCentre, TheHubOpensItsListsAndAFansListOpensTheFan) {
         kAnswerFrames))
         << fans->footerText();
     EXPECT_GE(fans->shownUsers().size(), shown);
+
+    // A pull-down that fails reports on the head and leaves the foot as it was: another user's
+    // comments are refused.
+    driver.step(70);  // the notice of the pull-up has faded
+    ASSERT_TRUE(testing_support::floatingNotice(*fans).empty());
+    const std::string foot = fans->footerText();
+    fans->viewMode = CommentsOnOwnWorks;
+    fans->onHeadRefresh();
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return !testing_support::floatingNotice(*fans).empty(); }, kAnswerFrames));
+    EXPECT_EQ(testing_support::floatingNotice(*fans), testing_support::noticeText(kRefreshFailed));
+    EXPECT_EQ(fans->footerText(), foot);
 }
 
 TEST(MessageCentre, RedPointBadgeShowsTheCountOrDots) {

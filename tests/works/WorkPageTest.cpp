@@ -15,6 +15,7 @@
 #include "screens/works/WorkLikes.h"
 #include "screens/works/WorkSwipe.h"
 #include "support/GameDriver.h"
+#include "support/ScreenSteps.h"
 #include "ui/BaseScene.h"
 #include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
@@ -68,23 +69,6 @@ void tapWidget(GameDriver& driver, Widget* widget) {
     const engine::Size size = widget->getContentSize();
     driver.tapAt(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
     driver.step();
-}
-
-// The text of the floating notice a screen shows now; empty when none floats.
-std::string floatingNotice(const BaseLayer& screen) {
-    std::string shown;
-    if (!screen.getUIRoot()) return shown;
-    // The notice is the one nameless frame over the layout's panels.
-    for (const auto& child : screen.getUIRoot()->getChildren()) {
-        if (!child->getName().empty()) continue;
-        for (const auto& part : child->getChildren())
-            if (auto* text = dynamic_cast<engine::ui::Text*>(part.get())) shown = text->getString();
-    }
-    return shown;
-}
-
-std::string noticeText(int code) {
-    return getMessage(noticeLookOf(code).messageId);
 }
 
 class WorkPageTest : public ::testing::Test {
@@ -378,7 +362,7 @@ TEST_F(WorkPageTest, PullingTheListReloadsThePageOrPagesTheComments) {
     pull(*page, true);
     EXPECT_EQ(hub()->workMap[kOtherDemoWork].likecounts, likes);
     EXPECT_EQ(page->getTextHelper("zan", page->workPanel()), std::to_string(likes));
-    EXPECT_EQ(floatingNotice(*page), noticeText(kRefreshDone));
+    EXPECT_EQ(testing_support::floatingNotice(*page), testing_support::noticeText(kRefreshDone));
     EXPECT_NEAR(panel->convertToWorldSpace({0, panel->getContentSize().height}).y, listTop, 1.0f)
         << "the head went back above the top";
 
@@ -386,7 +370,7 @@ TEST_F(WorkPageTest, PullingTheListReloadsThePageOrPagesTheComments) {
     // service has no more, and the work is not asked for again.
     hub()->workMap[kOtherDemoWork].likecounts = likes + 500;
     pull(*page, false);
-    EXPECT_EQ(floatingNotice(*page), noticeText(kNoMoreData));
+    EXPECT_EQ(testing_support::floatingNotice(*page), testing_support::noticeText(kNoMoreData));
     EXPECT_EQ(hub()->workMap[kOtherDemoWork].likecounts, likes + 500);
     hub()->workMap[kOtherDemoWork].likecounts = likes;
 }
@@ -407,7 +391,7 @@ TEST_F(WorkPageTest, AWorkWithoutCommentsSaysSoAndAFailedPullDownToo) {
 
     // Pulled down, the failing loads end the pull with the failed notice.
     pull(*page, true);
-    EXPECT_EQ(floatingNotice(*page), noticeText(kRefreshFailed));
+    EXPECT_EQ(testing_support::floatingNotice(*page), testing_support::noticeText(kRefreshFailed));
     dismissBoxes();
 }
 

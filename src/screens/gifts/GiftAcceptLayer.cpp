@@ -9,6 +9,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
+#include "screens/gifts/GiftCommon.h"
 #include "screens/gifts/GiftPicker.h"
 #include "screens/gifts/GiftPropLayer.h"
 #include "screens/gifts/GiftRules.h"
@@ -20,26 +21,13 @@
 
 GiftAcceptLayer* g_GiftAcceptLayer = nullptr;
 
+using namespace giftscreens;
+
 namespace {
 
 const ScreenRegistration registration(RegistryStep::Second, 33, "g_GiftAcceptLayer",
                                       [] { return g_GiftAcceptLayer = GiftAcceptLayer::create(); });
 
-namespace giftmsg {
-constexpr int PullToLoad = 96;
-constexpr int Loading = 98;
-constexpr int NoGifts = 1100;
-constexpr int Gave = 1112;
-constexpr int Brought = 1141;
-constexpr int GiftsWord = 1660;
-constexpr int ExperienceWord = 1661;
-constexpr int NoMoreGifts = 689009;
-constexpr int LoadFailed = 689010;
-}  // namespace giftmsg
-
-constexpr int kNoMoreData = 4038;
-constexpr int kPageSize = 10;
-constexpr int kScreenDrawOrder = 10;
 // Icons of a totals row start this far in and stop this far before the row's description.
 constexpr float kIconInset = 30;
 constexpr int kTotalsBagCounter = 1;  // gifts 1 to 7

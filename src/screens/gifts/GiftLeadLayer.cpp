@@ -8,29 +8,17 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
+#include "screens/gifts/GiftCommon.h"
 #include "screens/gifts/GiftPicker.h"
 #include "ui/BaseScene.h"
 #include "ui/Openers.h"
 #include "ui/ScreenRequest.h"
 #include "util/MessageTable.h"
 
+using namespace giftscreens;
+
 namespace {
 
-namespace giftmsg {
-constexpr int PullToRefresh = 94;
-constexpr int PullToLoad = 96;
-constexpr int Loading = 98;
-constexpr int RankFar = 1049;
-constexpr int Title = 1101;
-constexpr int WealthWord = 1140;
-constexpr int Brought = 1141;
-constexpr int NoMoreGifts = 689009;
-constexpr int LoadFailed = 689010;
-}  // namespace giftmsg
-
-constexpr int kNoMoreData = 4038;
-constexpr int kPageSize = 10;
-constexpr int kScreenDrawOrder = 10;
 constexpr int kLastMedalRank = 3;
 constexpr int kLastNumberedRank = 10000;
 const std::string kUnfoldedPrefix = "InsertGiftList_";
@@ -98,7 +86,7 @@ void GiftLeadLayer::initUIData() {
     giftListTemplate = take("Panel_giftlist");
     rowTemplate = refTo<Widget>("Panel_giftleader");
     list = refTo<engine::ui::ListView>("ListView_main");
-    setTextHelper("title", getMessage(giftmsg::Title));
+    setTextHelper("title", getMessage(giftmsg::LeaderboardTitle));
     setTextHelper("freshmes", getMessage(giftmsg::PullToRefresh));
     setTextHelper("undermes", getMessage(giftmsg::PullToLoad));
     if (auto* view = list.get()) {

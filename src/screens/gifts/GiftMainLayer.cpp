@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/gifts/GiftAcceptLayer.h"
+#include "screens/gifts/GiftCommon.h"
 #include "screens/gifts/GiftPropLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
@@ -15,8 +16,6 @@ namespace {
 const ScreenRegistration registration(RegistryStep::Second, 32, "g_GiftMainLayer",
                                       [] { return g_GiftMainLayer = GiftMainLayer::create(); });
 
-constexpr int kReceivedTitle = 1630;
-constexpr int kShopTitle = 1631;
 constexpr int kFirstPage = 10;
 
 }  // namespace
@@ -56,10 +55,10 @@ void GiftMainLayer::chaneUiMode() {
     if (Widget* line = findInUI("Panel_accept")) line->setVisible(tab == GiftMainTab::Received);
     if (Widget* line = findInUI("Panel_giftshop")) line->setVisible(tab == GiftMainTab::Shop);
     if (tab == GiftMainTab::Shop) {
-        setTextHelper("title", getMessage(kShopTitle), false, head);
+        setTextHelper("title", getMessage(giftmsg::ShopTitle), false, head);
         if (g_GiftPropLayer) panel->addChild(g_GiftPropLayer);
     } else {
-        setTextHelper("title", getMessage(kReceivedTitle), false, head);
+        setTextHelper("title", getMessage(giftmsg::ReceivedTitle), false, head);
         if (g_GiftAcceptLayer) panel->addChild(g_GiftAcceptLayer);
     }
 }

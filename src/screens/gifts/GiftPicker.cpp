@@ -5,6 +5,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
+#include "screens/gifts/GiftCommon.h"
 #include "screens/gifts/GiftRules.h"
 #include "util/MessageTable.h"
 
@@ -12,7 +13,6 @@ namespace {
 // The left edges of the two items of a row.
 constexpr float kFirstItemX = 22;
 constexpr float kSecondItemX = 330;
-constexpr int kInBagMessage = 1109;
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void GiftPicker::build(BaseLayer& screen, engine::ui::ListView* list, const Temp
         screen.setTextHelper("name", kind.name, false, item);
         screen.setTextHelper("gold", std::to_string(kind.diamond), false, item);
         if (auto* have = dynamic_cast<engine::ui::Text*>(points.haveText.get()))
-            screen.setTextHelper(have, getMessage(kInBagMessage));
+            screen.setTextHelper(have, getMessage(giftmsg::InBag));
         showGiftPicture(screen.findAs<engine::ui::ImageView>("Image_gift_icon", item), kind.imagename_big);
         items.push_back(points);
         setBagCount(screen, index, hub->getGiftBagCountById(kind.id, bag));

@@ -10,6 +10,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
+#include "screens/gifts/GiftCommon.h"
 #include "screens/gifts/GiftRules.h"
 #include "screens/gifts/GoldWatch.h"
 #include "screens/works/CommentDetailLayer.h"
@@ -22,43 +23,18 @@
 
 GiftPropLayer* g_GiftPropLayer = nullptr;
 
+using namespace giftscreens;
+
 namespace {
 
 const ScreenRegistration registration(RegistryStep::Second, 34, "g_GiftPropLayer",
                                       [] { return g_GiftPropLayer = GiftPropLayer::create(); });
 
-namespace giftmsg {
-constexpr int PullToRefresh = 94;
-constexpr int Loading = 98;
-constexpr int Bought = 158;
-constexpr int BoughtTitle = 191;
-constexpr int Notice = 31;
-constexpr int InBag = 1109;
-constexpr int ShortOfGold = 1113;
-constexpr int CountRejected = 1621;
-constexpr int ShopTitle = 1631;
-constexpr int SentTitle = 1646;
-constexpr int NothingSentOwn = 1649;
-constexpr int NothingSentOther = 1650;
-constexpr int NoMoreGifts = 689009;
-constexpr int LoadFailed = 689010;
-}  // namespace giftmsg
-
-// The service's answer when a page holds nothing more.
-constexpr int kNoMoreData = 4038;
-constexpr int kPageSize = 10;
-const std::string kCountBoxPlace = "160|131";
-constexpr int kCountBoxMode = 15;
 // The shown tab reads in ink over its underline; the other in the secondary colour.
 constexpr engine::Color4B kActiveTitleColour{51, 51, 51, 255};
 constexpr engine::Color4B kOtherTitleColour{98, 98, 98, 255};
 constexpr float kSecondPictureX = 7;
 constexpr float kDesignWidth = 640;
-constexpr int kScreenDrawOrder = 10;
-
-int ownGold() {
-    return UserStatManager::getInstance()->stat_data.user_golds;
-}
 
 }  // namespace
 

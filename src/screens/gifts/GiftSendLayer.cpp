@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
 #include "screens/feed/GiftNewsQueue.h"
+#include "screens/gifts/GiftCommon.h"
 #include "screens/gifts/GiftRules.h"
 #include "screens/gifts/GoldWatch.h"
 #include "ui/BaseScene.h"
@@ -20,35 +21,16 @@
 
 GiftSendLayer* g_GiftSendLayer = nullptr;
 
+using namespace giftscreens;
+
 namespace {
 
 const ScreenRegistration registration(RegistryStep::Second, 35, "g_GiftSendLayer",
                                       [] { return g_GiftSendLayer = GiftSendLayer::create(); });
 
-namespace giftmsg {
-constexpr int Notice = 31;
-constexpr int InBag = 1109;
-constexpr int CountLabel = 1110;
-constexpr int NeedLabel = 1111;
-constexpr int ShortOfGold = 1113;
-constexpr int NamingWon = 1134;
-constexpr int Ordinary = 1610;
-constexpr int CountRejected = 1621;
-constexpr int DefaultComment = 1638;
-constexpr int NamingText = 800001;
-}  // namespace giftmsg
-
-// The count box opens over the purchase bar, where its panel sits at this point.
-const std::string kCountBoxPlace = "128|208";
-constexpr int kCountBoxMode = 15;
 constexpr int kPresetMessageBoxMode = 17;
 constexpr float kArrowOpen = 180.0f;
-constexpr int kScreenDrawOrder = 10;
 constexpr float kDesignWidth = 640.0f;
-
-int ownGold() {
-    return UserStatManager::getInstance()->stat_data.user_golds;
-}
 
 }  // namespace
 

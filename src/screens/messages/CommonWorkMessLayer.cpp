@@ -15,6 +15,7 @@
 #include "screens/messages/SystemNotices.h"
 #include "screens/works/RowGeometry.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "ui/ListRows.h"
 #include "ui/Openers.h"
 #include "ui/PictureAddress.h"
@@ -36,7 +37,7 @@ const ScreenRegistration registration(RegistryStep::First, 23, "g_CommonWorkMess
 });
 
 constexpr int kPageSize = 20;
-constexpr int kNoMoreData = 4038;
+constexpr int kNoMoreDataCode = 4038;
 constexpr int kPageDrawOrder = 10;
 constexpr int kRowClickBusyFrames = 25;
 constexpr float kUnderTextWidth = 250.0f;
@@ -295,21 +296,30 @@ void CommonWorkMessLayer::RequestGetCommentOrLikeOrFansOrFollowLogList(int wante
             page = wanted;
             if (!loadingMore) {
                 initFromLocalData();
+                setSuspensionFrame(kRefreshDone);
                 return;
             }
             if (pageIsEmpty()) {
                 loadingMore = false;
                 setFooter(messmsg::NoMore);
+                setSuspensionFrame(kNoMoreData);
                 return;
             }
             initFromLocalData();
             setFooter(messmsg::PullToLoad);
+            setSuspensionFrame(kLoadDone);
         },
         {.showFailureBox = false, .keepAlive = true},
         [this] {
             requesting = false;
-            const bool noMore = DataManager::getInstance()->lastErrorCode == kNoMoreData;
-            if (noMore || loadingMore) setFooter(noMore ? messmsg::NoMore : messmsg::LoadFailed);
+            // The end that was pulled reports how the load ended; a pull-down leaves the foot alone.
+            const bool noMore = DataManager::getInstance()->lastErrorCode == kNoMoreDataCode;
+            if (loadingMore) {
+                setFooter(noMore ? messmsg::NoMore : messmsg::LoadFailed);
+                setSuspensionFrame(noMore ? kNoMoreData : kLoadFailed);
+            } else {
+                setSuspensionFrame(noMore ? kNoMoreData : kRefreshFailed);
+            }
             loadingMore = false;
         });
 }
@@ -323,6 +333,7 @@ void CommonWorkMessLayer::onUnderRefresh() {
     if (viewMode == SystemNotifications) {
         if (systemNotices->allShown()) {
             setFooter(messmsg::NoMore);
+            setSuspensionFrame(kNoMoreData);
             return;
         }
         loadingMore = true;
@@ -353,7 +364,7 @@ void CommonWorkMessLayer::refreshLayer() {
         },
         {.showFailureBox = false},
         [this] {
-            if (DataManager::getInstance()->lastErrorCode != kNoMoreData) {
+            if (DataManager::getInstance()->lastErrorCode != kNoMoreDataCode) {
                 showRequestFailureBox();
                 return;
             }
