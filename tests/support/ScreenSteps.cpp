@@ -1,5 +1,7 @@
 #include "support/ScreenSteps.h"
 
+#include "support/FloatingNotices.h"
+
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "ui/BaseScene.h"

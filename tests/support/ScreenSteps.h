@@ -3,11 +3,9 @@
 // the screens take clicks again, sending one request and waiting for its outcome, and tapping a
 // widget where it is drawn.
 #include <functional>
-#include <string>
 
 #include "engine/widgets/Widget.h"
 #include "support/GameDriver.h"
-#include "ui/BaseLayer.h"
 
 namespace testing_support {
 
@@ -19,9 +17,5 @@ bool idle(GameDriver& driver);
 bool answered(GameDriver& driver, const std::function<void()>& send);
 // Waits until idle, then taps the middle of a widget that is shown; false when it is not.
 bool tapWidget(GameDriver& driver, engine::ui::Widget* widget);
-// The text of the floating notice a screen shows now (ui/FloatingNotice.h); empty when none floats.
-std::string floatingNotice(const BaseLayer& screen);
-// The text that the notice of a code shows.
-std::string noticeText(int code);
 
 }  // namespace testing_support

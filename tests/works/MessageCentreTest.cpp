@@ -11,6 +11,7 @@
 #include "net/ProtocolManager.h"
 #include "screens/messages/CommonWorkMessLayer.h"
 #include "screens/messages/NotifySwitch.h"
+#include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
 #include "support/ScreenSteps.h"
 #include "support/WidgetStage.h"
