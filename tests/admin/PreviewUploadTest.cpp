@@ -11,8 +11,8 @@
 
 #include "admin/BackStageFixture.h"
 #include "data/PictureManager.h"
-#include "engine/widgets/EditBox.h"
 #include "engine/io/Paths.h"
+#include "engine/widgets/EditBox.h"
 #include "screens/admin/GMUserSubmmitLayer.h"
 
 namespace {
@@ -39,8 +39,8 @@ bool query(const testing_support::LocalService& service, const std::string& sql,
         if (*callback) (*callback)(values);
         return 0;
     };
-    const bool ok = sqlite3_exec(db, sql.c_str(), each, const_cast<std::function<void(char**)>*>(&row), nullptr) ==
-                    SQLITE_OK;
+    const bool ok = sqlite3_exec(db, sql.c_str(), each, const_cast<std::function<void(char**)>*>(&row),
+                                 nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
 }
@@ -136,7 +136,8 @@ TEST_F(PreviewUploadTest, OneWorkModeAsksForNoFurtherPageWhenTheQueueRunsOut) {
     g_GMUserSubmmitLayer->findAs<engine::ui::EditBox>("EditBox_zuopininput")->setText(std::to_string(wanted));
     settle();
     ASSERT_TRUE(driver.tap("Button_sortbyzuopin"));
-    ASSERT_TRUE(driver.stepUntil([] { return g_GMUserSubmmitLayer->shownWorks().size() == 1; }, kAnswerFrames));
+    ASSERT_TRUE(
+        driver.stepUntil([] { return g_GMUserSubmmitLayer->shownWorks().size() == 1; }, kAnswerFrames));
     settle();
     const int page = g_GMUserSubmmitLayer->nextPage();
     ASSERT_TRUE(driver.tap("Button_upAll"));
