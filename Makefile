@@ -4,7 +4,7 @@ PRESET ?= default
 JOBS ?= $(shell nproc)
 AREA ?=
 
-.PHONY: all configure build run test screens bench torture lint format format-check packages clean
+.PHONY: all configure build run test screens bench torture torture-threads lint format format-check packages clean
 
 all: build
 
@@ -38,8 +38,9 @@ bench: packages
 
 # The fault-injection suite in a build of its own under the address and undefined-behaviour
 # sanitizers, the fuzz targets in a clang build of their own, and the service client's tests (the
-# HTTP, websocket and download threads) under the thread sanitizer. SHORT=1 tries a fixed spread of
-# the faults and fuzzes each target for 20 seconds (as CI does) in place of all faults and 5 minutes.
+# HTTP, websocket and download threads) under the thread sanitizer. SHORT=1 (as CI does, to stay
+# within its time) tries a fixed spread of the faults, fuzzes each target for 20 seconds in place of 5
+# minutes, and leaves out the thread-sanitizer build.
 torture: packages
 	@test -f build-address/build.ninja || cmake --preset address
 	cmake --build build-address -j $(JOBS)
@@ -47,6 +48,10 @@ torture: packages
 	@test -f build-fuzz/build.ninja || cmake --preset fuzz
 	cmake --build build-fuzz -j $(JOBS) --target fuzz-targets
 	tools/fuzz.sh build-fuzz $(if $(SHORT),20,300)
+	$(if $(SHORT),@echo "the thread-sanitizer part runs in the full form only",$(MAKE) torture-threads)
+
+# The service client's tests under the thread sanitizer (part of the full form of `make torture`).
+torture-threads: packages
 	@test -f build-thread/build.ninja || cmake --preset thread
 	TSAN_OPTIONS=report_bugs=0 cmake --build build-thread -j $(JOBS) --target test_engine test_client
 	cd build-thread && TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/thread.supp" \
