@@ -30,12 +30,15 @@
 #include "net/screens/CoverLayer.h"
 #include "support/GameDriver.h"
 #include "support/OffscreenEngine.h"
+#include "torture/ChildRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::GameDriver;
 using testing_support::LocalService;
+using torture::copyFolder;
+using torture::inChild;
 
 constexpr int kKilled = 77;
 constexpr int kCoverFrames = 600;
@@ -68,24 +71,6 @@ std::map<std::string, std::string> readReport(const fs::path& file) {
     std::string key, value;
     while (in >> key >> value) values[key] = value;
     return values;
-}
-
-// Runs the body in a child process and gives its exit status (-1 when it did not exit by itself).
-template <typename Body>
-int inChild(Body body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int code = 1;
-        try {
-            code = body();
-        } catch (...) {
-            code = 2;
-        }
-        ::_exit(code);
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The run: sign in, open the picture, colour a few more regions, save as the back button does and
@@ -151,11 +136,6 @@ std::map<std::string, std::string> workFiles(const fs::path& folder) {
         files[name] = bytes.str();
     }
     return files;
-}
-
-void copyFolder(const fs::path& from, const fs::path& to) {
-    fs::remove_all(to);
-    fs::copy(from, to, fs::copy_options::recursive);
 }
 
 class FileFaults : public ::testing::Test {

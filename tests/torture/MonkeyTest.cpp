@@ -23,6 +23,7 @@
 #include "net/HTTPManager.h"
 #include "support/GameDriver.h"
 #include "support/OffscreenEngine.h"
+#include "torture/ChildRun.h"
 #include "torture/FaultProxy.h"
 #include "ui/BaseLayer.h"
 #include "ui/BaseScene.h"
@@ -137,20 +138,8 @@ TEST(Monkey, RandomEventsOnAFlakyServiceLeaveTheGameRunningAndSettled) {
         const unsigned seed = kFirstSeed + static_cast<unsigned>(index);
         std::cout << "seed " << seed << ": " << events << " events" << std::endl;
         const fs::path out = root / ("seed" + std::to_string(seed) + ".txt");
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            int code = 1;
-            try {
-                code = monkey(service, seed, events, out);
-            } catch (...) {
-                code = 2;
-            }
-            ::_exit(code);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "seed " << seed << " ended with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        const int status = torture::inChild([&] { return monkey(service, seed, events, out); });
+        ASSERT_EQ(status, 0) << "seed " << seed << " ended with " << status;
         std::ifstream in(out);
         std::string line;
         std::string calm;

@@ -31,6 +31,7 @@
 #include "screens/feed/FindLayer.h"
 #include "support/GameDriver.h"
 #include "support/OffscreenEngine.h"
+#include "torture/ChildRun.h"
 #include "torture/FaultProxy.h"
 #include "ui/BackKey.h"
 #include "ui/BaseScene.h"
@@ -46,7 +47,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::GameDriver;
 using testing_support::LocalService;
+using torture::copyFolder;
 using torture::FaultProxy;
+using torture::inChild;
 using torture::NetFault;
 using torture::RequestKey;
 
@@ -147,23 +150,6 @@ std::string first(const std::multimap<std::string, std::string>& values, const s
     return found == values.end() ? "" : found->second;
 }
 
-template <typename Body>
-int inChild(Body body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int code = 1;
-        try {
-            code = body();
-        } catch (...) {
-            code = 2;
-        }
-        ::_exit(code);
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 bool isCache(const std::string& relative) {
     for (const char* folder : {"pic/", "drawdata/", "voice/", "logs/"}) {
         if (relative.rfind(folder, 0) == 0) return true;
@@ -239,11 +225,6 @@ int theTour(const LocalService& service, const fs::path& folder, const fs::path&
         lines.emplace_back("request", key.script + " " + std::to_string(key.occurrence));
     report(out, lines);
     return 0;
-}
-
-void copyFolder(const fs::path& from, const fs::path& to) {
-    fs::remove_all(to);
-    fs::copy(from, to, fs::copy_options::recursive);
 }
 
 class NetworkFaults : public ::testing::Test {
