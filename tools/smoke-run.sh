@@ -74,8 +74,11 @@ game_window() {
     xdotool search --onlyvisible --name Pintavo 2>/dev/null | head -1 || true
 }
 
-# Taps the launch cover's start button, which sits centred 120 points above the bottom edge of the
-# 640-point-wide design, as a player would once the cover has faded in.
+# Taps as a new player would once the cover has faded in: the launch cover's start button, centred
+# 120 points above the bottom edge of the 640-point-wide design, and then, on the next turn, the cancel
+# button of the box that a first start opens over the middle of the screen (it asks whether to take the
+# account's picture and name). Turns alternate until the main screen is shown.
+tap_turn=0
 tap_start() {
     local window
     window="$(game_window)"
@@ -83,7 +86,13 @@ tap_start() {
     local WIDTH=0 HEIGHT=0
     eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
     [ "$WIDTH" -gt 0 ] || return 0
-    local x=$((WIDTH / 2)) y=$((HEIGHT - 120 * WIDTH / 640))
+    local x y
+    if [ $((tap_turn % 2)) -eq 0 ]; then
+        x=$((WIDTH / 2)) y=$((HEIGHT - 120 * WIDTH / 640))
+    else
+        x=$((WIDTH / 2 - 140 * WIDTH / 640)) y=$((HEIGHT / 2 + 62 * WIDTH / 640))
+    fi
+    tap_turn=$((tap_turn + 1))
     xdotool mousemove --window "$window" "$x" "$y" click 1 || true
 }
 
