@@ -180,6 +180,9 @@ class BaseLayer : public engine::ui::Layout {
     // A packaged picture at once, a cached one at once, else a download into the view (ui/WebImage.h).
     virtual void setImageUrl(engine::ui::ImageView* view, const std::string& url, bool reload = false,
                              bool noPlaceholder = false, bool keepMark = false);
+    // Kept for screens that name an animated picture for a view: views show still pictures only,
+    // so the view is left as it is.
+    virtual void setAnimationImageHelper(engine::ui::ImageView* /*view*/, const std::string& /*name*/) {}
 
     // --- particle effects (ui/ScreenParticles.h) ---------------------------------------------
     // `node` is the screen that plays the effect.

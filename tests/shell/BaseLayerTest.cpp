@@ -365,6 +365,9 @@ TEST_F(ShellTest, PicturesByAddressTakeThePackagedTheCachedOrTheQueuedPath) {
 
     const std::string address = "files/avatars/round-test.png";
     std::filesystem::remove(PictureManager::GetCacheFilePath(address));
+    screen->setAnimationImageHelper(view.get(), address);
+    EXPECT_EQ(view->getImagePath(), "res/UI/BT_white.png") << "an animated picture changes nothing";
+    EXPECT_FALSE(queued(view.get(), address));
     screen->setImageUrl(view.get(), address);
     EXPECT_EQ(view->getImagePath(), "res/UI/BG_fankuang16.png");
     EXPECT_NE(view->getChildByTag(PictureManager::kLoadingMarkTag), nullptr)
