@@ -1,9 +1,12 @@
 #include "DemoSeed.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Codec.h"
@@ -225,6 +228,82 @@ Picture renderAvatar(int size, const Person& person, unsigned seed) {
     return picture;
 }
 
+// The looks a work can be framed in, in the order of the frame list.
+enum FrameLook { kPlainFrame, kWoodFrame, kGoldFrame, kPrintFrame };
+
+// The colour that marks the clear middle of a frame overlay; no band pixel is drawn in it.
+const Colour kClearMiddle = {1, 2, 3};
+
+// A square frame: a band of the given share of the side round a middle of the given colour. Wood has
+// grain running along each side and mitred corners, gold a raised bevel, a print a white border.
+Picture renderFrame(int size, FrameLook look, double band, Colour middle) {
+    Picture picture(size, size, middle);
+    const int width = std::max(2, static_cast<int>(size * band));
+    const Colour woodDark = {120, 78, 44}, woodLight = {184, 132, 84};
+    const Colour goldDark = {150, 108, 36}, goldLight = {250, 218, 128};
+    const Colour print = {252, 251, 248}, printEdge = {214, 210, 204};
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            // Depth into the band from the outer edge, and the position along the nearest side.
+            const int depths[4] = {y, size - 1 - y, x, size - 1 - x};
+            int side = 0;
+            for (int index = 1; index < 4; ++index) {
+                if (depths[index] < depths[side]) side = index;
+            }
+            const int depth = depths[side];
+            if (depth >= width) continue;
+            const double along = side < 2 ? x : y;
+            const double t = (depth + 0.5) / width;
+            Colour colour = print;
+            switch (look) {
+                case kWoodFrame: {
+                    const double grain =
+                        0.5 + 0.5 * std::sin(depth * 0.9 + std::sin(along * 0.021 + side) * 2.6 +
+                                             std::sin(along * 0.11) * 0.4);
+                    colour = mix(woodDark, woodLight, 0.25 + 0.6 * grain);
+                    break;
+                }
+                case kGoldFrame:
+                    colour = mix(goldDark, goldLight, 1.0 - std::abs(2.0 * t - 1.0));
+                    break;
+                case kPlainFrame:
+                case kPrintFrame:
+                    colour = depth == 0 ? printEdge : print;
+                    break;
+            }
+            // A thin shadow line where the band meets the work.
+            if (depth == width - 1 && look != kPlainFrame) colour = mix(colour, kInk, 0.45);
+            picture.set(x, y, colour);
+        }
+    }
+    return picture;
+}
+
+void seedFrames(Database& db, FileStore& files) {
+    constexpr int kBigFrameSide = 640, kSmallFrameSide = 128;
+    // The big overlay sits round a work shown at 480 of its 520 points: a band of about 4 %.
+    constexpr double kBigBand = 0.042, kSmallBand = 0.13;
+    const std::array<std::pair<const char*, FrameLook>, 4> frames = {
+        {{"Plain", kPlainFrame}, {"Wood", kWoodFrame}, {"Gold", kGoldFrame}, {"Polaroid", kPrintFrame}}};
+    for (int index = 0; index < static_cast<int>(frames.size()); ++index) {
+        const auto& [name, look] = frames[static_cast<std::size_t>(index)];
+        const std::string stem = std::string("frame") + std::to_string(index);
+        const std::string small = files.storeNamed(
+            "frames", stem + "_s.png", renderFrame(kSmallFrameSide, look, kSmallBand, kPaper).png());
+        // A plain work has no overlay.
+        const std::string big =
+            look == kPlainFrame
+                ? std::string()
+                : files.storeNamed(
+                      "frames", stem + "_b.png",
+                      renderFrame(kBigFrameSide, look, kBigBand, kClearMiddle).png(kClearMiddle));
+        db.prepare(
+              "INSERT INTO frames (id, idx, name, width, height, small, big) VALUES (?, ?, ?, ?, ?, ?, ?)")
+            .with(index, index + 1, name, kBigFrameSide, kBigFrameSide, small, big)
+            .run();
+    }
+}
+
 void seedTables(Database& db) {
     const std::array<std::tuple<const char*, int, int, int, int>, 7> gifts = {{
         {"Rose", 5, 2, 1, 1},
@@ -242,12 +321,6 @@ void seedTables(Database& db) {
               "INSERT INTO gift_kinds (id, name, diamond, type, exp, wealth_score, gift_score, image) VALUES "
               "(?, ?, ?, 0, ?, ?, ?, ?)")
             .with(id, name, price, exp, wealth, score, "gift0" + std::to_string(id) + ".png")
-            .run();
-    }
-    const std::array<const char*, 4> frames = {"Plain", "Wood", "Gold", "Polaroid"};
-    for (int index = 0; index < static_cast<int>(frames.size()); ++index) {
-        db.prepare("INSERT INTO frames (id, idx, name, width, height) VALUES (?, ?, ?, 640, 640)")
-            .with(index, index + 1, frames[index])
             .run();
     }
     // Sign-in award steps per field of standing (1 painting level, 2 ladder level, 3 wealth level,
@@ -348,6 +421,7 @@ void seedDemoCommunity(Database& db, FileStore& files, long long now, const std:
     Dice dice(20261229);
     long long today = now - now % kDay;
     seedTables(db);
+    seedFrames(db, files);
     std::vector<SeedPicture> pictures;
     for (auto& imported : importContent(db, files, resFolder)) {
         pictures.push_back(

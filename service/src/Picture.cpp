@@ -147,6 +147,14 @@ Picture Picture::scaled(int size) const {
 }
 
 std::string Picture::png() const {
+    return encodePng(nullptr);
+}
+
+std::string Picture::png(Colour transparent) const {
+    return encodePng(&transparent);
+}
+
+std::string Picture::encodePng(const Colour* transparent) const {
     constexpr int kBitDepth = 8;
     constexpr int kColourTypeRgb = 2;
     std::string header;
@@ -172,6 +180,13 @@ std::string Picture::png() const {
 
     std::string out("\x89PNG\r\n\x1a\n", 8);
     appendChunk(out, "IHDR", header);
+    if (transparent) {
+        // The colour key of an RGB image: three 16-bit samples.
+        appendChunk(
+            out, "tRNS",
+            std::string{0, static_cast<char>(transparent->red), 0, static_cast<char>(transparent->green), 0,
+                        static_cast<char>(transparent->blue)});
+    }
     appendChunk(out, "IDAT", packed);
     appendChunk(out, "IEND", std::string());
     return out;

@@ -33,8 +33,12 @@ class Picture {
     Picture scaled(int size) const;
 
     std::string png() const;
+    // The same with every pixel of that colour transparent (for overlays such as a work's frame).
+    std::string png(Colour transparent) const;
 
   private:
+    std::string encodePng(const Colour* transparent) const;
+
     int pixelWidth;
     int pixelHeight;
     std::vector<uint8_t> pixels;

@@ -62,6 +62,21 @@ TEST_F(ServiceTest, MainRoadFromRegistrationToALikedAndCommentedWork) {
     for (unsigned index = 0; index < 7; ++index)
         EXPECT_EQ(login["m_giftinfo"][index]["id"].GetInt(), int(index) + 1);
     EXPECT_EQ(login["m_frameinfo"][0]["id"].GetInt(), 0) << "frame ids run from 0";
+    // Every frame has a thumbnail; the framed looks have an overlay with a clear middle, a plain work none.
+    const auto& frames = login["m_frameinfo"];
+    ASSERT_EQ(frames.Size(), 4u);
+    EXPECT_STREQ(frames[0]["dataurl_b"].GetString(), "");
+    for (unsigned index = 0; index < frames.Size(); ++index) {
+        auto [status, thumbnail] =
+            service->raw("GET", "/" + std::string(frames[index]["dataurl_s"].GetString()), "");
+        EXPECT_EQ(status, 200) << index;
+        EXPECT_EQ(thumbnail.substr(1, 3), "PNG") << index;
+        if (index == 0) continue;
+        auto [overlayStatus, overlay] =
+            service->raw("GET", "/" + std::string(frames[index]["dataurl_b"].GetString()), "");
+        EXPECT_EQ(overlayStatus, 200) << index;
+        EXPECT_NE(overlay.find("tRNS"), std::string::npos) << index;
+    }
     EXPECT_EQ(login["m_userinfo"]["userid"].GetInt(), userId);
     EXPECT_STREQ(login["m_userinfo"]["account"].GetString(), "4F00AA11");
     EXPECT_GT(login["m_workids_top200"].Size(), 0u);
