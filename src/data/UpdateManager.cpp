@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/MessageIds.h"
 #include "data/UserStatManager.h"
+#include "engine/base/MainQueue.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/net/Downloader.h"
@@ -51,6 +53,8 @@ void UpdateManager::setUserCallback(std::function<void()> first, std::function<v
 }
 
 void UpdateManager::GetUpdateAssetsDwonloadInfo() {
+    // The download thread reads the list: it stays as it is until that thread has ended.
+    if (m_running) return;
     m_list.clear();
     m_totalCount = 0;
     m_totalSize = 0;
@@ -88,28 +92,53 @@ void UpdateManager::CreateThreadtoUpdate() {
     m_running = true;
     m_failedThisRun = false;
     m_bytesSoFar = 0;
-    m_next = 0;
-    downloadNext();
+    m_currentFileBytes = 0;
+    std::thread([this] { UpdateAsync(); }).detach();
 }
 
-void UpdateManager::downloadNext() {
-    if (m_next >= m_list.size()) {
-        m_running = false;
-        if (m_retryWaiting) {
-            m_retryWaiting = false;
-            retry();
-        }
-        return;
+void UpdateManager::UpdateAsync() {
+    // Only reads the list; every report of a file runs on the main thread before the next file
+    // starts, so the file's byte count is reset there.
+    for (size_t index = 0; index < m_list.size(); ++index) {
+        const Dwonloadinfo entry = m_list[index];
+        downloadSync(entry.url, entry.storagePath, entry.customId);
     }
-    const Dwonloadinfo entry = m_list[m_next];
-    m_currentFileBytes = 0;
+    engine::postToMain([this] { threadEnded(); });
+}
+
+namespace {
+
+engine::net::DownloadCallbacks reportsTo(UpdateManager& updates, const std::string& url,
+                                         const std::string& storagePath, const std::string& customId) {
     engine::net::DownloadCallbacks callbacks;
-    callbacks.progress = [this, entry](long long received, long long total) {
-        onProgress(static_cast<double>(total), static_cast<double>(received), entry.url, entry.customId);
+    callbacks.progress = [&updates, url, customId](long long received, long long total) {
+        updates.onProgress(static_cast<double>(total), static_cast<double>(received), url, customId);
     };
-    callbacks.error = [this, entry](const std::string& reason) { onError(entry.customId, reason); };
-    callbacks.success = [this, entry] { onSuccess(entry.url, entry.storagePath, entry.customId); };
-    engine::net::Downloader::download(entry.url, entry.storagePath, std::move(callbacks));
+    callbacks.error = [&updates, customId](const std::string& reason) { updates.onError(customId, reason); };
+    callbacks.success = [&updates, url, storagePath, customId] {
+        updates.onSuccess(url, storagePath, customId);
+    };
+    return callbacks;
+}
+
+}  // namespace
+
+void UpdateManager::downloadSync(const std::string& url, const std::string& storagePath,
+                                 const std::string& customId) {
+    engine::net::Downloader::downloadSync(url, storagePath, reportsTo(*this, url, storagePath, customId));
+}
+
+void UpdateManager::downloadAsync(const std::string& url, const std::string& storagePath,
+                                  const std::string& customId) {
+    engine::net::Downloader::download(url, storagePath, reportsTo(*this, url, storagePath, customId));
+}
+
+void UpdateManager::threadEnded() {
+    m_running = false;
+    if (m_retryWaiting) {
+        m_retryWaiting = false;
+        retry();
+    }
 }
 
 std::string UpdateManager::progressText(int percent) const {
@@ -128,6 +157,7 @@ void UpdateManager::onProgress(double, double now, const std::string&, const std
 }
 
 void UpdateManager::onSuccess(const std::string&, const std::string&, const std::string& customId) {
+    m_currentFileBytes = 0;
     const bool tables = customId.find(kTablesPrefix) != std::string::npos;
     UserStatManager& stats = *UserStatManager::getInstance();
     if (!tables) {
@@ -137,16 +167,19 @@ void UpdateManager::onSuccess(const std::string&, const std::string&, const std:
             break;
         }
         stats.SaveLocalAssetsUpdateInfo();
+        if (m_list.empty() || customId != m_list.back().customId) return;
     } else {
         std::string version = customId;
         string_replace(version, kTablesPrefix, "");
         stats.installedAssets.csvzip = version;
         stats.SaveLocalAssetsUpdateInfo();
     }
-    entryDone(true);
+    // Only a run in which every file arrived completes the update.
+    if (!m_failedThisRun) onUpdateFinalCompletion();
 }
 
 void UpdateManager::onError(const std::string&, const std::string&) {
+    m_currentFileBytes = 0;
     m_failedThisRun = true;
     if (m_presenter && m_presenter->isBoxShown()) {
         m_presenter->removeBox();
@@ -154,19 +187,6 @@ void UpdateManager::onError(const std::string&, const std::string&) {
         string_replace(text, "%error%", getMessage(msg::UpdateFailureDetail));
         m_presenter->showBox(text, getMessage(msg::UpdateTitle), kBoxModeConfirm, 0, [this] { retry(); });
     }
-    entryDone(false);
-}
-
-void UpdateManager::entryDone(bool succeeded) {
-    const bool last = m_next + 1 >= m_list.size();
-    ++m_next;
-    // Only a run in which every file arrived completes the update.
-    if (last && succeeded && !m_failedThisRun) {
-        m_running = false;
-        onUpdateFinalCompletion();
-        return;
-    }
-    downloadNext();
 }
 
 void UpdateManager::onUpdateFinalCompletion() {

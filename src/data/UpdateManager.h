@@ -2,9 +2,10 @@
 // Brings the asset packages up to date after login: compares the packages
 // and the table version of the login answer with what is installed, tells
 // the user how much there is, downloads the missing files one after another
-// into "dlc/" of the writable folder with the progress in the message box,
-// and once every file has arrived reads the content tables again and goes on
-// with the login.
+// into "dlc/" of the writable folder on a thread of its own, with the progress
+// in the message box, and once every file has arrived reads the content tables
+// again and goes on with the login. All state changes and screen work happen
+// on the main thread, where the downloader reports.
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,8 +44,15 @@ class UpdateManager {
 
     void GetUpdateAssetsDwonloadInfo();
     void showNewVersionMsg(int messageId);
-    // Starts the downloads, one after another in list order.
+    // Starts a thread that downloads the listed files one after another in list order; nothing
+    // when a run is under way.
     void CreateThreadtoUpdate();
+    // The download thread's walk through the list. The list is not rebuilt while it runs.
+    void UpdateAsync();
+    // One file, reported to onProgress, onSuccess and onError. The synchronous form returns once
+    // the file has arrived or failed and must not run on the main thread.
+    void downloadSync(const std::string& url, const std::string& storagePath, const std::string& customId);
+    void downloadAsync(const std::string& url, const std::string& storagePath, const std::string& customId);
     void onProgress(double total, double now, const std::string& url, const std::string& customId);
     void onSuccess(const std::string& url, const std::string& storagePath, const std::string& customId);
     void onError(const std::string& customId, const std::string& reason);
@@ -57,6 +65,7 @@ class UpdateManager {
     int totalCount() const { return m_totalCount; }
     int totalSize() const { return m_totalSize; }
     std::string storageFolder() const;
+    // A run lasts from CreateThreadtoUpdate until its thread has ended (as the main thread hears).
     bool isRunning() const { return m_running; }
 
     // A package name goes into a path: only a plain file name is accepted.
@@ -64,8 +73,7 @@ class UpdateManager {
 
   private:
     UpdateManager() = default;
-    void downloadNext();
-    void entryDone(bool succeeded);
+    void threadEnded();
     std::string progressText(int percent) const;
 
     UpdatePresenter* m_presenter = nullptr;
@@ -76,7 +84,6 @@ class UpdateManager {
     int m_totalSize = 0;
     double m_bytesSoFar = 0;
     double m_currentFileBytes = 0;
-    size_t m_next = 0;
     bool m_running = false;
     bool m_failedThisRun = false;
     bool m_retryWaiting = false;

@@ -37,6 +37,16 @@ const char* const kPencilFrame = "res/UI/pencil_05.png";
 const ScreenRegistration registration(RegistryStep::First, 12, "g_LatestListLayer",
                                       [] { return g_LatestListLayer = LatestListLayer::create(); });
 
+LatestListLayer::OwnPageRefresh ownPageRefresh;
+
+// Whether `node` lies in `ancestor`'s tree.
+bool lowerDown(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node && ancestor; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
 WorkPaths filesOf(const std::string& picture) {
     return WorkPaths::plain(engine::writablePath(), picture);
 }
@@ -51,6 +61,11 @@ std::string titleOf(const std::string& picture) {
 }
 
 }  // namespace
+
+LatestListLayer::OwnPageRefresh LatestListLayer::setOwnPageRefresh(OwnPageRefresh refresh) {
+    std::swap(ownPageRefresh, refresh);
+    return refresh;
+}
 
 void LatestListLayer::saveLatest(const std::string& picture) {
     SaveManager::getInstance()->setOnlineGameid(picture, 0);
@@ -156,6 +171,10 @@ void LatestListLayer::run(const std::string& callback, bool success) {
             if (success) g_MainLayer->initNews();
         }
     } else if (callback == "onMore") {
-        openUser(DataManager::getInstance()->userid);
+        // The own page leaves wherever else it was shown; on the main screen it is in its place, and
+        // taking it out there would leave that page blank.
+        BaseLayer* own = MainLayer::pageScreen(MainPage::Own);
+        if (own && own->getParent() && !lowerDown(own, g_MainLayer)) own->removeFromParent();
+        if (ownPageRefresh) ownPageRefresh(DataManager::getInstance()->userid);
     }
 }

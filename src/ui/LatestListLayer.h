@@ -1,7 +1,8 @@
 #pragma once
 // A strip of the pictures coloured last (at most five, newest first), each shown as its current
-// work, with buttons to the feed, the catalogue, the own works and the colouring screen. Nothing
+// work, with buttons to the feed, the catalogue, the own works page and the colouring screen. Nothing
 // opens it; the colouring screen calls `saveLatest` whenever it opens a picture.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ class LatestListLayer : public BaseLayer {
     void initUIData() override;
     void initFromLocalData() override;
     bool isBackClickable() const override { return false; }
+
+    // Shows the own works page afresh for a user as the main screen's page; set by that page.
+    // Returns the one it replaces.
+    using OwnPageRefresh = std::function<void(int userId)>;
+    static OwnPageRefresh setOwnPageRefresh(OwnPageRefresh refresh);
 
     void updateCanvas();
     // The work view of a row, null when the row shows none.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "DataFixture.h"
 #include "data/DataManager.h"
@@ -46,11 +49,22 @@ class Updates : public DataFixture {
   protected:
     void SetUp() override {
         DataFixture::SetUp();
+        UserStatManager::getInstance()->installedAssets = {};
+        DataManager::getInstance()->assetsUpdateInfo = {};
         server.server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex);
+            std::unique_lock lock(mutex);
+            requested.push_back(request.path);
             if (request.path.find("broken") != std::string::npos) {
                 response.status = 404;
                 return;
+            }
+            if (request.path.find("slow") != std::string::npos) {
+                ++active;
+                mostAtOnce = std::max(mostAtOnce, active);
+                lock.unlock();
+                std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                lock.lock();
+                --active;
             }
             response.set_content(std::string(1000, 'z'), "application/zip");
         });
@@ -68,6 +82,9 @@ class Updates : public DataFixture {
     BoxLog boxes;
     testing_support::LoopbackServer server;
     std::mutex mutex;
+    std::vector<std::string> requested;
+    int active = 0;
+    int mostAtOnce = 0;
 };
 
 TEST_F(Updates, TheListHoldsWhatIsMissingAndOnlyPlainNames) {
@@ -118,6 +135,50 @@ TEST_F(Updates, AnEarlierFailureKeepsTheUpdateFromCompletingAndOkRetries) {
     boxes.onOk();
     ASSERT_TRUE(testing_support::pumpMainUntil([&] { return boxes.logins == 1; }));
     EXPECT_EQ(updates.downloadList().size(), 1u);  // b.zip arrived the first time
+    EXPECT_TRUE(testing_support::pumpMainUntil([&] { return !updates.isRunning(); }));
+}
+
+TEST_F(Updates, ADownloadThreadFetchesTheFilesOneAfterAnotherInListOrder) {
+    offered.assetsziplist = {package("1", "slow-a.zip", 1, 1000), package("2", "slow-b.zip", 1, 1000),
+                             package("3", "slow-c.zip", 1, 1000)};
+    updates.GetUpdateAssetsDwonloadInfo();
+    boxes.shown = true;
+    updates.CreateThreadtoUpdate();
+    EXPECT_TRUE(updates.isRunning()) << "the call returns while the files come";
+    updates.CreateThreadtoUpdate();  // a second start during the run starts nothing
+    offered.assetsziplist.clear();
+    updates.GetUpdateAssetsDwonloadInfo();
+    EXPECT_EQ(updates.downloadList().size(), 3u) << "the list stays while the thread reads it";
+    ASSERT_TRUE(testing_support::pumpMainUntil([&] { return !updates.isRunning(); }));
+    EXPECT_EQ(boxes.logins, 1);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(requested, (std::vector<std::string>{"/Upgrade/data/slow-a.zip", "/Upgrade/data/slow-b.zip",
+                                                   "/Upgrade/data/slow-c.zip"}));
+    EXPECT_EQ(mostAtOnce, 1);
+}
+
+TEST_F(Updates, ProgressCountsTheBytesOfEveryFileAgainstTheTotal) {
+    // A run over nothing starts the counts afresh.
+    offered.assetsziplist.clear();
+    updates.GetUpdateAssetsDwonloadInfo();
+    updates.CreateThreadtoUpdate();
+    ASSERT_TRUE(testing_support::pumpMainUntil([&] { return !updates.isRunning(); }));
+    offered.assetsziplist = {package("1", "a.zip", 1, 1000), package("2", "b.zip", 1, 1000)};
+    updates.GetUpdateAssetsDwonloadInfo();
+    boxes.shown = true;
+    const auto lastPercent = [&] {
+        const std::string& text = boxes.texts.back();
+        return std::atoi(text.substr(text.find_first_of("0123456789")).c_str());
+    };
+    updates.onProgress(1000, 400, "", "1");
+    EXPECT_EQ(lastPercent(), 20);
+    updates.onProgress(1000, 1000, "", "1");
+    updates.onSuccess("", "", "1");
+    EXPECT_EQ(boxes.logins, 0) << "the first of two files does not complete the update";
+    updates.onProgress(1000, 500, "", "2");
+    EXPECT_EQ(lastPercent(), 75);
+    updates.onSuccess("", "", "2");
+    EXPECT_EQ(boxes.logins, 1);
 }
 
 }  // namespace

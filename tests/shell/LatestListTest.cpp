@@ -9,7 +9,9 @@
 #include "engine/widgets/ListView.h"
 #include "net/screens/CoverLayer.h"
 #include "shell/ShellJourney.h"
+#include "screens/user/MySubmmitLayer.h"
 #include "ui/LatestListLayer.h"
+#include "ui/MainLayer.h"
 #include "ui/Openers.h"
 #include "util/MessageTable.h"
 
@@ -39,10 +41,11 @@ class LatestListTest : public ::testing::Test {
     }
     void TearDown() override {
         registerOpener(OpenedThing::Picture, previousPicture);
-        registerOpener(OpenedThing::User, previousUser);
+        LatestListLayer::setOwnPageRefresh(previousOwnPage);
     }
 
-    Opener previousPicture, previousUser;
+    Opener previousPicture;
+    LatestListLayer::OwnPageRefresh previousOwnPage;
     LocalService service;
     GameDriver driver;
 };
@@ -93,8 +96,12 @@ TEST_F(LatestListTest, ShowsTheFiveNewestAndOpensOneForColouring) {
 TEST_F(LatestListTest, WaysOnWaitForTheNewsCountsWhenThereAreNone) {
     setRecent({"1"});
     std::vector<int> users;
-    previousUser =
-        registerOpener(OpenedThing::User, [&](int id, const std::vector<int>&) { users.push_back(id); });
+    previousOwnPage = LatestListLayer::setOwnPageRefresh([&](int id) { users.push_back(id); });
+    ASSERT_TRUE(previousOwnPage) << "the own works page takes the refresh";
+    BaseLayer* own = MainLayer::pageScreen(MainPage::Own);
+    ASSERT_NE(own, nullptr);
+    engine::Node* ownParent = own->getParent();
+    ASSERT_NE(ownParent, nullptr);
     DataManager::getInstance()->newMyFollowWork = 0;
     g_LatestListLayer->attachUnlessAttached();
     ASSERT_TRUE(settled(driver));
@@ -102,11 +109,21 @@ TEST_F(LatestListTest, WaysOnWaitForTheNewsCountsWhenThereAreNone) {
     EXPECT_TRUE(users.empty()) << "the own page waits for the news answer";
     ASSERT_TRUE(driver.stepUntil([&] { return !users.empty(); }, kAnswerFrames));
     EXPECT_EQ(users, std::vector<int>{DataManager::getInstance()->userid});
+    EXPECT_EQ(own->getParent(), ownParent) << "the main screen keeps its own page";
 
     DataManager::getInstance()->newMyFollowWork = 2;
     ASSERT_TRUE(settled(driver));
     ASSERT_TRUE(driver.tap("Button_more"));
     EXPECT_EQ(users.size(), 2u) << "with news counted the way on is taken at once";
+
+    // The own works page shows the signed-in user as the main screen's page.
+    LatestListLayer::setOwnPageRefresh(previousOwnPage);
+    ASSERT_TRUE(settled(driver));
+    ASSERT_TRUE(driver.tap("Button_more"));
+    auto* page = dynamic_cast<MySubmmitLayer*>(own);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getUserId(), DataManager::getInstance()->userid);
+    EXPECT_EQ(own->getParent(), ownParent);
 }
 
 }  // namespace

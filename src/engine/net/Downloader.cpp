@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 #include "engine/net/HttpClient.h"
 
 namespace engine::net {
@@ -24,6 +28,37 @@ void Downloader::download(const std::string& url, const std::filesystem::path& t
         if (callbacks.error) callbacks.error(reason);
     };
     HttpClient::instance().send(std::move(request));
+}
+
+void Downloader::downloadSync(const std::string& url, const std::filesystem::path& target,
+                              DownloadCallbacks callbacks) {
+    // Shared with the callbacks, which may outlive a waiter that the process ends under.
+    struct Ended {
+        std::mutex mutex;
+        std::condition_variable signal;
+        bool ended = false;
+        void mark() {
+            {
+                std::lock_guard lock(mutex);
+                ended = true;
+            }
+            signal.notify_all();
+        }
+    };
+    auto ended = std::make_shared<Ended>();
+    DownloadCallbacks waited;
+    waited.progress = std::move(callbacks.progress);
+    waited.error = [ended, error = std::move(callbacks.error)](const std::string& reason) {
+        if (error) error(reason);
+        ended->mark();
+    };
+    waited.success = [ended, success = std::move(callbacks.success)] {
+        if (success) success();
+        ended->mark();
+    };
+    download(url, target, std::move(waited));
+    std::unique_lock lock(ended->mutex);
+    ended->signal.wait(lock, [&] { return ended->ended; });
 }
 
 }  // namespace engine::net

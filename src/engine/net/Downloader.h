@@ -19,6 +19,11 @@ class Downloader {
   public:
     static void download(const std::string& url, const std::filesystem::path& target,
                          DownloadCallbacks callbacks);
+    // The same download for a thread of its own: returns once the transfer has ended and its
+    // success or error callback has run on the main thread. Never called on the main thread,
+    // which runs the callbacks it waits for.
+    static void downloadSync(const std::string& url, const std::filesystem::path& target,
+                             DownloadCallbacks callbacks);
 };
 
 }  // namespace engine::net

@@ -43,6 +43,7 @@
 #include "ui/BaseScene.h"
 #include "ui/CountIcons.h"
 #include "ui/FloatingNotice.h"
+#include "ui/LatestListLayer.h"
 #include "ui/LikeButton.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/MoreLayer.h"
@@ -184,6 +185,9 @@ const OpenerRegistration userOpener(OpenedThing::User, [](int userId, const std:
 const ScreenRegistration registration(RegistryStep::Second, 3, "g_MySubmmitLayer", [] {
     g_MySubmmitLayer = MySubmmitLayer::create();
     MainLayer::setPageScreen(MainPage::Own, g_MySubmmitLayer);
+    LatestListLayer::setOwnPageRefresh([](int userId) {
+        if (g_MySubmmitLayer) g_MySubmmitLayer->refresh(true, userId);
+    });
     return g_MySubmmitLayer;
 });
 
