@@ -224,8 +224,15 @@ void SignInLayer::initAwardBlock(Widget* block, int field) {
     setTextHelper("type_s", fieldName(field), false, button);
     setTextHelper(level, shown ? getSignLevel(field, shown->threshold) : "");
     colourText(findAs<engine::ui::Text>("Text_award", button), kAwardColour);
-    if (current && level)
-        current->setPositionX(level->getPositionX() + level->getAutoRenderSize().width + kCurrentLevelGap);
+    if (current && level) {
+        // The place goes into the text's frame rule, which every later layout of the block applies.
+        const float x = level->getPositionX() - level->getAnchorPoint().x * level->getContentSize().width +
+                        level->getAutoRenderSize().width + kCurrentLevelGap;
+        engine::ui::FrameRule rule = current->getFrameRule();
+        rule.left = x;
+        current->setFrameRule(rule);
+        current->setPositionX(x + current->getAnchorPoint().x * current->getContentSize().width);
+    }
     colourText(level,
                field == static_cast<int>(SignField::Invitations) ? kInvitationLevelColour : kLevelColour);
 

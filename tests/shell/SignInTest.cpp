@@ -8,6 +8,7 @@
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
 #include "shell/ShellJourney.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/SignInLayer.h"
@@ -73,6 +74,14 @@ TEST(SignIn, BlocksTotalsDetailAndSigningInTwice) {
     ASSERT_EQ(invitations->getTag(), static_cast<int>(SignField::Invitations));
     EXPECT_EQ(screen->getTextHelper("type", invitations), "1");
     EXPECT_EQ(screen->getTextHelper("type_current", invitations), "(" + getMessage(111) + ":0)");
+    // Where the user stands follows the step's level on its line, also after the list laid out again.
+    const auto leftEdge = [](const Widget* widget) {
+        return widget->getPositionX() - widget->getAnchorPoint().x * widget->getContentSize().width;
+    };
+    auto* level = screen->findAs<engine::ui::Text>("Text_type", invitations);
+    auto* current = screen->findAs<engine::ui::Text>("Text_type_current", invitations);
+    ASSERT_TRUE(level && current);
+    EXPECT_NEAR(leftEdge(current), leftEdge(level) + level->getAutoRenderSize().width + 10, 0.5);
     EXPECT_EQ(screen->getTextHelper("award", invitations), "10");
     EXPECT_EQ(invitations->getColor().r, 180);
     EXPECT_EQ(ladder->getColor().r, 255);
