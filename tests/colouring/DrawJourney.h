@@ -108,6 +108,9 @@ class DrawLayerJourney : public ::testing::Test {
   protected:
     explicit DrawLayerJourney(int frameWidth = 640, int frameHeight = 1136)
         : driver(frameWidth, frameHeight) {}
+    // A journey that places nothing by the frame's pixels runs at the run's screen size.
+    struct RunScreenSize {};
+    explicit DrawLayerJourney(RunScreenSize) {}
 
     void SetUp() override {
         ASSERT_TRUE(driver.startGame()) << driver.error();

@@ -17,6 +17,8 @@ using namespace draw_journey;
 
 class Gallery : public DrawLayerJourney {
   protected:
+    Gallery() : DrawLayerJourney(RunScreenSize{}) {}
+
     Widget* slotButton(BaseLayer* screen, int slot) { return findTagged(screen, "Button_pic", slot); }
     void tapWidget(Widget* widget, int frames = 20) {
         ASSERT_NE(widget, nullptr);
