@@ -102,6 +102,7 @@ void WorkCard::showNaming(BaseLayer& screen, Widget* card, const WorkDetaile& wo
     float width = 0;
     for (const auto& held : line->getItems()) {
         Widget* item = held.get();
+        if (!item) continue;
         if (auto* text = dynamic_cast<engine::ui::Text*>(item)) {
             // Measured unbounded, then given back its line's height at that width.
             const float height = text->getContentSize().height;

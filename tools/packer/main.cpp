@@ -39,12 +39,12 @@ using namespace packer;
 namespace {
 
 // Raise when the output for unchanged inputs changes, so that caches are rebuilt.
-constexpr std::string_view kPackerVersion = "packer-4";
+constexpr std::string_view kPackerVersion = "packer-5";
 constexpr int kPictureSide = 850;
 constexpr int kMediumPreview = 320;
 constexpr int kBigPreview = 640;
 constexpr int kDemoSizes[] = {640, 480, 150};
-// A catalogue's banner is the middle band of its cover picture's first colouring.
+// A catalogue's banner is the middle band of its cover picture's calmest colouring.
 constexpr int kBannerWidth = 640;
 constexpr int kBannerHeight = 320;
 constexpr int kDemoColourings = 3;
@@ -293,6 +293,33 @@ struct Picture {
 };
 
 // Packs one picture; the result is what the manifest needs. Problems are printed and give false.
+// The colouring whose colours, weighted by the area they cover, are the least saturated: a banner
+// heads a whole catalogue and should not shout.
+std::size_t calmestColouring(const std::vector<std::map<int, PaletteColour>>& colourings,
+                             const PackManager& packer) {
+    std::size_t calmest = 0;
+    double lowest = 2.0;
+    for (std::size_t k = 0; k < colourings.size(); ++k) {
+        double weighted = 0, area = 0;
+        for (const auto& entry : packer.usage()) {
+            auto colour = colourings[k].find(entry.region);
+            if (colour == colourings[k].end()) continue;
+            const double red = (colour->second.rgba & 0xFF) / 255.0,
+                         green = ((colour->second.rgba >> 8) & 0xFF) / 255.0,
+                         blue = ((colour->second.rgba >> 16) & 0xFF) / 255.0;
+            const double high = std::max({red, green, blue}), low = std::min({red, green, blue});
+            weighted += (high > 0 ? (high - low) / high : 0) * entry.pixelCount;
+            area += entry.pixelCount;
+        }
+        const double saturation = area > 0 ? weighted / area : 0;
+        if (saturation < lowest) {
+            lowest = saturation;
+            calmest = k;
+        }
+    }
+    return calmest;
+}
+
 bool packPicture(const Options& options, const std::vector<PaletteColour>& palette, Picture& picture,
                  const std::string& paletteText, std::ostream& log) {
     const std::string source = field(picture.row, kSource);
@@ -396,6 +423,7 @@ bool packPicture(const Options& options, const std::vector<PaletteColour>& palet
                       renderRegionPreview(index, none, kInkColour, kBigPreview), ImageFormat::Png);
 
     const auto colourings = seededColourings(usage.pictureId, packer, palette);
+    const std::size_t bannerColouring = calmestColouring(colourings, packer);
     for (std::size_t k = 0; k < colourings.size(); ++k) {
         std::map<int, std::uint32_t> colours;
         std::string listing = "# region code rrggbb\n";
@@ -415,7 +443,7 @@ bool packPicture(const Options& options, const std::vector<PaletteColour>& palet
                     saveImageFile((demoFolder / (demoStem + "_" + std::to_string(size) + ".jpg")).string(),
                                   scaleImage(full, size), ImageFormat::Jpeg);
         }
-        if (k == 0) {
+        if (k == bannerColouring) {
             const PixelImage square = scaleImage(full, kBannerWidth);
             PixelImage banner(kBannerWidth, kBannerHeight);
             const int top = (square.height - kBannerHeight) / 2;
