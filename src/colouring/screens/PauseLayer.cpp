@@ -54,7 +54,6 @@ constexpr std::uint8_t kDimmedSwitch = 90;
 
 // Messages of the menu's boxes.
 constexpr int kResetConfirm = 14;
-constexpr int kFailureTitle = 18;
 constexpr int kGroupModeForbidden = 1075;
 constexpr int kTipTitle = 242;
 constexpr int kGalleryInActivity = 1092;

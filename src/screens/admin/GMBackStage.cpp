@@ -1,5 +1,6 @@
 #include "screens/admin/GMBackStage.h"
 
+#include <iterator>
 #include <string>
 
 #include "colouring/DrawManager.h"
@@ -187,7 +188,7 @@ std::vector<BaseLayer*> GMMainLayer::pageLayers() const {
 void GMMainLayer::brightenTabs(const BaseLayer* chosen) {
     UiRef<Widget>* buttons[] = {&userCommitButton, &sampleManagerButton, &selectLuckPicButton};
     const std::vector<BaseLayer*> pages = pageLayers();
-    for (size_t tab = 0; tab < pages.size(); ++tab) {
+    for (size_t tab = 0; tab < pages.size() && tab < std::size(buttons); ++tab) {
         if (Widget* button = buttons[tab]->get()) button->setBright(pages[tab] != chosen);
     }
 }
