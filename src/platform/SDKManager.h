@@ -106,6 +106,19 @@ class SDKManager {
     std::string getPhoneNum() const { return {}; }
     std::string getUserNameByEaseMobID(const std::string& /*imName*/) const { return {}; }
     std::vector<std::string> readAddressBook() const { return {}; }
+    // Notification settings, the game centre's sign-in and screens, picture compression, the
+    // other share network, store reviews and remote pushes belong to other phones: nothing here.
+    void JumptoNotificationSetting() {}
+    void authenicateLocalUser() {}
+    void registerFoeAuthenticationNotification() {}
+    void reportAchievement(const std::string& /*identifier*/, float /*progress*/) {}
+    void resetAchievement() {}
+    void showAchievements() {}
+    void achievementViewControllerDidFinish() {}
+    void compressImage() {}
+    void sendfbsharelink() {}
+    void showGoodComment() {}
+    void didReceive_QM_RemoteNotification() {}
 
     // --- instant messaging, as far as the game keeps it ---
     // The count of unread private messages that the messaging service reports.

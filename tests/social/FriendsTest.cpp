@@ -80,6 +80,8 @@ TEST_F(Friends, TheOnlineHubOpensTheFriendListWithTheRequestBadge) {
     ASSERT_NE(g_OnlineModeMainLayer, nullptr);
     OnlineModeMainLayer& hub = *g_OnlineModeMainLayer;
     ASSERT_TRUE(settled(driver, hub));
+    EXPECT_EQ(hub.getTextHelper("newinvitefriend"), "1");
+    EXPECT_EQ(hub.getTextHelper("requests"), "New friend requests");
     hub.runEntry(OnlineModeMainLayer::Friends);
     OnLineModeMyFriendLayer& list = *g_OnLineModeMyFriendLayer;
     ASSERT_TRUE(

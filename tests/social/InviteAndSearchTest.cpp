@@ -6,6 +6,7 @@
 #include "data/SaveManager.h"
 #include "data/UserStatManager.h"
 #include "net/ProtocolManager.h"
+#include "screens/social/OnlineModeMainLayer.h"
 #include "screens/social/SearchUserLayer.h"
 #include "social/FriendJourney.h"
 
@@ -131,6 +132,11 @@ TEST_F(FindingUsers, FriendsAndFoundUsersAreInvitedIntoTheRoom) {
     EXPECT_EQ(latest.getTextHelper("nickname", recentRows[0]), "Chen Wei");
     EXPECT_EQ(latest.getTextHelper("invite", recentRows[0]), "Invited");
     EXPECT_FALSE(shownOn(latest, "Text_nolatestinvite"));
+    // The hub's count of friend requests reaches the open tab's Friends label too.
+    makeScreen(g_OnlineModeMainLayer);
+    g_OnlineModeMainLayer->initUserInfo();
+    EXPECT_TRUE(shownOn(latest, "Image_newfriendnum"));
+    EXPECT_EQ(latest.getTextHelper("newfriendnum"), "3");
     driver.step(90);
     driver.saveScreenshot("LatestInviteLayer");
 
@@ -139,6 +145,10 @@ TEST_F(FindingUsers, FriendsAndFoundUsersAreInvitedIntoTheRoom) {
     SearchAndInviteLayer& search = *g_SearchAndInviteLayer;
     ASSERT_TRUE(settled(driver, search));
     EXPECT_FALSE(latest.getParent());
+    hub->newApplyCount = 0;
+    g_OnlineModeMainLayer->initUserInfo();
+    EXPECT_FALSE(shownOn(search, "Image_newfriendnum"));
+    EXPECT_EQ(search.getTextHelper("newfriendnum"), "");
     ASSERT_TRUE(tapOn(driver, search, "EditBox_idornickname"));
     driver.step(2);
     driver.type("Noah");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "colouring/DrawManager.h"
@@ -26,6 +27,7 @@
 #include "support/ServicePlayer.h"
 #include "support/SignedInGame.h"
 #include "user/UserJourney.h"
+#include "util/Clock.h"
 
 namespace {
 
@@ -55,6 +57,14 @@ bool inRoom() {
     return room_journey::colouringInRoom() && g_DrawLayer->room().onlineMode() == 1;
 }
 
+// Holds the clock still for as long as it lives.
+struct PinnedClock {
+    PinnedClock() { Clock::setFixed(Clock::seconds()); }
+    ~PinnedClock() { Clock::reset(); }
+    PinnedClock(const PinnedClock&) = delete;
+    PinnedClock& operator=(const PinnedClock&) = delete;
+};
+
 // Each journey starts signed in to a service of its own.
 class OnlineRoom : public testing_support::SignedInGame {};
 
@@ -74,6 +84,7 @@ TEST_F(OnlineRoom, JoinAnOpenRoomAndColourTogetherUntilTheSocketDrops) {
         EXPECT_EQ(hub.getTextHelper("left", button), captions[entry]);
     }
     EXPECT_FALSE(shownOn(hub, "Panel_newinvitefriend"));
+    EXPECT_EQ(hub.getTextHelper("requests"), "No new friend requests");
     driver.saveScreenshot("OnlineModeMainLayer");
 
     // Open rooms: the websocket connects first, then the list shows the seeded room, host first.
@@ -167,6 +178,9 @@ TEST_F(OnlineRoom, JoinAnOpenRoomAndColourTogetherUntilTheSocketDrops) {
     other.post("DrawAction.php", "gameid=" + std::to_string(room.gameid) +
                                      "&pos_x=3&pos_y=0&new_colortype=0&new_color=107&new_color_additional=0"
                                      "&old_colortype=0&old_color=0&old_color_additional=0");
+    // "Drawing" means a step within the last half minute: the clock stands still while the notice
+    // plays out, however slowly the frames come.
+    std::optional<PinnedClock> pinned(std::in_place);
     ASSERT_TRUE(driver.stepUntil([&] { return canvas.history().size() == kSeededSteps + 2; }, kAnswerFrames));
     EXPECT_EQ(canvas.canvas()[3].color, 107);
     // The notice has gone; four players fill the strip, the two who coloured just now marked as drawing.
@@ -177,6 +191,7 @@ TEST_F(OnlineRoom, JoinAnOpenRoomAndColourTogetherUntilTheSocketDrops) {
     EXPECT_EQ(g_DrawLayer->room().playerStatus().at(other.userId()), int(PlayerActivity::Drawing));
     EXPECT_EQ(g_DrawLayer->room().playerStatus().at(DataManager::getInstance()->userid),
               int(PlayerActivity::Drawing));
+    pinned.reset();
     driver.saveScreenshot("DrawLayer_room_players");
 
     // The websocket drops: within a status period the screen leaves the room and the pushes end.

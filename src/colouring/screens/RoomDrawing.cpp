@@ -20,6 +20,7 @@
 #include "ui/BaseScene.h"
 #include "ui/ConnectingLayer.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/RoundMask.h"
 #include "ui/ScreenRequest.h"
 #include "ui/WorkCard.h"
 #include "util/Clock.h"
@@ -411,6 +412,8 @@ void RoomDrawing::initPanelUserList() {
             auto* picture = screen.findAs<engine::ui::ImageView>("Image_headpic", avatar);
             // A player without a picture of their own is a person, not a free seat.
             if (picture && player->avar.empty()) picture->loadTexture(kNoAvatar);
+            // Seat pictures keep their own name, so they are made round here.
+            applyRoundMask(picture);
             loadServicePicture(picture, player->avar);
         }
     };

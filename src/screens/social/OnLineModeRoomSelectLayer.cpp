@@ -17,6 +17,7 @@
 #include "screens/social/RoomPicture.h"
 #include "screens/social/RoomScreens.h"
 #include "ui/ListRows.h"
+#include "ui/RoundMask.h"
 #include "ui/ScreenRequest.h"
 #include "ui/WorkCard.h"
 #include "util/MessageTable.h"
@@ -102,7 +103,10 @@ void OnLineModeRoomSelectLayer::fillHeads(Widget* row, const GameInfo& room, boo
             head->setVisible(true);
             heads->addChild(head);
         }
-        loadServicePicture(findAs<engine::ui::ImageView>("Image_head", head), members[i].avar);
+        // The heads keep their own names, so they are made round here rather than by the layout.
+        auto* picture = findAs<engine::ui::ImageView>("Image_head", head);
+        applyRoundMask(picture);
+        loadServicePicture(picture, members[i].avar);
         setTextHelper("name", members[i].nickname, false, head);
     }
 }

@@ -26,6 +26,8 @@ const RoomScreenRegistration friends(RoomScreen::Friends,
                                      [] { return keptScreen(g_OnLineModeMyFriendLayer); });
 
 constexpr int kEntryCaptions[OnlineModeMainLayer::EntryCount] = {42, 43, 200944, 200945};
+constexpr int kMsgRequests = 200950;
+constexpr int kMsgNoRequests = 200963;
 
 // The friend screens' request badges, each a count text with its badge image beside it.
 struct FriendBadge {
@@ -98,8 +100,11 @@ void OnlineModeMainLayer::initUserInfo() {
     const int requests = DataManager::getInstance()->newApplyCount;
     const std::string count = requests >= 1 ? std::to_string(requests) : std::string();
     setTextHelper("newinvitefriend", count);
-    // The count stands on a badge, which has nothing to show without one.
+    // The count stands on a badge, which has nothing to show without one; the line beside it then
+    // says that there is nothing new.
     if (Widget* badge = findInUI("Panel_newinvitefriend")) badge->setVisible(!count.empty());
+    if (findInUI("Text_requests"))
+        setTextHelper("requests", getMessage(count.empty() ? kMsgNoRequests : kMsgRequests));
     if (!g_BaseScene) return;
     for (const auto& child : g_BaseScene->getChildren()) {
         auto* screen = dynamic_cast<BaseLayer*>(child.get());
