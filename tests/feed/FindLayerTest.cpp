@@ -2,6 +2,7 @@
 // works on the feed's cards, and pull up for the next page until the service has no more.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/DataManager.h"
@@ -17,6 +18,7 @@
 #include "ui/WebViewLayer.h"
 #include "user/UserJourney.h"
 #include "util/Clock.h"
+#include "util/MessageTable.h"
 
 namespace {
 
@@ -345,4 +347,54 @@ TEST(FindLayer, OnePictureListsItsWorksUnderABackButton) {
     ASSERT_TRUE(driver.tap("Button_back"));
     driver.step(5);
     EXPECT_EQ(held->getParent(), nullptr);
+}
+
+TEST(FindLayer, TheFollowedTabOfAPlayerWhoFollowsNobodySaysThereAreNoWorks) {
+    testing_support::LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    testing_support::GameDriver driver;
+    ASSERT_TRUE(startWith(driver, service)) << driver.error();
+    ASSERT_TRUE(feedShown(driver));
+    ASSERT_TRUE(settled(driver));
+    ASSERT_TRUE(driver.tap("Button_myfollow"));
+    ASSERT_TRUE(driver.stepUntil([] { return g_FindLayer->currentSort() == FeedSort::Followed; }, 30));
+    ASSERT_TRUE(driver.stepUntil([] { return g_FindLayer->workList().look() == PagedList::Look::Empty; },
+                                 kAnswerFrames));
+    ASSERT_TRUE(settled(driver));
+    driver.step(30);
+    EXPECT_EQ(g_FindLayer->rowCount(), 0);
+    EXPECT_TRUE(DataManager::getInstance()->feedLists.sortType3.empty());
+    EXPECT_TRUE(driver.isShown("Panel_empty"));
+    EXPECT_EQ(driver.textOf("Text_empty"), getMessage(681004));
+    EXPECT_FALSE(driver.isShown("Panel_under")) << "an empty tab has no foot to pull";
+    driver.saveScreenshot("FindLayer_followed_empty");
+}
+
+TEST(FindLayer, ACardShowsALightPlaceholderWhileItsPictureDownloads) {
+    testing_support::LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    testing_support::GameDriver driver;
+    ASSERT_TRUE(startWith(driver, service)) << driver.error();
+    ASSERT_TRUE(feedShown(driver));
+    ASSERT_TRUE(settled(driver));
+    driver.step(60);
+    // The first card's picture moves to an address the service does not have yet, so it stays on
+    // its way while the tab is drawn again.
+    DataManager* hub = DataManager::getInstance();
+    const int first = g_FindLayer->workList().ids().front();
+    hub->workMap[first].preview_m = "files/works/not_yet_" + std::to_string(first) + "_m.jpg";
+    g_FindLayer->initFromLocalData();
+    driver.step(30);
+    Widget* card = g_FindLayer->workList().rowOf(first);
+    ASSERT_NE(card, nullptr);
+    driver.saveScreenshot("FindLayer_card_loading");
+    Widget* picture = g_FindLayer->findInUI("Image_pic", card);
+    ASSERT_NE(picture, nullptr);
+    const engine::Size size = picture->getContentSize();
+    const engine::Vec2 centre = picture->convertToWorldSpace({size.width / 2, size.height / 2});
+    const std::uint32_t pixel = driver.pixelAt(centre);
+    const int red = static_cast<int>(pixel & 0xFF);
+    const int green = static_cast<int>((pixel >> 8) & 0xFF);
+    const int blue = static_cast<int>((pixel >> 16) & 0xFF);
+    EXPECT_GT(std::min({red, green, blue}), 200) << std::hex << pixel << ": the waiting picture is light";
 }

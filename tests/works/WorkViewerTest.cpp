@@ -1,10 +1,13 @@
 // The work viewer over a work's page, against the local service: it opens from the page's picture,
-// offers delete only on the own work, reports a work, shows the service's refusal of a delete or an
-// administrator's action, and lists the albums with the work's own marked.
+// offers delete only on the own work, reports and shares a work, shows the service's refusal of a
+// delete or an administrator's action, and lists the albums with the work's own marked.
 #include <gtest/gtest.h>
 
 #include "data/DataManager.h"
+#include "data/PictureManager.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/java/PhoneBridge.h"
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
@@ -14,6 +17,7 @@
 #include "screens/works/CommentDetailLayer.h"
 #include "screens/works/WatchPictureLayer.h"
 #include "support/GameDriver.h"
+#include "support/PhoneCalls.h"
 #include "support/ScreenSteps.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
@@ -139,6 +143,45 @@ TEST_F(WorkViewerTest, OpensFromThePictureAndReportsTheWork) {
                                  kAnswerFrames));
     tapWidget(viewer.findInUI("Button_mask"));
     ASSERT_TRUE(driver.stepUntil([] { return g_WatchPictureLayer->getParent() == nullptr; }, kAnswerFrames));
+}
+
+TEST_F(WorkViewerTest, SharesTheWorksOwnPreviewThroughThePreviewUpload) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    engine::RefPtr<CommentDetailLayer> page = openViewer(kDemoWork);
+    ASSERT_TRUE(page);
+    std::vector<testing_support::PhoneCall> calls;
+    testing_support::recordPhoneCalls(calls, false);
+    // The share page needs a preview on the service; the last saved one goes up.
+    const std::string picture = std::string(std::getenv("PINTAVO_RES_DIR")) + "/UI/icon_close.png";
+    const auto png = engine::readFile(picture);
+    ASSERT_TRUE(png);
+    ASSERT_TRUE(engine::writeFile(engine::writablePath() + "SavedImage_640x640.jpg", png.value()));
+    const std::string large = hub()->workMap[kDemoWork].preview_big;
+    ASSERT_FALSE(large.empty());
+
+    // Without WeChat the chat share only says so, and nothing is uploaded.
+    hub()->uploadedPreviewUrl.clear();
+    tapWidget(g_WatchPictureLayer->findInUI("Button_weixin"));
+    ASSERT_TRUE(boxShown());
+    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("content"), getMessage(1653));
+    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("title"), getMessage(17));
+    g_MessageBoxLayer->onOKButtonClick(nullptr);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(hub()->uploadedPreviewUrl.empty());
+    EXPECT_TRUE(calls.empty());
+
+    // The microblog gets the work's own large preview once the upload answered.
+    tapWidget(g_WatchPictureLayer->findInUI("Button_weibo"));
+    ASSERT_TRUE(driver.stepUntil([&] { return !calls.empty() || boxShown(); }, kAnswerFrames));
+    ASSERT_EQ(calls.size(), 1u) << (boxShown() ? g_MessageBoxLayer->getTextHelper("content") : "");
+    EXPECT_EQ(calls[0].method, "sendWBShareLink");
+    EXPECT_FALSE(hub()->uploadedPreviewUrl.empty());
+    bool sharedLarge = false;
+    for (const auto& argument : calls[0].arguments)
+        sharedLarge =
+            sharedLarge || argument == engine::java::JavaValue{PictureManager::GetCacheFilePath(large)};
+    EXPECT_TRUE(sharedLarge) << "the share carries the work's large preview";
+    engine::java::setPhoneBridge(nullptr);
 }
 
 TEST_F(WorkViewerTest, TheServiceRefusesADeleteOrCoverThatIsNotTheUsers) {

@@ -4,6 +4,7 @@
 
 #include "colouring/WorkPaths.h"
 #include "colouring/screens/DrawLayer.h"
+#include "colouring/screens/PauseLayer.h"
 #include "colouring/screens/ReplayLayer.h"
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
@@ -53,7 +54,6 @@ constexpr int CoverText = 722;
 constexpr int SetSampleQuestion = 723;
 constexpr int CancelSampleQuestion = 726;
 constexpr int Done = 57;
-constexpr int NoWeChat = 1653;
 }  // namespace viewermsg
 
 constexpr float kViewerSlide = 320.0f;
@@ -338,17 +338,9 @@ void WatchPictureLayer::afterDelete(int deletedWork, int owner) {
 }
 
 void WatchPictureLayer::share(int type, const WorkDetaile& work) {
-    SDKManager* sdk = SDKManager::getInstance();
-    if ((type == kShareWeChat || type == kShareMoments) && !sdk->isWXAppInstalled()) {
-        ShowMessageBox(getMessage(viewermsg::NoWeChat), getMessage(viewermsg::NoticeTitle), kBoxNotice);
-        return;
-    }
-    // The work's own large preview is what is shared: the service already holds it.
-    const std::string& link = work.preview_big;
-    if (type == kShareWeibo) sdk->sendwbsharelink(link, 0, true);
-    if (type == kShareWeChat) sdk->sendwxsharelink(false, link, 0, true);
-    if (type == kShareMoments) sdk->sendwxsharelink(true, link, 0, true);
-    if (type == kShareQZone) sdk->sendqqzonesharelink(link, 0);
+    // The pause menu shares every work the same way: it uploads the preview for the share page and
+    // then hands the work's own large preview to the share target.
+    if (g_PauseLayer) g_PauseLayer->shareByMode(type, work.picid, work.preview_big);
 }
 
 void WatchPictureLayer::report(int reasonMessage) {
