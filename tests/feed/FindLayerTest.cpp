@@ -45,6 +45,11 @@ bool settled(testing_support::GameDriver& driver) {
         kAnswerFrames);
 }
 
+// A new player, signed in, on the feed's first page with nothing left on its way.
+bool onFeed(testing_support::GameDriver& driver, const testing_support::LocalService& service) {
+    return startWith(driver, service) && feedShown(driver) && settled(driver);
+}
+
 }  // namespace
 
 TEST(FindLayer, MainScreenShowsDemoWorksAndPullingUpLoadsTheNextPage) {
@@ -138,9 +143,7 @@ TEST(FindLayer, FourTabsByTapAndSwipeWithAlbumsAndTheHalfHourRule) {
     testing_support::LocalService service;
     PINTAVO_REQUIRE_SERVICE(service);
     testing_support::GameDriver driver;
-    ASSERT_TRUE(startWith(driver, service)) << driver.error();
-    ASSERT_TRUE(feedShown(driver));
-    ASSERT_TRUE(settled(driver));
+    ASSERT_TRUE(onFeed(driver, service)) << driver.error();
     EXPECT_TRUE(driver.isShown("Image_newimage")) << "the albums tab is new until opened";
 
     // Albums: two to a line, and the tab is no longer new.
@@ -353,9 +356,7 @@ TEST(FindLayer, TheFollowedTabOfAPlayerWhoFollowsNobodySaysThereAreNoWorks) {
     testing_support::LocalService service;
     PINTAVO_REQUIRE_SERVICE(service);
     testing_support::GameDriver driver;
-    ASSERT_TRUE(startWith(driver, service)) << driver.error();
-    ASSERT_TRUE(feedShown(driver));
-    ASSERT_TRUE(settled(driver));
+    ASSERT_TRUE(onFeed(driver, service)) << driver.error();
     ASSERT_TRUE(driver.tap("Button_myfollow"));
     ASSERT_TRUE(driver.stepUntil([] { return g_FindLayer->currentSort() == FeedSort::Followed; }, 30));
     ASSERT_TRUE(driver.stepUntil([] { return g_FindLayer->workList().look() == PagedList::Look::Empty; },
@@ -374,9 +375,7 @@ TEST(FindLayer, ACardShowsALightPlaceholderWhileItsPictureDownloads) {
     testing_support::LocalService service;
     PINTAVO_REQUIRE_SERVICE(service);
     testing_support::GameDriver driver;
-    ASSERT_TRUE(startWith(driver, service)) << driver.error();
-    ASSERT_TRUE(feedShown(driver));
-    ASSERT_TRUE(settled(driver));
+    ASSERT_TRUE(onFeed(driver, service)) << driver.error();
     driver.step(60);
     // The first card's picture moves to an address the service does not have yet, so it stays on
     // its way while the tab is drawn again.

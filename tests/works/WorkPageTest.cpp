@@ -297,7 +297,17 @@ TEST_F(WorkPageTest, ATappedCommentIsAnsweredOnce) {
     Widget* reply = rowSaying(*page, "Thank you!");
     ASSERT_NE(reply, nullptr);
     EXPECT_TRUE(page->findInUI("Text_replay", reply)->isVisible());
-    EXPECT_EQ(page->getTextHelper("user2", reply), otherComment.commentatorname);
+    // The answered user's name, whole or cut, and the line ends before the date.
+    const std::string answeredName = page->getTextHelper("user2", reply);
+    const std::string kept =
+        answeredName.ends_with("...") ? answeredName.substr(0, answeredName.size() - 3) : answeredName;
+    EXPECT_FALSE(kept.empty());
+    EXPECT_TRUE(otherComment.commentatorname.starts_with(kept)) << answeredName;
+    Widget* named = page->findInUI("Text_user2", reply);
+    Widget* date = page->findInUI("Text_date", reply);
+    reply->doLayout();
+    EXPECT_LE(named->convertToWorldSpace({named->getContentSize().width, 0}).x,
+              date->convertToWorldSpace({0, 0}).x);
     EXPECT_TRUE(page->comments().isPlainMode()) << "the next comment goes to the work again";
     driver.step(30);
     driver.saveScreenshot("CommentDetailLayer_reply");

@@ -36,9 +36,22 @@ constexpr float kNameGap = 10.0f;
 constexpr float kCommentRowBase = 100.0f;
 constexpr float kCommentRowLeast = 176.0f;
 constexpr float kNameWidth = 400.0f;
-// A nickname before "replied to" keeps to this many characters, so that the line holds both names.
-constexpr int kNameCharacters = 10;
-constexpr int kRepliedNameCharacters = 8;
+
+// The names of a comment row end before the work's picture: both whole when they fit, otherwise
+// the longer one gives way first. `replied` is null when the comment answers no one.
+void fitNames(const Widget* list, Widget* row, engine::ui::Text* name, const std::string& author,
+              engine::ui::Text* replied, engine::ui::Text* other, const std::string& otherName) {
+    if (!row || !name) return;
+    float end = list ? list->getContentSize().width : row->getContentSize().width;
+    if (const auto* picture = dynamic_cast<const Widget*>(row->getChildByName("Button_pic")))
+        end -= picture->getFrameRule().right.value_or(0) + picture->getContentSize().width + kNameGap;
+    float room = end - name->getFrameRule().left.value_or(0);
+    if (replied && other) room -= rowgeometry::textWidth(replied) + kReplyGap + kNameGap;
+    const auto [first, second] = rowgeometry::shareOneLine(
+        rowgeometry::textWidth(name), replied && other ? rowgeometry::textWidth(other) : 0, room);
+    rowgeometry::fitWidth(name, author, first);
+    if (replied && other) rowgeometry::fitWidth(other, otherName, second);
+}
 
 bool isJpeg(const std::string& address) {
     return address.size() >= 4 && address.compare(address.size() - 4, 4, ".jpg") == 0;
@@ -77,17 +90,21 @@ void MessageRows::fillComments() {
         showImageAddress(screen.findAs<engine::ui::ImageView>("Image_commentavar", row),
                          comment.commentatoravar);
         auto* name = screen.findAs<engine::ui::Text>("Text_commentnickname", row);
-        screen.setTextHelper(name, getLimitUtf8String(comment.commentatorname, kNameCharacters));
         auto* replied = screen.findAs<engine::ui::Text>("Text_commentreplay", row);
         auto* you = screen.findAs<engine::ui::Text>("Text_commentyou", row);
         const bool reply = comment.viaid != 0;
         show(replied, reply);
         show(you, reply);
+        const std::string repliedName =
+            reply ? DataManager::getInstance()->UseYouReplaceNickname(comment.viaid, comment.vianame) : "";
+        screen.setTextHelper(name, comment.commentatorname);
         if (reply) {
             screen.setTextHelper(replied, getMessage(rowmsg::RepliedTo));
-            screen.setTextHelper(you, getLimitUtf8String(DataManager::getInstance()->UseYouReplaceNickname(
-                                                             comment.viaid, comment.vianame),
-                                                         kRepliedNameCharacters));
+            screen.setTextHelper(you, repliedName);
+        }
+        fitNames(screen.findInUI("ListView_main"), row, name, comment.commentatorname,
+                 reply ? replied : nullptr, you, repliedName);
+        if (reply) {
             rowgeometry::placeAfter(replied, name, kReplyGap);
             rowgeometry::placeAfter(you, replied, kNameGap);
         }

@@ -162,8 +162,8 @@ void CommentList::fillRow(Widget* row, const WorkComment& comment) {
         avatar && !comment.commentatoravar.empty())
         showImageAddress(avatar, comment.commentatoravar);
 
-    page.setTextHelper("user1", comment.commentatorname, false, row);
-    fillReplyLine(row, comment.viaid, comment.vianame);
+    placeDate(row, commentDateText(comment.time));
+    fillReplyLine(row, comment.commentatorname, comment.viaid, comment.vianame);
 
     auto* text = page.findAs<Text>("Text_usercomment", row);
     rowgeometry::setTop(text, kTextTop);
@@ -214,22 +214,41 @@ void CommentList::fillRow(Widget* row, const WorkComment& comment) {
         rowHeight = rowgeometry::textHeight(text) + kPlainRowExtra;
     }
     rowgeometry::setHeight(row, rowHeight);
-    placeDate(row, commentDateText(comment.time));
     if (auto* avatar = page.findInUI("Button_useravar", row)) avatar->setTag(comment.commentatorid);
     row->doLayout();
 }
 
-void CommentList::fillReplyLine(Widget* row, int viaId, const std::string& viaName) {
+void CommentList::fillReplyLine(Widget* row, const std::string& authorName, int viaId,
+                                const std::string& viaName) {
     auto* author = page.findAs<Text>("Text_user1", row);
     auto* word = page.findAs<Text>("Text_replay", row);
     auto* replied = page.findAs<Text>("Text_user2", row);
     const bool reply = viaId != 0;
     show(word, reply);
     show(replied, reply);
+    page.setTextHelper(author, authorName);
+    if (reply) {
+        page.setTextHelper(word, getMessage(kMessageReply));
+        page.setTextHelper(replied, DataManager::getInstance()->UseYouReplaceNickname(viaId, viaName));
+    }
+    // The names end before the date (and the gift icon beside it): the longer name gives way first.
+    if (author && row) {
+        const auto* date = page.findAs<Text>("Text_date", row);
+        const Widget* icon = page.findInUI("Image_gifticon", row);
+        const auto* list = page.mainList();
+        float end = list ? list->getContentSize().width : row->getContentSize().width;
+        if (date) end -= date->getFrameRule().right.value_or(0) + rowgeometry::textWidth(date) + kInlineGap;
+        if (icon && icon->isVisible()) end -= icon->getContentSize().width + kInlineGap;
+        float room = end - author->getFrameRule().left.value_or(author->getPosition().x);
+        if (reply && word && replied) room -= rowgeometry::textWidth(word) + 2 * kInlineGap;
+        const std::string second = reply && replied ? replied->getString() : std::string();
+        const auto [first, other] = rowgeometry::shareOneLine(
+            rowgeometry::textWidth(author), reply && replied ? rowgeometry::textWidth(replied) : 0, room);
+        rowgeometry::fitWidth(author, authorName, first);
+        if (reply && replied) rowgeometry::fitWidth(replied, second, other);
+    }
     if (!reply) return;
-    page.setTextHelper(word, getMessage(kMessageReply));
     rowgeometry::placeAfter(word, author, kInlineGap);
-    page.setTextHelper(replied, DataManager::getInstance()->UseYouReplaceNickname(viaId, viaName));
     rowgeometry::placeAfter(replied, word, kInlineGap);
 }
 
@@ -387,13 +406,12 @@ Widget* CommentList::insertLocalRow(const WorkComment& entry) {
     if (auto* select = page.findInUI("Button_select", row)) select->setTouchEnabled(true);
     for (const char* name : {"Text_album1", "Text_album2", "Text_albumname", "Button_album"})
         show(page.findInUI(name, row), false);
-    page.setTextHelper("user1", entry.commentatorname, false, row);
-    fillReplyLine(row, entry.viaid, entry.vianame);
-
     auto* text = page.findAs<Text>("Text_usercomment", row);
     const std::optional<GiftEntry> gift = readGiftEntry(entry.extra_info);
     const bool giftEntry = static_cast<CommentKind>(entry.type) == CommentKind::Gift;
     show(page.findInUI("Image_gifticon", row), giftEntry);
+    placeDate(row, get_date_now(0) + " " + get_time_now(0));
+    fillReplyLine(row, entry.commentatorname, entry.viaid, entry.vianame);
     // The gift texts are not children of the gift panel, so a plain row hides them one by one.
     for (const char* name : {"Text_gfit_text_1", "Text_gfit_text_2", "Text_gfit_text_3", "Panel_gift_text"})
         show(page.findInUI(name, row), false);
@@ -407,7 +425,6 @@ Widget* CommentList::insertLocalRow(const WorkComment& entry) {
                             rowgeometry::topOf(text) + (giftPanel ? giftPanel->getContentSize().height : 0));
     }
     rowgeometry::setHeight(row, rowHeight);
-    placeDate(row, get_date_now(0) + " " + get_time_now(0));
     row->doLayout();
     appendRow(row, entry);
     show(page.findInUI("Panel_mess"), false);

@@ -52,7 +52,10 @@ class CommentList {
     void hideRows();
     void showNoCommentNotice();
     void fillRow(engine::ui::Widget* row, const WorkComment& comment);
-    void fillReplyLine(engine::ui::Widget* row, int viaId, const std::string& viaName);
+    // The author's name and, for a reply, "replied to" and the other name, on one line before the
+    // date; the date must be placed first.
+    void fillReplyLine(engine::ui::Widget* row, const std::string& authorName, int viaId,
+                       const std::string& viaName);
     void placeDate(engine::ui::Widget* row, const std::string& date);
     void showGiftLine(engine::ui::Widget* row, const WorkComment& comment, bool shown);
     void appendRow(engine::ui::Widget* row, const WorkComment& comment);

@@ -1,5 +1,7 @@
 #include "screens/works/RowGeometry.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
 
@@ -63,6 +65,31 @@ void fitOneLine(engine::ui::Text* text, const std::string& value, float width) {
         if (!kept.empty()) kept.pop_back();
         text->setString(kept + "...");
     } while (!kept.empty() && text->getLineCount() > 1);
+}
+
+void fitWidth(engine::ui::Text* text, const std::string& value, float width) {
+    if (!text) return;
+    text->setString(value.empty() ? " " : value);
+    if (textWidth(text) <= width) return;
+    std::string kept = value;
+    while (!kept.empty()) {
+        while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
+        if (!kept.empty()) kept.pop_back();
+        text->setString(kept + "...");
+        if (textWidth(text) <= width) return;
+    }
+}
+
+std::pair<float, float> shareOneLine(float first, float second, float room) {
+    room = std::max(room, 0.0f);
+    if (first + second <= room) return {first, second};
+    const float half = room / 2;
+    if (first <= second) {
+        const float kept = std::min(first, half);
+        return {kept, room - kept};
+    }
+    const float kept = std::min(second, half);
+    return {room - kept, kept};
 }
 
 }  // namespace rowgeometry

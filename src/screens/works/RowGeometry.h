@@ -2,6 +2,7 @@
 // Moves and sizes widgets of a work page's rows by changing their frame rules, so that the next
 // layout keeps what the page computed (a text placed after another, a row grown to its text).
 #include <string>
+#include <utility>
 
 namespace engine::ui {
 class Widget;
@@ -25,5 +26,11 @@ float textHeight(const engine::ui::Text* text);
 float textWidth(const engine::ui::Text* text);
 // Shows as much of `value` as one line of `width` holds, ending in "..." when cut.
 void fitOneLine(engine::ui::Text* text, const std::string& value, float width);
+// Shows `value` in one line at its own width when that is at most `width`, else cut to fit with
+// "..." (whole characters go, never part of one).
+void fitWidth(engine::ui::Text* text, const std::string& value, float width);
+// Widths for two texts of one line that together may take `room`: both keep theirs when they fit,
+// otherwise the longer gives way first and neither takes less than half.
+std::pair<float, float> shareOneLine(float first, float second, float room);
 
 }  // namespace rowgeometry
