@@ -39,7 +39,7 @@ using namespace packer;
 namespace {
 
 // Raise when the output for unchanged inputs changes, so that caches are rebuilt.
-constexpr std::string_view kPackerVersion = "packer-5";
+constexpr std::string_view kPackerVersion = "packer-6";
 constexpr int kPictureSide = 850;
 constexpr int kMediumPreview = 320;
 constexpr int kBigPreview = 640;
@@ -52,6 +52,10 @@ constexpr int kColoursPerDemo = 6;
 constexpr std::uint32_t kInkColour = 0xFF333333;
 constexpr std::size_t kHashDigits = 12;
 constexpr int kSmallRegion = 40;
+// Palette groups left out of the demo colourings.
+constexpr int kSpectrumGroup = 4;
+constexpr int kLineGroup = 7;
+constexpr int kNeonGroup = 9;
 constexpr unsigned kMaxWorkers = 2;
 
 struct Options {
@@ -174,6 +178,8 @@ std::vector<PaletteColour> loadPalette(const fs::path& path) {
     for (const Row& row : readCsvRows(path)) {
         const int group = std::atoi(field(row, 8).c_str());
         if (group <= 0) continue;
+        // The demo colourings keep to the calmer groups: no line colours, pure spectrum hues or neons.
+        if (group == kLineGroup || group == kSpectrumGroup || group == kNeonGroup) continue;
         int channels[6];
         for (int c = 0; c < 6; ++c) channels[c] = std::atoi(field(row, 1 + c).c_str()) & 0xFF;
         // Gradient colours would need the canvas shaders; the previews take flat colours only.
