@@ -35,6 +35,35 @@ class LeftHalfClip : public engine::Node {
     }
 };
 
+// Clips its subtree to a polygon of its own space.
+class PolygonClip : public engine::Node {
+  public:
+    std::vector<engine::Vec2> polygon;
+    void visit(engine::Renderer& renderer, const glm::mat4& parentTransform) override {
+        renderer.pushClip(polygon, parentTransform * getNodeToParentTransform());
+        Node::visit(renderer, parentTransform);
+        renderer.popClip();
+    }
+};
+
+PolygonClip* clipTo(std::vector<engine::Vec2> polygon) {
+    auto* clip = engine::create<PolygonClip>();
+    clip->polygon = std::move(polygon);
+    return clip;
+}
+
+PolygonClip* clipToBox(float x, float y, float width, float height) {
+    return clipTo({{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}});
+}
+
+engine::Sprite* fill(engine::Node* parent, uint8_t r, uint8_t g, uint8_t b) {
+    auto* sprite = engine::Sprite::createWithTexture(solidTexture(r, g, b));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(10);  // 2 x 2 pixels over 20 x 20 points
+    parent->addChild(sprite);
+    return sprite;
+}
+
 class RenderTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(engineUnderTest.ready()) << engineUnderTest.error(); }
@@ -87,6 +116,41 @@ TEST_F(RenderTest, StencilClipHoldsWithScissorOff) {
     const Image image = target->newImage();
     EXPECT_EQ(image.pixelAt(5, 5), kOpaqueRed);
     EXPECT_EQ(image.pixelAt(15, 5), kClear);
+}
+
+TEST_F(RenderTest, NestedAndFollowingClipsHoldTheirOwnAreas) {
+    constexpr uint32_t kOpaqueGreen = 0xff00ff00u;
+    constexpr uint32_t kOpaqueBlue = 0xffff0000u;
+    auto* target = engine::RenderTexture::create(20, 20);
+    ASSERT_NE(target, nullptr);
+    engine::Node* root = engine::Node::create();
+    // Rectangles within rectangles: red only where the left half and the top half meet.
+    PolygonClip* left = clipToBox(0, 0, 10, 20);
+    PolygonClip* top = clipToBox(0, 10, 20, 10);
+    left->addChild(top);
+    fill(top, 255, 0, 0);
+    root->addChild(left);
+    // A diamond (no rectangle) inside the bottom half: green at its middle, not at its corners.
+    PolygonClip* bottom = clipToBox(0, 0, 20, 10);
+    PolygonClip* diamond = clipTo({{10, 0}, {20, 10}, {10, 20}, {0, 10}});
+    bottom->addChild(diamond);
+    fill(diamond, 0, 255, 0);
+    root->addChild(bottom);
+    // After both have been taken back, a clip of the right half sees none of the earlier ones.
+    PolygonClip* right = clipToBox(10, 0, 10, 20);
+    fill(right, 0, 0, 255);
+    root->addChild(right);
+    target->render(root);
+    const Image image = target->newImage();
+    // Rows of the image run from the top: point y is row 19 - y.
+    auto at = [&](int x, int y) { return image.pixelAt(x, 19 - y); };
+    EXPECT_EQ(at(4, 15), kOpaqueRed);
+    EXPECT_EQ(at(9, 10), kOpaqueRed);
+    EXPECT_EQ(at(8, 5), kOpaqueGreen);
+    EXPECT_EQ(at(5, 8), kOpaqueGreen);
+    EXPECT_EQ(at(1, 1), kClear);
+    EXPECT_EQ(at(1, 3), kClear);
+    for (int y : {1, 5, 12, 18}) EXPECT_EQ(at(15, y), kOpaqueBlue) << "at y " << y;
 }
 
 TEST_F(RenderTest, ConsecutiveQuadsOfOneTextureShareADrawCall) {

@@ -3,7 +3,11 @@
 #include <GLES2/gl2.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/render/GLProgram.h"
@@ -40,6 +44,74 @@ void applyBlend(BlendMode mode) {
 glm::vec3 transformPoint(const glm::mat4& transform, glm::vec3 point) {
     const glm::vec4 result = transform * glm::vec4(point, 1);
     return {result.x, result.y, result.z};
+}
+
+// Window pixels, half open: [x0, x1) x [y0, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    PixelBox meet(const PixelBox& other) const {
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
+                std::min(y1, other.y1)};
+    }
+};
+
+// The pixels a clip polygon covers when it is a rectangle along the window's axes: those whose
+// centres lie inside it, as rasterising it would mark. Nothing for any other shape.
+std::optional<PixelBox> pixelBoxOf(const std::vector<glm::vec3>& polygon, const glm::mat4& projection,
+                                   int width, int height) {
+    if (polygon.size() != 4) return std::nullopt;
+    std::array<glm::vec2, 4> points;
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::vec4 clip = projection * glm::vec4(polygon[i], 1);
+        if (clip.w <= 0) return std::nullopt;
+        points[i] = {(clip.x / clip.w * 0.5f + 0.5f) * float(width),
+                     (clip.y / clip.w * 0.5f + 0.5f) * float(height)};
+    }
+    // Each edge runs along one axis, and neighbouring edges along different axes.
+    constexpr float kSlack = 1e-3f;
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::vec2 edge = points[(i + 1) % 4] - points[i];
+        const glm::vec2 next = points[(i + 2) % 4] - points[(i + 1) % 4];
+        const bool alongX = std::abs(edge.y) <= kSlack, alongY = std::abs(edge.x) <= kSlack;
+        const bool nextAlongX = std::abs(next.y) <= kSlack, nextAlongY = std::abs(next.x) <= kSlack;
+        if (alongX == alongY || nextAlongX == nextAlongY || alongX == nextAlongX) return std::nullopt;
+    }
+    float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+    for (const glm::vec2& point : points) {
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minY = std::min(minY, point.y);
+        maxY = std::max(maxY, point.y);
+    }
+    auto edge = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
+    PixelBox box{edge(minX), edge(minY), edge(maxX), edge(maxY)};
+    return box.meet({0, 0, width, height});
+}
+
+// While every clip is a rectangle along the window's axes, the pixels inside all of them form one
+// box, and the stencil holds the depth there and less elsewhere: a clip is then set or taken back by
+// clearing the stencil over the box, which costs far less than drawing the clip.
+std::optional<PixelBox> rectangularClipBox(const std::vector<std::vector<glm::vec3>>& clips,
+                                           const glm::mat4& projection, int width, int height) {
+    std::optional<PixelBox> inside;
+    for (const auto& polygon : clips) {
+        const auto box = pixelBoxOf(polygon, projection, width, height);
+        if (!box) return std::nullopt;
+        inside = inside ? inside->meet(*box) : *box;
+    }
+    return inside;
+}
+
+// Sets the stencil to `value` over a box of the bound framebuffer, by a clear held to the box.
+void clearStencilBox(const PixelBox& box, int value) {
+    if (box.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    glClearStencil(value);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glClearStencil(0);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -137,6 +209,15 @@ void Renderer::pushClip(const std::vector<Vec2>& polygon, const glm::mat4& trans
     std::vector<glm::vec3> world;
     world.reserve(polygon.size());
     for (Vec2 point : polygon) world.push_back(transformPoint(transform, glm::vec3(point, 0)));
+    if (clips.empty() || rectangularClipBox(clips, projection, viewportWidth, viewportHeight)) {
+        clips.push_back(world);
+        if (const auto box = rectangularClipBox(clips, projection, viewportWidth, viewportHeight)) {
+            clearStencilBox(*box, static_cast<int>(clips.size()));
+            applyClipState();
+            return;
+        }
+        clips.pop_back();
+    }
     // Mark the inside of the new clip, within the clips already there, one stencil level up.
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -159,6 +240,12 @@ void Renderer::pushClipRect(const Rect& rect, const glm::mat4& transform) {
 void Renderer::popClip() {
     if (clips.empty()) return;
     flush();
+    if (const auto box = rectangularClipBox(clips, projection, viewportWidth, viewportHeight)) {
+        clearStencilBox(*box, static_cast<int>(clips.size()) - 1);
+        clips.pop_back();
+        applyClipState();
+        return;
+    }
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(clips.size()), 0xff);
