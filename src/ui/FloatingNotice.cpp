@@ -1,5 +1,6 @@
 #include "ui/FloatingNotice.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/actions/Actions.h"
@@ -47,6 +48,10 @@ constexpr float kIconX = 51;
 constexpr float kIconSide = 42;
 constexpr float kTextSize = 24;
 constexpr engine::ui::Insets kFrameSlice{16, 16, 16, 16};
+// Where a line starts and ends when it sets the frame's width.
+constexpr float kTextLeft = kIconX + kIconSide / 2 + 14;
+constexpr float kTextRight = 28;
+constexpr float kScreenMargin = 24;
 
 }  // namespace
 
@@ -75,6 +80,15 @@ engine::ui::Widget* showFloatingNotice(engine::ui::Widget* root, int code, engin
     text->setAnchorPoint({0.5f, 0.5f});
     text->setPosition(wide ? kWideTextX : kTextX, kLineY);
     frame->addChild(text);
+    // A text longer than the frame's room widens the frame, up to the screen's margins; the line then
+    // starts beside the icon.
+    const float textWidth = text->getContentSize().width;
+    const float needed = kTextLeft + textWidth + kTextRight;
+    if (needed > frame->getContentSize().width) {
+        const float width = std::min(needed, area.width - 2 * kScreenMargin);
+        frame->setContentSize({width, frame->getContentSize().height});
+        text->setPosition(kTextLeft + (width - kTextLeft - kTextRight) / 2, kLineY);
+    }
 
     auto* icon = engine::ui::ImageView::create(look.icon);
     icon->ignoreContentAdaptWithSize(false);

@@ -29,10 +29,18 @@ void resetTree(Widget* row, const Widget* model) {
     while (engine::Node* mark = row->getChildByTag(PictureManager::kLoadingMarkTag)) mark->removeFromParent();
     row->stopAllActions();
     row->copyFrom(*model, false);
-    const std::vector<Widget*> rowChildren = widgetChildren(*row);
-    const std::vector<Widget*> modelChildren = widgetChildren(*model);
-    const std::size_t pairs = std::min(rowChildren.size(), modelChildren.size());
-    for (std::size_t index = 0; index < pairs; ++index) resetTree(rowChildren[index], modelChildren[index]);
+    // Children pair up by name, the n-th of a name with the n-th of that name, not by place: a row
+    // that raised one child's draw order has its children sorted anew, and a pairing by place would
+    // copy one widget's name and look onto another.
+    std::vector<Widget*> modelChildren = widgetChildren(*model);
+    for (Widget* child : widgetChildren(*row)) {
+        auto match = std::find_if(modelChildren.begin(), modelChildren.end(), [child](const Widget* candidate) {
+            return candidate && candidate->getName() == child->getName();
+        });
+        if (match == modelChildren.end()) continue;
+        resetTree(child, *match);
+        *match = nullptr;
+    }
 }
 
 }  // namespace

@@ -306,8 +306,14 @@ TEST(RowReset, AReusedRowComesBackAsItsTemplate) {
     auto* spinner = engine::ui::ImageView::create();
     spinner->setTag(PictureManager::kLoadingMarkTag);
     row->findWidget("Image_badge")->addChild(spinner);
+    // The filled row drew its text above the badge: its children are in another order than the model's.
+    row->findWidget("Text_count")->setLocalZOrder(1);
+    row->sortAllChildren();
 
     resetRowFrom(row.get(), model);
+    // Each child takes back its own template's look, whatever order the row's children are in.
+    ASSERT_NE(row->find<engine::ui::Text>("Text_count"), nullptr);
+    ASSERT_NE(row->find<engine::ui::ImageView>("Image_badge"), nullptr);
     EXPECT_EQ(row->getTag(), 0);
     EXPECT_EQ(row->find<engine::ui::Text>("Text_count")->getString(), "0");
     EXPECT_EQ(row->find<engine::ui::Text>("Text_count")->getTextColor(), text->getTextColor());

@@ -100,6 +100,15 @@ TEST(Search, FindsWorksByPictureNameAndWordsFromTheFeedsButton) {
         EXPECT_NE(found->mdesc.find(words), std::string::npos) << found->mdesc;
     }
     driver.step(60);
+    // A card filled again after other searches shows its sponsor in its naming strip.
+    for (int id : g_SearchWorkLayer->cardList().ids()) {
+        const WorkDetaile* found = DataManager::getInstance()->getWork(id);
+        if (found->namingid == 0) continue;
+        Widget* strip = g_SearchWorkLayer->findInUI("Image_guanming", g_SearchWorkLayer->cardList().rowOf(id));
+        ASSERT_NE(strip, nullptr);
+        EXPECT_TRUE(strip->isVisible());
+        EXPECT_EQ(g_SearchWorkLayer->getTextHelper("guanmingnickname", strip), found->namingnick);
+    }
     driver.saveScreenshot("SearchWorkLayer_found");
 
     // Nothing found: no card of the search before stays, and the list says so.

@@ -11,6 +11,7 @@
 #include "screens/activities/LeaderBoardLayer.h"
 #include "screens/messages/CommonWorkMessLayer.h"
 #include "screens/user/MySubmmitLayer.h"
+#include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/MainLayer.h"
@@ -146,6 +147,8 @@ TEST_F(UserPageTest, TheMainScreensLastTabShowsTheOwnPage) {
     EXPECT_FALSE(shownOn(*page, "Button_guanzhu"));
     EXPECT_FALSE(shownOn(*page, "Button_back"));
     driver.step(30);
+    // The list settling under the header is no pull of the player's: nothing floats over the page.
+    EXPECT_EQ(testing_support::floatingNotice(*page), "");
     driver.saveScreenshot("MySubmmitLayer_own");
 
     // The saved-works button opens the gallery over the page.

@@ -94,7 +94,15 @@ std::string noticeOn(MySubmmitLayer& page) {
 TEST_F(WorksModesTest, APullPastTheLastWorkSaysThereAreNoMore) {
     PINTAVO_REQUIRE_SERVICE(service);
     const int works = page->shownWorkCount();
-    page->onUnderRefresh();
+    // The player drags the list up past its last work.
+    auto* list = page->findAs<engine::ui::ListView>("ListView_main");
+    ASSERT_NE(list, nullptr);
+    list->jumpToBottom();
+    driver.step(20);
+    ASSERT_EQ(noticeOn(*page), "") << "a list at rest asks for nothing";
+    const engine::Size size = list->getContentSize();
+    const engine::Vec2 from = list->convertToWorldSpace({size.width / 2, size.height / 3});
+    driver.drag(from, {from.x, from.y + 300});
     ASSERT_TRUE(driver.stepUntil([&] { return noticeOn(*page) == getMessage(623); }, kAnswerFrames));
     EXPECT_EQ(page->shownWorkCount(), works) << "the works shown stay";
     // The service ended the list, so the next pull starts the tab again from its first page.
@@ -104,6 +112,30 @@ TEST_F(WorksModesTest, APullPastTheLastWorkSaysThereAreNoMore) {
     ASSERT_TRUE(driver.stepUntil(
         [&] { return noticeOn(*page) == getMessage(noticeLookOf(kLoadDone).messageId); }, kAnswerFrames));
     EXPECT_EQ(page->shownWorkCount(), works);
+}
+
+// The header gives way to the title bar as the list scrolls: at the top the bar is clear and the
+// header's name shows; far down the bar is opaque with the name drawn over it.
+TEST_F(WorksModesTest, TheTitleBarTakesOverFromTheHeaderAsTheListScrolls) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    Widget* cover = page->findInUI("Panel_headcover");
+    Widget* head = page->findInUI("Panel_head");
+    Widget* title = page->findInUI("Text_nickname2");
+    auto* list = page->findAs<engine::ui::ListView>("ListView_main");
+    ASSERT_TRUE(cover && head && title && list);
+    list->jumpToTop();
+    driver.step(2);
+    EXPECT_EQ(cover->getOpacity(), 0);
+    EXPECT_TRUE(shownOn(*page, "Text_nickname"));
+    EXPECT_FALSE(title->isVisible());
+
+    list->jumpToBottom();
+    driver.step(2);
+    EXPECT_EQ(cover->getOpacity(), 255);
+    EXPECT_EQ(head->getOpacity(), 0);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->getOpacity(), 255);
+    EXPECT_GT(title->getLocalZOrder(), cover->getLocalZOrder()) << "the name is drawn over the bar";
 }
 
 TEST_F(WorksModesTest, TheDrawerLaysTheWorksOutInEachMode) {

@@ -204,10 +204,13 @@ bool ScrollView::isAutoScrolling() const {
 }
 
 void ScrollView::scrollToPosition(Vec2 position, float seconds) {
-    emit(horizontal.scrollTo(position.x, seconds), false);
-    emit(vertical.scrollTo(position.y, seconds), true);
+    // Listeners read the position they are told of: the content moves first, then they hear of it.
+    const ScrollEvents horizontalEvents = horizontal.scrollTo(position.x, seconds);
+    const ScrollEvents verticalEvents = vertical.scrollTo(position.y, seconds);
     inner->setPosition(horizontal.position(), vertical.position());
     onScrolled();
+    emit(horizontalEvents, false);
+    emit(verticalEvents, true);
 }
 
 void ScrollView::scrollToTop(float seconds, bool) {
@@ -332,13 +335,19 @@ bool ScrollView::handleMoved(Vec2 point, Vec2 previous) {
     if (!scrollingEnabled) return true;
     const Vec2 delta = filterDragDelta(point - previous);
     const double time = now();
-    if (direction == ScrollDirection::Vertical || direction == ScrollDirection::Both)
-        emit(vertical.dragBy(delta.y, time), true);
-    if (direction == ScrollDirection::Horizontal || direction == ScrollDirection::Both)
-        emit(horizontal.dragBy(delta.x, time), false);
+    const ScrollEvents verticalEvents =
+        direction == ScrollDirection::Vertical || direction == ScrollDirection::Both
+            ? vertical.dragBy(delta.y, time)
+            : ScrollEvents::None;
+    const ScrollEvents horizontalEvents =
+        direction == ScrollDirection::Horizontal || direction == ScrollDirection::Both
+            ? horizontal.dragBy(delta.x, time)
+            : ScrollEvents::None;
     inner->setPosition(horizontal.position(), vertical.position());
     scrollBarFrames = kScrollBarLingerFrames;
     onScrolled();
+    emit(verticalEvents, true);
+    emit(horizontalEvents, false);
     return true;
 }
 

@@ -358,13 +358,27 @@ void MySubmmitLayer::initUIData() {
         for (const char* name : {"Button_back", "Button_sign", "Button_setting"}) {
             if (auto* button = findInUI(name)) button->setLocalZOrder(coverOrder + 1);
         }
-        if (auto* title = findInUI("Text_nickname2")) title->setLocalZOrder(coverOrder - 1);
+        // The title bar's name is drawn over the bar: under it, the opaque bar would hide it.
+        if (auto* title = findInUI("Text_nickname2")) title->setLocalZOrder(coverOrder + 1);
     }
     if (auto* view = list.get()) {
-        view->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType type) {
+        view->addScrollEventListener([this](Widget* sender, engine::ui::ScrollEventType type) {
+            using engine::ui::ScrollEventType;
             DoHeadScrollEffect();
-            // Pulled up past the last work: the next page.
-            if (type == engine::ui::ScrollEventType::BounceBottom) onUnderRefresh();
+            auto* scrolled = dynamic_cast<engine::ui::ListView*>(sender);
+            if (!scrolled) return;
+            if (scrolled->isDragging()) draggedList = true;
+            // Pulled up past the last work by the player: the next page. A list that shrinks under
+            // its resting place springs back too, and that is no pull.
+            if (type == ScrollEventType::BounceBottom && draggedList) onUnderRefresh();
+            // The finger lifts while the list is still pulled past its end; the spring back that
+            // follows belongs to the same pull.
+            const float restingBottom = std::max(
+                0.0f, scrolled->getContentSize().height - scrolled->getInnerContainer()->getContentSize().height);
+            const bool pastBottom = scrolled->getInnerContainerPosition().y > restingBottom + 1.0f;
+            if (type == ScrollEventType::BounceBottom || type == ScrollEventType::BounceTop ||
+                (type == ScrollEventType::AutoscrollEnded && !pastBottom))
+                draggedList = false;
         });
     }
     // The voice: the button waits for the header fill; the playing display and its ring start hidden.

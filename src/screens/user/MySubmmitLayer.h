@@ -180,6 +180,8 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     bool worksEnded = false;
     // The works request on its way was asked for by a pull at the list's end.
     bool pulledWorks = false;
+    // The player has dragged the list since it last came to rest.
+    bool draggedList = false;
     bool followChanged = false;
     int userId = 0;
     UserWorksidInfo pageWorks;
