@@ -34,9 +34,10 @@ void resetTree(Widget* row, const Widget* model) {
     // copy one widget's name and look onto another.
     std::vector<Widget*> modelChildren = widgetChildren(*model);
     for (Widget* child : widgetChildren(*row)) {
-        auto match = std::find_if(modelChildren.begin(), modelChildren.end(), [child](const Widget* candidate) {
-            return candidate && candidate->getName() == child->getName();
-        });
+        auto match =
+            std::find_if(modelChildren.begin(), modelChildren.end(), [child](const Widget* candidate) {
+                return candidate && candidate->getName() == child->getName();
+            });
         if (match == modelChildren.end()) continue;
         resetTree(child, *match);
         *match = nullptr;

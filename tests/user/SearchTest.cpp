@@ -104,7 +104,8 @@ TEST(Search, FindsWorksByPictureNameAndWordsFromTheFeedsButton) {
     for (int id : g_SearchWorkLayer->cardList().ids()) {
         const WorkDetaile* found = DataManager::getInstance()->getWork(id);
         if (found->namingid == 0) continue;
-        Widget* strip = g_SearchWorkLayer->findInUI("Image_guanming", g_SearchWorkLayer->cardList().rowOf(id));
+        Widget* strip =
+            g_SearchWorkLayer->findInUI("Image_guanming", g_SearchWorkLayer->cardList().rowOf(id));
         ASSERT_NE(strip, nullptr);
         EXPECT_TRUE(strip->isVisible());
         EXPECT_EQ(g_SearchWorkLayer->getTextHelper("guanmingnickname", strip), found->namingnick);

@@ -136,6 +136,10 @@ TEST_F(WorksModesTest, TheTitleBarTakesOverFromTheHeaderAsTheListScrolls) {
     EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(title->getOpacity(), 255);
     EXPECT_GT(title->getLocalZOrder(), cover->getLocalZOrder()) << "the name is drawn over the bar";
+    // At the end of the list the last work shows whole, above the screen's lower edge.
+    const std::vector<Widget*> cards = rowsOf(*page, "Panel_timepicdetail");
+    ASSERT_FALSE(cards.empty());
+    EXPECT_GE(cards.back()->convertToWorldSpace({0, 0}).y, -1.0f);
 }
 
 TEST_F(WorksModesTest, TheDrawerLaysTheWorksOutInEachMode) {

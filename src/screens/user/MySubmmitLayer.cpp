@@ -373,8 +373,9 @@ void MySubmmitLayer::initUIData() {
             if (type == ScrollEventType::BounceBottom && draggedList) onUnderRefresh();
             // The finger lifts while the list is still pulled past its end; the spring back that
             // follows belongs to the same pull.
-            const float restingBottom = std::max(
-                0.0f, scrolled->getContentSize().height - scrolled->getInnerContainer()->getContentSize().height);
+            const float restingBottom =
+                std::max(0.0f, scrolled->getContentSize().height -
+                                   scrolled->getInnerContainer()->getContentSize().height);
             const bool pastBottom = scrolled->getInnerContainerPosition().y > restingBottom + 1.0f;
             if (type == ScrollEventType::BounceBottom || type == ScrollEventType::BounceTop ||
                 (type == ScrollEventType::AutoscrollEnded && !pastBottom))
@@ -954,6 +955,9 @@ void MySubmmitLayer::initForUserWorks(bool append) {
             initType1WorkListPanel(works);
         }
     }
+    // The footer closes the works: it waits just below the page's edge, so the last work shows
+    // whole and the footer comes into sight when the list is pulled up.
+    if (Widget* footer = findInUI("Panel_under")) footer->setVisible(!allWorks.workIds.empty());
     view->forceDoLayout();
 }
 
