@@ -2,6 +2,7 @@
 // then the notice and the show on the colouring screen, driven by taps.
 #include "DrawJourney.h"
 #include "colouring/ColourCodes.h"
+#include "colouring/screens/BonusAnimationLayer.h"
 #include "colouring/screens/BonusLayer.h"
 #include "colouring/screens/ColourEgg.h"
 #include "data/UserStatManager.h"
@@ -173,6 +174,39 @@ TEST_F(ColourEgg, APictureWithoutBonusNumbersGivesTheNoticeAlone) {
     closeNotice();
     driver.step(60);
     EXPECT_EQ(g_BonusLayer->getParent(), nullptr) << "no show follows";
+}
+
+// The pictures with a presentation of their own: 1504's animation screen over the background,
+// 1501's and 1502's work in the canvas view; each counts a found egg, any other picture nothing.
+TEST_F(DrawLayerJourney, BonusPicturesBringTheirOwnPresentation) {
+    open();
+    g_BonusLayer->attachUnlessAttached();
+    driver.step(10);
+    const int& found = UserStatManager::getInstance()->stat_data.history.find_coloregg_count;
+    const int before = found;
+
+    g_BonusLayer->initImage("1504");
+    driver.step(10);
+    engine::RefPtr<BonusAnimationLayer> animation(g_BonusLayer->animationLayer());
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->getLayerName(), "Bonus/Bonus_1504");
+    EXPECT_EQ(animation->getParent(), g_BonusLayer->findInUI("Panel_bg"));
+    ASSERT_NE(animation->findInUI("Image_dot1"), nullptr) << "the picture's own layout is loaded";
+    EXPECT_EQ(found, before + 1);
+    driver.saveScreenshot("ColourEgg_animation");
+    g_BonusLayer->onBackButtonClick(nullptr);
+    EXPECT_EQ(g_BonusLayer->animationLayer(), nullptr);
+    EXPECT_EQ(animation->getParent(), nullptr) << "the back button takes the animation away";
+
+    for (const char* pic : {"1501", "1502"}) {
+        g_BonusLayer->initImage(pic);
+        ASSERT_NE(g_BonusLayer->canvasView(), nullptr);
+        EXPECT_TRUE(g_BonusLayer->canvasView()->isVisible()) << pic;
+    }
+    EXPECT_EQ(found, before + 3);
+    g_BonusLayer->initImage("101");
+    EXPECT_EQ(found, before + 3) << "an ordinary picture has no presentation";
+    g_BonusLayer->removeFromParent();
 }
 
 }  // namespace

@@ -83,12 +83,7 @@ class CustomEditor : public DrawLayerJourney {
         g_DrawLayer->showPanel(DrawPanel::Palette);
         driver.step(30);
     }
-    Widget* title(int tag) {
-        auto* titles = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_titles");
-        for (const auto& item : titles->getItems())
-            if (item->getTag() == tag) return item.get();
-        return nullptr;
-    }
+    Widget* title(int tag) { return paletteTitle(tag); }
     Widget* slotButton(int slot) { return findTagged(g_PalatteLayer, "Button_slotcolor", slot); }
     void tapWidget(Widget* widget, int frames = 6) {
         ASSERT_NE(widget, nullptr);
@@ -144,7 +139,7 @@ TEST_F(CustomEditor, SlidersMixTheColourThatTheNextTapPaints) {
     // A page title brings the swatches back.
     tapWidget(title(0));
     EXPECT_FALSE(g_PalatteLayer->customShown());
-    EXPECT_TRUE(driver.isShown("ListView_palette"));
+    EXPECT_TRUE(driver.isShown("PageView_main"));
 }
 
 TEST_F(CustomEditor, GradientModeExplainsItselfOnceAndTheSwipeSwapsTheColours) {

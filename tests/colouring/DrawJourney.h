@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ColouringJourney.h"
 #include "colouring/CanvasImageView.h"
@@ -17,6 +18,7 @@
 #include "data/AssetManager.h"
 #include "data/SaveManager.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PageView.h"
 #include "engine/widgets/ZoomScrollView.h"
 #include "net/screens/CoverLayer.h"
 #include "support/GameDriver.h"
@@ -93,12 +95,39 @@ inline engine::Vec2 centreOf(Widget* widget) {
     return widget->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
-// The centre of the palette's swatch at that position of the page shown, and its code.
+// The colour buttons of the palette page shown, row by row.
+inline std::vector<Widget*> paletteCells() {
+    std::vector<Widget*> cells;
+    auto* pages = g_PalatteLayer->findAs<engine::ui::PageView>("PageView_main");
+    EXPECT_NE(pages, nullptr);
+    Widget* page = pages ? pages->getPage(pages->getCurrentPageIndex()) : nullptr;
+    auto* list = page ? page->find<engine::ui::ListView>("ListView_palette") : nullptr;
+    if (!list) return cells;
+    for (const auto& row : list->getItems())
+        for (const auto& cell : row->getChildren())
+            if (auto* holder = dynamic_cast<Widget*>(cell.get()))
+                if (Widget* button = holder->findWidget("Button_color")) cells.push_back(button);
+    return cells;
+}
+
+// The palette's title strip; each title's button carries the title's tag.
+inline engine::ui::ListView* paletteTitles() {
+    return g_PalatteLayer->findAs<engine::ui::ListView>("ListView_palattertitle");
+}
+
+inline Widget* paletteTitle(int tag) {
+    for (const auto& item : paletteTitles()->getItems())
+        if (Widget* button = item->findWidget("Button_palatteselcet"); button && button->getTag() == tag)
+            return button;
+    return nullptr;
+}
+
+// The centre of the palette's colour cell at that position of the page shown, and its code.
 inline engine::Vec2 swatchCentreOf(std::size_t position, int& code) {
-    auto* list = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_palette");
-    EXPECT_NE(list, nullptr);
-    EXPECT_GT(list->getItems().size(), position);
-    Widget* cell = list->getItems().at(position).get();
+    const std::vector<Widget*> cells = paletteCells();
+    EXPECT_GT(cells.size(), position);
+    if (cells.size() <= position) return {};
+    Widget* cell = cells.at(position);
     code = cell->getTag();
     const engine::Size size = cell->getContentSize();
     return cell->convertToWorldSpace({size.width / 2, size.height / 2});

@@ -93,14 +93,10 @@ TEST_F(DrawLayerJourney, AGroupTapFillsTheGroupOverTheFollowingFrames) {
 
 TEST_F(DrawLayerJourney, TitlesTurnPagesAndZoomStopsAtEight) {
     open();
-    auto* titles = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_titles");
-    ASSERT_NE(titles, nullptr);
-    ASSERT_GT(titles->getItems().size(), 2u);
-    // The custom colours' title leads the strip; the second page's title comes third.
-    Widget* second = titles->getItems().at(2).get();
-    const engine::Size size = second->getContentSize();
-    driver.tapAt(second->convertToWorldSpace({size.width / 2, size.height / 2}));
-    driver.step(2);
+    ASSERT_GT(paletteTitles()->getItems().size(), 2u);
+    // The custom colours' title leads the strip; the second page's title is tagged 1.
+    driver.tapAt(centreOf(paletteTitle(1)));
+    driver.step(30);
     EXPECT_EQ(g_PalatteLayer->currentPage(), 1);
     int code = 0;
     swatchCentre(0, code);

@@ -6,6 +6,8 @@
 #include "colouring/screens/BrushesLayer.h"
 #include "colouring/screens/DropDownLayer.h"
 #include "colouring/screens/EffectLayer.h"
+#include "colouring/screens/PaletteCodes.h"
+#include "data/UserStatManager.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
 #include "ui/MessageBoxLayer.h"
@@ -165,6 +167,10 @@ TEST_F(DrawPanels, ToolsPanelSetsTheLineColourAndPicksAColour) {
     driver.step(3);
 
     EXPECT_EQ(engine().canvas()[kLineLayerIndex].color, code);
+    // While the line colour is chosen its bar covers the tool bar; it leads back.
+    ASSERT_TRUE(driver.tap("Button_hide"));
+    driver.step(10);
+    EXPECT_EQ(g_DrawLayer->currentPanel(), DrawPanel::None);
 
     // Colour the probe's region, then pick it back with the picker.
     tapBar("Button_palette");
@@ -279,6 +285,22 @@ TEST_F(TallDrawPanels, BarsKeepToTheirEdges) {
     ASSERT_NE(under, nullptr);
     EXPECT_FLOAT_EQ(under->convertToWorldSpace({0, 0}).y, 0.0f);
     driver.saveScreenshot("DrawLayer_tall");
+
+    // The palette stands on the tool bar; the line colour's bar covers it.
+    g_DrawLayer->showPanel(DrawPanel::Palette);
+    driver.step(30);
+    Widget* palette = g_PalatteLayer->findInUI("Panel_mask");
+    ASSERT_NE(palette, nullptr);
+    EXPECT_NEAR(palette->convertToWorldSpace({0, 0}).y,
+                under->convertToWorldSpace({0, under->getContentSize().height}).y, 1.0f);
+    driver.saveScreenshot("DrawLayer_palette_tall");
+    g_DrawLayer->showPanel(DrawPanel::LineColour);
+    driver.step(30);
+    Widget* lineBar = g_PalatteLayer->findInUI("Panel_buttom");
+    ASSERT_TRUE(lineBar->isVisible());
+    EXPECT_NEAR(lineBar->convertToWorldSpace({0, 0}).y, 0.0f, 1.0f);
+    EXPECT_NEAR(lineBar->getContentSize().height, under->getContentSize().height, 1.0f);
+    driver.saveScreenshot("DrawLayer_linecolour_tall");
 }
 
 }  // namespace
@@ -289,37 +311,141 @@ using namespace draw_journey;
 
 class PalettePanel : public DrawLayerJourney {
   protected:
-    std::size_t titleCount() {
-        return g_PalatteLayer->findAs<engine::ui::ListView>("ListView_titles")->getItems().size();
-    }
+    std::size_t titleCount() { return paletteTitles()->getItems().size(); }
     void reopenPalette() {
         g_DrawLayer->showPanel(DrawPanel::None);
         g_DrawLayer->showPanel(DrawPanel::Palette);
         driver.step(20);
     }
+    // The palette groups the pages show, in page order.
+    static std::vector<const PaletteGroup*> groups() {
+        std::vector<const PaletteGroup*> shown;
+        for (const auto& [id, group] : AssetManager::getInstance()->paletteGroups())
+            if (id > 0 && !group.colors.empty()) shown.push_back(&group);
+        return shown;
+    }
+    engine::ui::PageView* pages() { return g_PalatteLayer->findAs<engine::ui::PageView>("PageView_main"); }
+    Widget* marker() { return g_PalatteLayer->findInUI("Button_colorselected"); }
+    void tapCell(std::size_t position, int& code) {
+        driver.tapAt(swatchCentre(position, code));
+        driver.step(4);
+    }
 };
+
+TEST_F(PalettePanel, PagesHoldTheirGroupsEightToARow) {
+    open();
+    g_DrawLayer->showPanel(DrawPanel::Palette);
+    driver.step(20);
+    const auto shown = groups();
+    ASSERT_EQ(pages()->getPageCount(), int(shown.size()));
+    for (std::size_t page = 0; page < shown.size(); ++page) {
+        auto* list = pages()->getPage(int(page))->find<engine::ui::ListView>("ListView_palette");
+        ASSERT_NE(list, nullptr);
+        const std::size_t colours = shown[page]->colors.size();
+        const std::size_t rows = (colours + PalatteLayer::kCellsPerRow - 1) / PalatteLayer::kCellsPerRow;
+        ASSERT_EQ(list->getItems().size(), rows) << "page " << page;
+        const std::size_t last = colours - (rows - 1) * PalatteLayer::kCellsPerRow;
+        EXPECT_EQ(list->getItems().back()->getChildren().size(), last) << "page " << page;
+        EXPECT_EQ(list->getItems().front()->getTag(), PalatteLayer::kRowTag);
+        // The cells follow the table's order, left to right.
+        Widget* firstRow = list->getItems().front().get();
+        Widget* second = dynamic_cast<Widget*>(firstRow->getChildren().at(1).get());
+        EXPECT_EQ(second->findWidget("Button_color")->getTag(), shown[page]->colors.at(1).index);
+        EXPECT_GT(second->getPosition().x, 0.0f);
+    }
+    // The strip: the custom title, then one title per page tagged with its page.
+    EXPECT_EQ(titleCount(), shown.size() + 1);
+    EXPECT_NE(paletteTitle(PalatteLayer::kCustomTitleTag), nullptr);
+    EXPECT_NE(paletteTitle(0), nullptr);
+    driver.saveScreenshot("DrawLayer_palette");
+}
+
+TEST_F(PalettePanel, TheMarkerFollowsTheTappedColourAndTitlesTurnPages) {
+    open();
+    g_DrawLayer->showPanel(DrawPanel::Palette);
+    driver.step(20);
+    EXPECT_EQ(g_PalatteLayer->titleIndex(), 1) << "the first page's title is highlighted";
+    int code = 0;
+    tapCell(3, code);
+    EXPECT_EQ(g_DrawLayer->currentColor().color, code);
+    EXPECT_EQ(g_PalatteLayer->selectedColor(), code);
+    ASSERT_NE(marker()->getParent(), nullptr);
+    EXPECT_EQ(marker()->getTag(), code);
+    Widget* glow = marker()->findWidget("Image_p_select");
+    EXPECT_GT(glow->getNumberOfRunningActions(), 0) << "a new colour plays the selection effect";
+    driver.step(40);
+    tapCell(3, code);
+    EXPECT_EQ(glow->getNumberOfRunningActions(), 0) << "the same colour again keeps the marker still";
+    EXPECT_EQ(marker()->findWidget("Image_frame")->getOpacity(), 255);
+
+    // The page's own title does nothing; the next title turns to its page, the arrows follow.
+    driver.tapAt(centreOf(paletteTitle(0)));
+    driver.step(20);
+    EXPECT_EQ(g_PalatteLayer->currentPage(), 0);
+    EXPECT_FALSE(g_PalatteLayer->findInUI("Button_left")->isVisible());
+    driver.tapAt(centreOf(paletteTitle(1)));
+    driver.step(30);
+    EXPECT_EQ(g_PalatteLayer->currentPage(), 1);
+    EXPECT_EQ(g_PalatteLayer->titleIndex(), 2);
+    EXPECT_TRUE(g_PalatteLayer->findInUI("Button_left")->isVisible());
+    int other = 0;
+    swatchCentre(0, other);
+    EXPECT_EQ(other, groups().at(1)->colors.front().index);
+    EXPECT_EQ(marker()->getParent() != nullptr, true) << "the marker stays on its cell of the first page";
+
+    // The arrows turn one page at a time and hide at the ends.
+    driver.tap("Button_left");
+    driver.step(30);
+    EXPECT_EQ(g_PalatteLayer->currentPage(), 0);
+    EXPECT_FALSE(g_PalatteLayer->findInUI("Button_left")->isVisible());
+    for (std::size_t k = 1; k < groups().size(); ++k) {
+        driver.tap("Button_right");
+        driver.step(30);
+    }
+    EXPECT_EQ(g_PalatteLayer->currentPage(), int(groups().size()) - 1);
+    EXPECT_FALSE(g_PalatteLayer->findInUI("Button_right")->isVisible());
+    engine::ui::ListView* strip = paletteTitles();
+    ASSERT_GT(strip->getInnerContainerSize().width, strip->getContentSize().width);
+    EXPECT_NEAR(strip->getInnerContainerPosition().x,
+                strip->getContentSize().width - strip->getInnerContainerSize().width, 2.0f)
+        << "the strip scrolls to its end to keep the last title in view";
+    driver.saveScreenshot("DrawLayer_palette_last");
+}
+
+TEST_F(PalettePanel, AFingerTurnsPagesSidewaysAndScrollsAPageUpAndDown) {
+    open();
+    g_DrawLayer->showPanel(DrawPanel::Palette);
+    driver.step(20);
+    int code = 0;
+    const engine::Vec2 start = swatchCentre(9, code);
+    driver.drag(start, start + engine::Vec2{0, 120}, 12);
+    driver.step(30);
+    EXPECT_EQ(g_PalatteLayer->currentPage(), 0) << "an upward drag leaves the page";
+    EXPECT_NE(g_DrawLayer->currentColor().color, code) << "a drag is no tap";
+    driver.drag(start, start - engine::Vec2{260, 0}, 12);
+    driver.step(40);
+    EXPECT_EQ(g_PalatteLayer->currentPage(), 1) << "a sideways drag turns the page";
+    EXPECT_EQ(g_PalatteLayer->titleIndex(), 2);
+}
 
 TEST_F(PalettePanel, GradientSwatchesShowBothColours) {
     open();
     int gradientPage = -1;
-    const auto& groups = AssetManager::getInstance()->paletteGroups();
-    int position = 0;
-    for (const auto& [id, group] : groups) {
-        if (id <= 0 || group.colors.empty()) continue;
-        const PaletteData& first = group.colors.front();
-        if (gradientPage < 0 && (first.color1.r != first.color2.r || first.color1.g != first.color2.g))
-            gradientPage = position;
-        ++position;
+    const auto shown = groups();
+    for (std::size_t position = 0; position < shown.size() && gradientPage < 0; ++position) {
+        const PaletteData& first = shown[position]->colors.front();
+        if (first.color1.r != first.color2.r || first.color1.g != first.color2.g)
+            gradientPage = int(position);
     }
     if (gradientPage < 0) GTEST_FAIL() << "the palette has no gradient page";
     g_PalatteLayer->showPage(gradientPage);
     driver.step(4);
-    auto* list = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_palette");
-    ASSERT_FALSE(list->getItems().empty());
-    Widget* cell = list->getItems().front().get();
-    const PaletteData data = AssetManager::getInstance()->getPaletteDataByIndex(cell->getTag());
-    auto* second = dynamic_cast<engine::ui::ImageView*>(cell->findWidget("Image_color2"));
+    const std::vector<Widget*> cells = paletteCells();
+    ASSERT_FALSE(cells.empty());
+    const PaletteData data = AssetManager::getInstance()->getPaletteDataByIndex(cells.front()->getTag());
+    auto* second = dynamic_cast<engine::ui::ImageView*>(cells.front()->findWidget("Image_p_color_2"));
     ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(second->getColor().r, data.color2.r);
     driver.saveScreenshot("DrawLayer_gradients");
 
@@ -337,43 +463,105 @@ TEST_F(PalettePanel, GradientSwatchesShowBothColours) {
 TEST_F(PalettePanel, AnActivityNarrowsThePagesAndTheyReturnWithoutIt) {
     open();
     const std::size_t all = titleCount();
-    ASSERT_GE(all, 3u);
+    ASSERT_GE(all, 6u);
     DrawManager& manager = DrawManager::getInstance();
     manager.inActivity = true;
-    manager.currentActivity.rule_colorpelette = {2, 3};
+    manager.currentActivity.rule_colorpelette = {2, 5};
     reopenPalette();
     EXPECT_EQ(titleCount(), 3u) << "the custom title and the two pages";
+    EXPECT_EQ(pages()->getPageCount(), 2);
     EXPECT_EQ(g_PalatteLayer->currentPage(), 1);
-    const auto& groups = AssetManager::getInstance()->paletteGroups();
-    int second = -1;
-    int position = 0;
-    for (const auto& [id, group] : groups) {
-        if (id > 0 && !group.colors.empty() && position++ == 1) second = group.colors.front().index;
-    }
-    EXPECT_EQ(g_PalatteLayer->getFirtstColor(), second);
+    EXPECT_EQ(g_PalatteLayer->getFirtstColor(), groups().at(1)->colors.front().index);
     g_PalatteLayer->showPage(0);
     EXPECT_EQ(g_PalatteLayer->currentPage(), 1) << "a page the activity took away is not shown";
+    driver.tapAt(centreOf(paletteTitle(4)));
+    driver.step(30);
+    EXPECT_EQ(g_PalatteLayer->currentPage(), 4) << "a title turns to its own page";
+    EXPECT_EQ(g_PalatteLayer->titleIndex(), 2);
 
     manager.inActivity = false;
     manager.currentActivity.rule_colorpelette.clear();
     reopenPalette();
     EXPECT_EQ(titleCount(), all);
+    EXPECT_EQ(pages()->getPageCount(), int(all) - 1);
+    EXPECT_EQ(g_PalatteLayer->currentPage(), 4) << "the page shown stays";
 }
 
-TEST_F(PalettePanel, TheLineColourPanelOffersTheLineColours) {
+TEST_F(PalettePanel, TheLineColourRowLeadsTheFirstPageWhileTheLineColourIsChosen) {
     open();
     g_DrawLayer->showPanel(DrawPanel::LineColour);
     driver.step(20);
-    auto* list = g_PalatteLayer->findAs<engine::ui::ListView>("ListView_palette");
-    ASSERT_FALSE(list->getItems().empty());
-    EXPECT_LE(list->getItems().size(), PalatteLayer::lineColours().size());
-    EXPECT_EQ(list->getItems().back()->getTag(), kColorHollow);
+    EXPECT_EQ(g_PalatteLayer->currentPage(), 0);
+    std::vector<Widget*> cells = paletteCells();
+    const std::vector<int>& fixed = PalatteLayer::lineColours();
+    ASSERT_GE(cells.size(), fixed.size());
+    for (std::size_t k = 0; k < fixed.size(); ++k) EXPECT_EQ(cells[k]->getTag(), fixed[k]) << k;
+    auto* label = dynamic_cast<engine::ui::Text*>(cells[fixed.size() - 1]->findWidget("Text_index"));
+    EXPECT_TRUE(label->isVisible()) << "the see-through colour is named";
     EXPECT_EQ(g_PalatteLayer->selectedColor(), 707) << "a picture without a line colour shows the default";
-    EXPECT_EQ(titleCount(), 1u);
+    EXPECT_EQ(paletteTitle(PalatteLayer::kCustomTitleTag), nullptr) << "no custom colours for lines";
+    EXPECT_TRUE(driver.isShown("Panel_buttom"));
     driver.saveScreenshot("DrawLayer_linecolour");
+
+    int code = 0;
+    driver.tapAt(swatchCentre(2, code));
+    driver.step(4);
+    EXPECT_EQ(DrawManager::getInstance().engine().canvas()[kLineLayerIndex].color, code);
+    EXPECT_EQ(g_PalatteLayer->selectedColor(), code);
+    EXPECT_EQ(g_PalatteLayer->tappedColours().size(), 0u) << "line colours form no code";
+
+    // Back to region colours: the row leaves the first page, the custom title returns.
     g_DrawLayer->showPanel(DrawPanel::Palette);
     driver.step(20);
-    EXPECT_GT(titleCount(), 1u);
+    cells = paletteCells();
+    EXPECT_EQ(cells.size(), groups().front()->colors.size());
+    EXPECT_EQ(cells.front()->getTag(), groups().front()->colors.front().index);
+    EXPECT_NE(paletteTitle(PalatteLayer::kCustomTitleTag), nullptr);
+    EXPECT_FALSE(driver.isShown("Panel_buttom"));
+
+    // The line-colour bar leads back to the tool bar.
+    g_DrawLayer->showPanel(DrawPanel::LineColour);
+    driver.step(20);
+    driver.tap("Button_hide");
+    driver.step(10);
+    EXPECT_EQ(g_PalatteLayer->getParent(), nullptr);
+}
+
+TEST_F(PalettePanel, HiddenCodesActOnFourTappedColours) {
+    open();
+    g_DrawLayer->showPanel(DrawPanel::Palette);
+    driver.step(20);
+    const std::vector<Widget*> cells = paletteCells();
+    ASSERT_GE(cells.size(), 8u);
+    auto codeAt = [&cells](std::size_t k) { return cells[k]->getTag(); };
+    // Code 5 gives experience, even for three colours of four; code 7 reacts to nothing.
+    PaletteCodes::Table table;
+    table[4] = PaletteCodes::Code{codeAt(0), codeAt(1), codeAt(2), codeAt(3)};
+    table[6] = PaletteCodes::Code{codeAt(4), codeAt(5), codeAt(6), codeAt(7)};
+    g_PalatteLayer->setHiddenCodes(PaletteCodes(table, 0));
+    g_DrawLayer->showPanel(DrawPanel::None);
+    g_DrawLayer->showPanel(DrawPanel::Palette);
+    driver.step(20);
+    UserStatManager& stats = *UserStatManager::getInstance();
+    auto tapAll = [&](std::initializer_list<std::size_t> positions) {
+        int code = 0;
+        for (std::size_t position : positions) {
+            driver.tapAt(swatchCentre(position, code));
+            driver.step(6);
+        }
+    };
+
+    const int before = stats.stat_data.user_local_offset_exp;
+    tapAll({4, 5, 6, 7});
+    EXPECT_EQ(stats.stat_data.user_local_offset_exp, before) << "code 7 does nothing";
+    EXPECT_TRUE(g_PalatteLayer->tappedColours().empty()) << "four colours are checked and forgotten";
+    tapAll({0, 1, 2});
+    EXPECT_EQ(g_PalatteLayer->tappedColours().size(), 3u);
+    tapAll({7});
+    EXPECT_EQ(stats.stat_data.user_local_offset_exp, before + 300) << "three colours of code 5 are enough";
+    tapAll({1, 0, 2, 3});
+    EXPECT_EQ(stats.stat_data.user_local_offset_exp, before + 300) << "two matches are not";
+    g_PalatteLayer->setHiddenCodes(PaletteCodes());
 }
 
 }  // namespace

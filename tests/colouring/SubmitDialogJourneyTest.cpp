@@ -84,6 +84,15 @@ TEST_F(SubmitDialogJourney, APublishedWorkReachesTheServiceWithItsDescription) {
     driver.tapAt(frameRow(1));
     driver.step(2);
     EXPECT_EQ(g_SubmmitWorkLayer->getUpLoadWorkFrameType(), frames[1].id);
+    // The check mark, kept out of the layout, moves onto whichever frame button it is given.
+    Widget* mark = g_SubmmitWorkLayer->selectedMark();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getParent(), nullptr);
+    Widget* firstButton = g_SubmmitWorkLayer->findInUI("Button_frame");
+    g_SubmmitWorkLayer->setButtonFrameSelected(firstButton);
+    EXPECT_EQ(mark->getParent(), firstButton);
+    EXPECT_EQ(mark->getPosition(), (engine::Vec2{88, 10}));
+    EXPECT_TRUE(mark->isVisible());
 
     ASSERT_TRUE(driver.tap("Button_next"));
     driver.step(kSettleFrames);

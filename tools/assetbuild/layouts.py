@@ -322,9 +322,12 @@ def collect_names(node, names):
 def build_layouts(folder, builder, out_folder):
     out_folder.mkdir(parents=True, exist_ok=True)
     built = []
-    for path in sorted(folder.glob("*.xml")):
+    # A layout in a subfolder keeps it: "Bonus/Bonus_1504.xml" is loaded as "Bonus/Bonus_1504".
+    for path in sorted(folder.rglob("*.xml")):
         document = builder.build(path)
-        (out_folder / f"{path.stem}.csb").write_text(json.dumps(document, ensure_ascii=False, separators=(",", ":")),
-                                                     encoding="utf-8")
-        built.append(path.stem)
+        name = path.relative_to(folder).with_suffix("").as_posix()
+        target = out_folder / f"{name}.csb"
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_text(json.dumps(document, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
+        built.append(name)
     return built

@@ -6,6 +6,7 @@
 #include "colouring/CanvasImageView.h"
 #include "colouring/DrawManager.h"
 #include "colouring/WorkPaths.h"
+#include "colouring/screens/BonusAnimationLayer.h"
 #include "colouring/screens/ColourEgg.h"
 #include "colouring/screens/DrawLayer.h"
 #include "colouring/screens/PauseLayer.h"
@@ -16,6 +17,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/actions/Composition.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/PopupLayer.h"
@@ -35,6 +38,18 @@ const ScreenRegistration registration(RegistryStep::Second, 17, "g_BonusLayer", 
 });
 
 constexpr int kMsgEggNotice = 299;
+constexpr int kMsgShowTitle = 297;
+constexpr int kMsgInvite = 294;
+constexpr int kMsgThanks = 296;
+constexpr int kMsgPublish = 295;
+constexpr int kMsgPublished = 820080;
+constexpr int kMsgBackTo = 200280;
+constexpr int kMsgColouring = 200212;
+// The pictures with a presentation of their own.
+constexpr const char* kAnimatedPicture = "1504";
+constexpr const char* kCopiedPicture = "1501";
+constexpr const char* kSharedPicture = "1502";
+constexpr int kAnimationZOrder = -1;
 constexpr float kToolbarSeconds = 1.0f;
 constexpr int kFramesPerUpdate = 2;
 constexpr int kStartShow = 0;
@@ -59,6 +74,14 @@ void BonusLayer::initUIData() {
     background = refTo<Widget>("Panel_bg");
     pictureView = refTo<Widget>("Image_pic");
     toolbar = refTo<Widget>("Panel_toolbar");
+    setTextHelper("text1", getMessage(kMsgInvite));
+    setTextHelper("text2", getMessage(kMsgThanks));
+    setTextHelper("commitsuccess", getMessage(kMsgPublished));
+    setTextHelper("backL", getMessage(kMsgBackTo));
+    setTextHelper("backR", getMessage(kMsgColouring));
+    if (auto* title = findAs<engine::ui::Text>("Text_title")) setTextHelper(title, getMessage(kMsgShowTitle));
+    if (auto* commit = findAs<engine::ui::Button>("Button_commit"))
+        commit->setTitleText(getMessage(kMsgPublish));
     if (Widget* test = findInUI("Button_testbonus")) test->setVisible(false);
     // The tool bar slides in by code at the end of the show.
     if (toolbar) toolbar->setFrameRule({});
@@ -84,6 +107,8 @@ void BonusLayer::onExit() {
     showing = false;
     if (canvas) canvas->disableCanvas();
     canvas = nullptr;
+    // The animation screen goes with the layout.
+    animation = nullptr;
     BaseLayer::onExit();
 }
 
@@ -282,5 +307,27 @@ void BonusLayer::goBack() {
 }
 
 void BonusLayer::onBackButtonClick(Widget* /*button*/) {
-    // No per-picture animation screen is ever made, so there is nothing to take away.
+    if (!animation) return;
+    animation->removeFromParent();
+    animation = nullptr;
+}
+
+void BonusLayer::initImage(const std::string& pic) {
+    CanvasEngine& engine = DrawManager::getInstance().engine();
+    if (pic == kAnimatedPicture) {
+        if (!background) return;
+        if (animation) animation->removeFromParent();
+        animation = BonusAnimationLayer::create(pic);
+        // Behind the title, the work and the tool bar.
+        background->addChild(animation.get(), kAnimationZOrder);
+    } else if (pic == kCopiedPicture || pic == kSharedPicture) {
+        if (!canvas) return;
+        canvas->initPicture(pic);
+        // The view keeps a copy of the canvas it is given, so 1501's copy and 1502's canvas show alike.
+        canvas->setCanvas(engine.canvas());
+        canvas->setVisible(true);
+    } else {
+        return;
+    }
+    UserStatManager::getInstance()->StatFindColorEggCount();
 }

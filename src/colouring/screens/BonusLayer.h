@@ -7,6 +7,7 @@
 
 #include "colouring/CanvasMap.h"
 #include "colouring/screens/AutoColourShow.h"
+#include "colouring/screens/BonusAnimationLayer.h"
 #include "ui/BaseLayer.h"
 
 class CanvasImageView;
@@ -45,6 +46,10 @@ class BonusLayer : public BaseLayer {
     void updateCanvas();
     // After the work was published from here: the publish button gives way to the thanks.
     void showCommitted();
+    // A picture's own presentation: the animation screen of 1504 over the background, or the
+    // work of 1501 (a copy of the canvas) or 1502 in the canvas view. Nothing shows it yet.
+    void initImage(const std::string& pic);
+    BonusAnimationLayer* animationLayer() const { return animation.get(); }
 
     int bonusNumber() const { return bonus; }
     void setBonusNumber(int number) { bonus = number; }
@@ -70,6 +75,7 @@ class BonusLayer : public BaseLayer {
     UiRef<Widget> background;
     UiRef<Widget> pictureView;
     UiRef<Widget> toolbar;
+    engine::RefPtr<BonusAnimationLayer> animation;
 };
 
 extern BonusLayer* g_BonusLayer;

@@ -95,7 +95,7 @@ constexpr int kModelAndCanvas = 2;
 constexpr float kSpinSeconds = 0.5f;
 
 // How far each panel starts below its place before it rises in.
-constexpr float kPaletteRise = 358.0f;
+constexpr float kPaletteRise = 406.0f;
 constexpr float kPanelRise = 296.0f;
 
 // Messages of this screen.

@@ -16,6 +16,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/PageView.h"
 #include "engine/widgets/Slider.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/MessageTable.h"
@@ -27,7 +28,7 @@ constexpr int kSlotsPerLine = 2;
 constexpr int kSlotPanelTagBase = 10000;
 constexpr int kMarkerZOrder = 10;
 constexpr int kMsgGradientFirstUse = 757;
-constexpr float kPaletteHeight = 248;
+constexpr float kPaletteHeight = 296;
 constexpr float kCustomHeight = 344;
 // A vertical swipe longer than this over the preview swaps a gradient's colours.
 constexpr float kSwapSwipe = 90;
@@ -135,16 +136,16 @@ bool PalatteLayer::customShown() const {
 
 void PalatteLayer::setCustomLayer(bool show) {
     if (customPage) customPage->setVisible(show);
-    if (swatches) swatches->setVisible(!show);
-    // The editor needs more room than a row of swatches: the panel grows upwards.
-    if (Widget* panel = findInUI("Panel_palette")) {
+    if (pageView) pageView->setVisible(!show);
+    refreshArrows();
+    // The editor needs more room than the pages: the panel grows upwards.
+    if (Widget* panel = findInUI("Panel_mask")) {
         engine::ui::FrameRule rule = panel->getFrameRule();
         rule.height = {engine::ui::Extent::Unit::Points, show ? kCustomHeight : kPaletteHeight};
         panel->setFrameRule(rule);
         if (Widget* root = getUIRoot()) root->doLayout();
     }
     if (show) setCustomColorSelect(1);
-    markTitles();
 }
 
 void PalatteLayer::setCustomColorSelect(int which) {
@@ -358,9 +359,7 @@ void PalatteLayer::onWidgetEventRef(Widget* sender, int event) {
     if (event == 0 && dynamic_cast<engine::ui::Slider*>(sender)) setCustomDataBySlider();
 }
 
-void PalatteLayer::onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) {
-    BaseLayer::onButtonTouchRef(sender, type);
-    if (!sender || !customShown()) return;
+void PalatteLayer::customSwipe(Widget* sender, engine::ui::TouchEventType type) {
     if (type != engine::ui::TouchEventType::Ended && type != engine::ui::TouchEventType::Canceled) return;
     Widget* frame = findInUI("Image_colorframe");
     if (!frame) return;
@@ -382,5 +381,5 @@ Color3B PalatteLayer::adjustColorWithSlider(const Color3B& colour, float x, int 
 }
 
 int PalatteLayer::GetPageViewMainHeight() const {
-    return swatches ? int(swatches->getContentSize().height) : 0;
+    return pageView ? int(pageView->getContentSize().height) : 0;
 }

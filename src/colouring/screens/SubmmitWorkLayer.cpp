@@ -25,6 +25,8 @@ const ScreenRegistration registration(RegistryStep::Second, 24, "g_SubmmitWorkLa
 
 constexpr float kHeadSlideSeconds = 0.3f;
 constexpr float kShareSlideSeconds = 0.15f;
+// Where a frame button wears the check mark.
+const engine::Vec2 kCheckMarkPlace{88, 10};
 constexpr float kScreenWidth = 640.0f;
 // The preview's side, and the room it wants around it.
 constexpr int kPreviewSide = 480;
@@ -82,7 +84,21 @@ void SubmmitWorkLayer::initUIData() {
         box->setMaxLength(kDescriptionLength);
     }
     if (Widget* row = frameTemplate.get()) row->setVisible(false);
+    checkMark = findInUI("Image_selected");
+    if (checkMark) {
+        checkMark->removeFromParentAndCleanup(false);
+        checkMark->setFrameRule({});
+    }
     selectedFrameTag = kFrameTagBase;
+}
+
+void SubmmitWorkLayer::setButtonFrameSelected(Widget* button) {
+    if (!button || !checkMark) return;
+    engine::RefPtr<Widget> kept(checkMark);
+    checkMark->removeFromParentAndCleanup(false);
+    button->addChild(checkMark.get());
+    checkMark->setPosition(kCheckMarkPlace);
+    checkMark->setVisible(true);
 }
 
 void SubmmitWorkLayer::initFromLocalData() {

@@ -41,6 +41,9 @@ class SubmmitWorkLayer : public BaseLayer {
     void setCallback(LayerCallback callback) { submit = std::move(callback); }
     int getUpLoadWorkFrameType() const { return selectedFrameTag - kFrameTagBase; }
     void selectFrameByIndex(int tag);
+    // Puts the check mark on a frame button, by its foot. Nothing calls it yet.
+    void setButtonFrameSelected(Widget* button);
+    Widget* selectedMark() const { return checkMark.get(); }
     void changeShareType(int type);
     void changeUIMode(SubmitStep mode);
     SubmitStep uiMode() const { return mode; }
@@ -67,6 +70,7 @@ class SubmmitWorkLayer : public BaseLayer {
     CanvasImageView* preview = nullptr;
     UiRef<engine::ui::ListView> frameList;
     UiRef<Widget> frameTemplate;
+    engine::RefPtr<Widget> checkMark;
     UiRef<engine::ui::EditBox> input;
     UiRef<Widget> picturePanel;
     UiRef<Widget> sharePanel;

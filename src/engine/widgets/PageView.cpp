@@ -52,18 +52,18 @@ void PageView::insertPage(Widget* page, int index) {
     doLayout();
 }
 
-void PageView::removePageAtIndex(int index) {
+void PageView::removePageAtIndex(int index, bool cleanup) {
     if (index < 0 || index >= getPageCount()) return;
     RefPtr<Widget> page = pages[index];
     pages.erase(pages.begin() + index);
-    ScrollView::removeChild(page.get(), true);
+    ScrollView::removeChild(page.get(), cleanup);
     currentPage = std::clamp(currentPage, 0, std::max(0, getPageCount() - 1));
     doLayout();
 }
 
-void PageView::removeAllPages() {
+void PageView::removeAllPages(bool cleanup) {
     pages.clear();
-    ScrollView::removeAllChildrenWithCleanup(true);
+    ScrollView::removeAllChildrenWithCleanup(cleanup);
     currentPage = 0;
     doLayout();
 }

@@ -29,8 +29,9 @@ class PageView : public ScrollView {
 
     void addPage(Widget* page);
     void insertPage(Widget* page, int index);
-    void removePageAtIndex(int index);
-    void removeAllPages();
+    // Without cleanup a page keeps its listeners and actions, to be added again later.
+    void removePageAtIndex(int index, bool cleanup = true);
+    void removeAllPages(bool cleanup = true);
     const std::vector<RefPtr<Widget>>& getPages() const { return pages; }
     Widget* getPage(int index) const;
     int getPageCount() const { return static_cast<int>(pages.size()); }
