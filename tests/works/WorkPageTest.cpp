@@ -493,7 +493,7 @@ TEST_F(WorkPageGiftsTest, TheNamingHolderSeesTheStripAndShortTextsAreRefused) {
     ASSERT_TRUE(page);
     WorkDetaile& work = hub()->workMap[kDemoWork];
     work.namingid = hub()->userid;
-    work.namingnick = hub()->GetLocalUserInfo().nickname;
+    work.namingnick = hub()->GetLocalUserInfo().nickname + " of the Long Garden Road";
     work.namingcontent = getMessage(800001);
     // A tap ends the effect that the page's own naming holder brought when it opened.
     page->onButtonClick(page->findInUI("Button_select", page->workPanel()));
@@ -505,6 +505,20 @@ TEST_F(WorkPageGiftsTest, TheNamingHolderSeesTheStripAndShortTextsAreRefused) {
     EXPECT_TRUE(naming->isVisible());
     EXPECT_TRUE(page->findInUI("Button_changeguanming", naming)->isVisible());
     EXPECT_EQ(page->getTextHelper("guanmingtext", naming), getMessage(800001));
+    // The badge's line keeps "as a gift" after the holder's name, which gives way when it is long.
+    Widget* badge = page->findInUI("Button_guanming", page->workPanel());
+    ASSERT_TRUE(badge && badge->isVisible());
+    Widget* line = page->findInUI("ListView_guanmingtext", badge);
+    Widget* holder = page->findInUI("Text_guanmingnickname", badge);
+    Widget* tail = page->findInUI("Text_guanming2", badge);
+    ASSERT_TRUE(line && holder && tail);
+    EXPECT_EQ(page->getTextHelper("guanming2", badge), getMessage(1132));
+    EXPECT_TRUE(page->getTextHelper("guanmingnickname", badge).ends_with("...")) << "the long name is cut";
+    auto rightOf = [](Widget* widget) {
+        return widget->convertToWorldSpace({widget->getContentSize().width, 0}).x;
+    };
+    EXPECT_LE(rightOf(holder), tail->convertToWorldSpace({0, 0}).x + 0.5f);
+    EXPECT_LE(rightOf(tail), rightOf(line) + 0.5f);
     // A new holder brings the diamonds over the page, after a moment; the next tap ends them.
     EXPECT_TRUE(page->isParticlePlaying());
     const int played = screen_particles::playedCount();

@@ -46,9 +46,9 @@ void fitNames(const Widget* list, Widget* row, engine::ui::Text* name, const std
     if (const auto* picture = dynamic_cast<const Widget*>(row->getChildByName("Button_pic")))
         end -= picture->getFrameRule().right.value_or(0) + picture->getContentSize().width + kNameGap;
     float room = end - name->getFrameRule().left.value_or(0);
-    if (replied && other) room -= rowgeometry::textWidth(replied) + kReplyGap + kNameGap;
+    if (replied && other) room -= rowgeometry::oneLineWidth(replied) + kReplyGap + kNameGap;
     const auto [first, second] = rowgeometry::shareOneLine(
-        rowgeometry::textWidth(name), replied && other ? rowgeometry::textWidth(other) : 0, room);
+        rowgeometry::oneLineWidth(name), replied && other ? rowgeometry::oneLineWidth(other) : 0, room);
     rowgeometry::fitWidth(name, author, first);
     if (replied && other) rowgeometry::fitWidth(other, otherName, second);
 }

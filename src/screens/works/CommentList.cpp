@@ -240,10 +240,11 @@ void CommentList::fillReplyLine(Widget* row, const std::string& authorName, int 
         if (date) end -= date->getFrameRule().right.value_or(0) + rowgeometry::textWidth(date) + kInlineGap;
         if (icon && icon->isVisible()) end -= icon->getContentSize().width + kInlineGap;
         float room = end - author->getFrameRule().left.value_or(author->getPosition().x);
-        if (reply && word && replied) room -= rowgeometry::textWidth(word) + 2 * kInlineGap;
+        if (reply && word && replied) room -= rowgeometry::oneLineWidth(word) + 2 * kInlineGap;
         const std::string second = reply && replied ? replied->getString() : std::string();
-        const auto [first, other] = rowgeometry::shareOneLine(
-            rowgeometry::textWidth(author), reply && replied ? rowgeometry::textWidth(replied) : 0, room);
+        const auto [first, other] =
+            rowgeometry::shareOneLine(rowgeometry::oneLineWidth(author),
+                                      reply && replied ? rowgeometry::oneLineWidth(replied) : 0, room);
         rowgeometry::fitWidth(author, authorName, first);
         if (reply && replied) rowgeometry::fitWidth(replied, second, other);
     }

@@ -67,17 +67,29 @@ void fitOneLine(engine::ui::Text* text, const std::string& value, float width) {
     } while (!kept.empty() && text->getLineCount() > 1);
 }
 
+float oneLineWidth(engine::ui::Text* text) {
+    if (!text) return 0;
+    const float height = text->getContentSize().height;
+    text->ignoreContentAdaptWithSize(true);
+    const float width = textWidth(text);
+    text->setTextAreaSize({width, height});
+    return width;
+}
+
 void fitWidth(engine::ui::Text* text, const std::string& value, float width) {
     if (!text) return;
+    const float height = text->getContentSize().height;
+    // Measured on one line at its own width, whatever width an earlier fill gave it.
+    text->ignoreContentAdaptWithSize(true);
     text->setString(value.empty() ? " " : value);
-    if (textWidth(text) <= width) return;
     std::string kept = value;
-    while (!kept.empty()) {
+    while (textWidth(text) > width && !kept.empty()) {
         while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
         if (!kept.empty()) kept.pop_back();
         text->setString(kept + "...");
-        if (textWidth(text) <= width) return;
     }
+    // Back to its line's height at the width it takes, so that it keeps its place in the row.
+    text->setTextAreaSize({textWidth(text), height});
 }
 
 std::pair<float, float> shareOneLine(float first, float second, float room) {

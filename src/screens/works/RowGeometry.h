@@ -26,6 +26,8 @@ float textHeight(const engine::ui::Text* text);
 float textWidth(const engine::ui::Text* text);
 // Shows as much of `value` as one line of `width` holds, ending in "..." when cut.
 void fitOneLine(engine::ui::Text* text, const std::string& value, float width);
+// Sizes the text to its one line at its own width, keeping its height, and answers that width.
+float oneLineWidth(engine::ui::Text* text);
 // Shows `value` in one line at its own width when that is at most `width`, else cut to fit with
 // "..." (whole characters go, never part of one).
 void fitWidth(engine::ui::Text* text, const std::string& value, float width);

@@ -24,7 +24,6 @@
 
 namespace {
 constexpr int kShownGivers = 8;
-constexpr float kBadgeRightMargin = 16;
 constexpr int kCrownedGivers = 3;
 constexpr int kCodeNoGifts = 4038;
 constexpr int kSubPanelLikers = 0;
@@ -201,16 +200,18 @@ void WorkGifts::fillNamingTexts(Widget* root, bool strip) {
         if (auto* badge = page.findAs<engine::ui::ImageView>("Image_guanming", root))
             badge->loadTexture(own ? kOwnNamingBadge : kNamingBadge);
         page.setTextHelper("guanming1", getMessage(kMessageNamingBy), false, root);
+        auto* line = page.findAs<engine::ui::ListView>("ListView_guanmingtext", root);
         auto* nickname = page.findAs<Text>("Text_guanmingnickname", root);
         auto* tail = page.findAs<Text>("Text_guanming2", root);
-        page.setTextHelper(tail, getMessage(kMessageNaming));
-        // A long name is cut so that the line still ends in "as a gift" inside the card.
-        if (nickname) {
-            const float room = root->getContentSize().width - nickname->getFrameRule().left.value_or(0) -
-                               rowgeometry::kTextGap - rowgeometry::textWidth(tail) - kBadgeRightMargin;
-            rowgeometry::fitOneLine(nickname, work.namingnick, room);
+        // A long name is cut so that the line still ends in "as a gift" inside the badge.
+        if (line && nickname && tail) {
+            const float width = line->getContentSize().width;
+            rowgeometry::fitWidth(tail, getMessage(kMessageNaming), width);
+            rowgeometry::fitWidth(nickname, work.namingnick,
+                                  width - line->getItemsMargin() - rowgeometry::textWidth(tail));
+            line->requestDoLayout();
+            line->forceDoLayout();
         }
-        rowgeometry::placeAfter(tail, nickname, rowgeometry::kTextGap);
         root->doLayout();
         return;
     }
