@@ -7,6 +7,7 @@
 #include "data/PictureManager.h"
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
 #include "screens/activities/ActivityLayer.h"
 #include "screens/activities/LeaderBoardLayer.h"
 #include "support/GameDriver.h"
@@ -96,6 +97,16 @@ TEST(LeaderBoard, TheGlobalBoardShowsTheOwnRowFirstAndSwitchesBoards) {
     g_LeaderBoardLayer->onButtonClick(g_LeaderBoardLayer->findInUI("Button_judegetboard"));
     ASSERT_TRUE(driver.stepUntil([&] { return shownRows(board, "Panel_leaderdetail1") > 0; }, kAnswerFrames));
     EXPECT_EQ(shownRows(board, "Panel_leaderdetail0"), 0);
+    // The own player's long name keeps to one line in the narrower judge row, shortened at its end.
+    auto* ownName = firstRow(board, "Panel_leaderdetail1")->find<engine::ui::Text>("Text_nickname");
+    ASSERT_NE(ownName, nullptr);
+    EXPECT_EQ(ownName->getLineCount(), 1);
+    const std::string& fullName = DataManager::getInstance()->leaderboard.myScore.nickname;
+    const std::string& shown = ownName->getString();
+    if (shown != fullName) {
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    }
     driver.step(30);
     driver.saveScreenshot("LeaderBoardLayer_judge");
     g_LeaderBoardLayer->ScrollLeftAndRightCallback(SwipeDirection::Previous);

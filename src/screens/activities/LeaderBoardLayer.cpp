@@ -9,6 +9,7 @@
 #include "net/ProtocolManager.h"
 #include "screens/activities/ActivityMessages.h"
 #include "screens/activities/ActivityScreens.h"
+#include "screens/works/RowGeometry.h"
 #include "ui/BaseScene.h"
 #include "ui/Openers.h"
 #include "ui/PictureAddress.h"
@@ -59,6 +60,17 @@ constexpr std::array<int, 4> kLevelPageTitles = {activitymsg::LadderPage, activi
 
 std::string withoutNumber(int message) {
     return replaced(getMessage(message), "%num%", "");
+}
+
+// A long name ends in "..." on its one line instead of wrapping out of its clipped room.
+void showNickname(BaseLayer& screen, Widget* row, const std::string& nickname) {
+    auto* text = screen.findAs<engine::ui::Text>("Text_nickname", row);
+    Widget* room = screen.findInUI("Panel_nickname", row);
+    if (!text) return;
+    const float width = room ? room->getContentSize().width : text->getContentSize().width;
+    // Measured on one unbroken line: a name with a space would otherwise wrap before it is cut.
+    text->ignoreContentAdaptWithSize(true);
+    rowgeometry::fitWidth(text, nickname, width);
 }
 
 }  // namespace
@@ -334,7 +346,7 @@ void LeaderBoardLayer::initLeaderDetail0Panel(bool own, const LeaderboardData& d
     if (Widget* crown = findInUI("Image_huangguan", row))
         crown->setVisible(kind == LevelRowKind::Ladder && data.ishll >= 1);
     if (Widget* background = findInUI("Panel_bg", row)) background->setVisible(own);
-    setTextHelper("nickname", data.nickname, false, row);
+    showNickname(*this, row, data.nickname);
     switch (kind) {
         case LevelRowKind::Ladder:
             setTextHelper("drawlevel", hub->CalculateLadderLevelStringByLevel(data.speciallevel), false, row);
@@ -366,7 +378,7 @@ void LeaderBoardLayer::initLeaderDetail1Panel(bool own, const LeaderboardData& d
     showRank(row, data.rank);
     if (Widget* crown = findInUI("Image_huangguan", row)) crown->setVisible(false);
     if (Widget* background = findInUI("Panel_bg", row)) background->setVisible(own);
-    setTextHelper("nickname", data.nickname, false, row);
+    showNickname(*this, row, data.nickname);
     setTextHelper("drawlevel", hub->CalculateJudgeLevelStringByExp(data.score, true, data.speciallevel),
                   false, row);
     setTextHelper("exp", withoutNumber(activitymsg::JudgedCount), false, row);

@@ -100,8 +100,12 @@ int fillPhotos(BaseLayer& screen, engine::ui::ListView* list, const UserInfo& us
         }
         const bool current = address == user.avar;
         if (current) avatarIndex = index;
-        if (auto* cover = tile->findWidget("Panel_iscover")) cover->setVisible(current);
         screen.setTextHelper("iscover", getMessage(kCurrentAvatarMessage), false, tile);
+        if (auto* cover = tile->findWidget("Panel_iscover")) {
+            cover->setVisible(current);
+            // The mark's text spans its band again after taking its words.
+            cover->doLayout();
+        }
     }
     list->forceDoLayout();
     return avatarIndex;
