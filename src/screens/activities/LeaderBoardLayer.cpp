@@ -68,8 +68,6 @@ void showNickname(BaseLayer& screen, Widget* row, const std::string& nickname) {
     Widget* room = screen.findInUI("Panel_nickname", row);
     if (!text) return;
     const float width = room ? room->getContentSize().width : text->getContentSize().width;
-    // Measured on one unbroken line: a name with a space would otherwise wrap before it is cut.
-    text->ignoreContentAdaptWithSize(true);
     rowgeometry::fitWidth(text, nickname, width);
 }
 
