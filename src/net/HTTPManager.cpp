@@ -159,6 +159,9 @@ std::string HTTPManager::plainUrlOf(const HttpRequest* request) const {
 
 void HTTPManager::onHttpRequestCompleted(const HttpResponse& response) {
     complete(response);
+    // A prefetch that failed, met a server error or answered without its work
+    // must not hold up the queue behind it.
+    if (response.request->tag == "SendDownloadWorkDetail" && shell) shell->workDetailPrefetchEnded();
     // Nothing about the request outlives its completion, so that a later
     // request at the same address starts clean.
     const HttpRequest* request = response.request.get();
@@ -202,10 +205,7 @@ void HTTPManager::complete(const HttpResponse& response) {
         if (shell) shell->pictureDownloadFailed();
         return;
     }
-    if (tag == "SendDownloadWorkDetail") {
-        if (shell) shell->workDetailPrefetchFailed();
-        return;
-    }
+    if (tag == "SendDownloadWorkDetail") return;
     hub->lastErrorText = getMessage(msg::NetworkFailure);
     hub->lastErrorCode = kTransferFailedCode;
     if (!response.succeeded || response.status == kStatusNotFound) {

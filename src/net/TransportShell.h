@@ -23,8 +23,9 @@ class TransportShell {
     // A downloaded picture could not be stored: drop it (no second try) and
     // start the next download.
     virtual void pictureDownloadDropped() = 0;
-    // A work-detail prefetch failed: move the prefetch queue on.
-    virtual void workDetailPrefetchFailed() = 0;
+    // A work-detail prefetch completed, whatever its outcome: when it did not
+    // bring the work, move the prefetch queue on.
+    virtual void workDetailPrefetchEnded() = 0;
     // The websocket is connected / asked to close; used when the online
     // colouring screen loses the service.
     virtual bool isSocketConnected() const = 0;

@@ -39,6 +39,11 @@ void WorkDetailManager::skipWorkDetail() {
     ProtocolManager::getInstance()->SendDownloadWorkDetail(current);
 }
 
+void WorkDetailManager::downloadEnded() {
+    // A work that did arrive is moved past by the next frame, one request per frame.
+    if (current != 0 && !isWorkExist(current)) skipWorkDetail();
+}
+
 void WorkDetailManager::update(float delta) {
     if (current == 0 || isWorkExist(current)) skipWorkDetail();
     engine::Node::update(delta);

@@ -1,7 +1,7 @@
 #pragma once
 // Fetches work details in the background, one at a time, so that a list can show works whose
 // details the data hub does not hold yet. Screens queue work ids; the next id starts once the
-// current work has reached the hub's work map or its download failed.
+// current work has reached the hub's work map or its download ended without it.
 #include <deque>
 
 #include "engine/scene/Node.h"
@@ -14,8 +14,10 @@ class WorkDetailManager : public engine::Node {
     // Queues a work: 1 when queued, 0 for ids below 1 and works the hub already holds.
     int addWork(int workId);
     static bool isWorkExist(int workId);
-    // Starts the next queued download, or goes idle; also run when a download failed.
+    // Starts the next queued download, or goes idle.
     void skipWorkDetail();
+    // The current download completed: unless it brought the work, start the next one now.
+    void downloadEnded();
     void update(float delta) override;
 
     int getCacheSize() const { return 0; }

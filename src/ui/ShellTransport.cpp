@@ -34,8 +34,8 @@ void ShellTransport::pictureDownloadDropped() {
     PictureManager::getInstance()->pictureDownloadDropped();
 }
 
-void ShellTransport::workDetailPrefetchFailed() {
-    WorkDetailManager::getInstance()->skipWorkDetail();
+void ShellTransport::workDetailPrefetchEnded() {
+    WorkDetailManager::getInstance()->downloadEnded();
 }
 
 bool ShellTransport::isSocketConnected() const {

@@ -11,7 +11,7 @@ class ShellTransport : public TransportShell {
     bool isOnlineColouringOpen() const override;
     void pictureDownloadFailed() override;
     void pictureDownloadDropped() override;
-    void workDetailPrefetchFailed() override;
+    void workDetailPrefetchEnded() override;
     bool isSocketConnected() const override;
     void closeSocket() override;
 };

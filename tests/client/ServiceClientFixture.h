@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <random>
@@ -42,7 +43,10 @@ class RecordingShell : public TransportShell {
     bool isOnlineColouringOpen() const override { return onlineColouring; }
     void pictureDownloadFailed() override { ++picturesFailed; }
     void pictureDownloadDropped() override { ++picturesDropped; }
-    void workDetailPrefetchFailed() override { ++prefetchesFailed; }
+    void workDetailPrefetchEnded() override {
+        ++prefetchesEnded;
+        if (prefetchEnded) prefetchEnded();
+    }
     bool isSocketConnected() const override { return socketConnected; }
     void closeSocket() override { socketConnected = false; }
 
@@ -52,7 +56,8 @@ class RecordingShell : public TransportShell {
     bool socketConnected = false;
     int picturesFailed = 0;
     int picturesDropped = 0;
-    int prefetchesFailed = 0;
+    int prefetchesEnded = 0;
+    std::function<void()> prefetchEnded;
 };
 
 class ServiceClientTest : public ::testing::Test {

@@ -1,8 +1,6 @@
 // The work-detail prefetch queue against a recording service: what is queued, one request at a
-// time, moving on when the work arrives, waiting when it does not, and a failed download.
+// time, and moving on when the work arrives or a download ends without it.
 #include <gtest/gtest.h>
-
-#include <chrono>
 
 #include "ServiceClientFixture.h"
 #include "net/WorkDetailManager.h"
@@ -49,28 +47,42 @@ TEST_F(WorkDetailPrefetch, OnlyNewPositiveIdsAreQueued) {
     EXPECT_EQ(prefetch->queue().size(), 1u) << "one request at a time";
 }
 
-TEST_F(WorkDetailPrefetch, MovesOnWhenTheWorkArrivesAndWaitsWhenItDoesNot) {
+TEST_F(WorkDetailPrefetch, MovesOnWhenTheWorkArrives) {
     answer("/GetWorkDetaile.php", {200, R"({"code":200,"desc":"","workid":8,"picid":"1001"})"});
     ASSERT_EQ(prefetch->addWork(8), 1);
     ASSERT_EQ(prefetch->addWork(9), 1);
     ASSERT_TRUE(frameUntil([&] { return prefetch->currentWork() == 9 && detailRequests() == 2u; }));
     EXPECT_TRUE(WorkDetailManager::isWorkExist(8));
-    // The answer for 9 brings work 8 again: the queue keeps waiting on 9 and sends nothing more.
-    // Frames for a while longer: time enough for the answer to land and for any further request.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-    frameUntil([&] { return std::chrono::steady_clock::now() > until; });
-    EXPECT_EQ(prefetch->currentWork(), 9);
-    EXPECT_EQ(detailRequests(), 2u);
 }
 
-TEST_F(WorkDetailPrefetch, AFailedDownloadTellsTheShellToMoveOn) {
-    answer("/GetWorkDetaile.php", {500, "broken"});
-    ASSERT_EQ(prefetch->addWork(12), 1);
-    prefetch->update(0);
-    ASSERT_TRUE(testing_support::pumpMainUntil([&] { return shell.prefetchesFailed == 1; }));
-    EXPECT_FALSE(WorkDetailManager::isWorkExist(12));
-    prefetch->skipWorkDetail();
-    EXPECT_EQ(prefetch->currentWork(), 0) << "nothing else waits";
+// Whatever way a download ends without its work, the next queued id is sent.
+TEST_F(WorkDetailPrefetch, MovesOnAfterEveryDownloadThatDidNotBringTheWork) {
+    const struct {
+        const char* what;
+        Answer reply;
+    } cases[] = {
+        {"transfer failure", {500, "broken"}},
+        {"server error code", {200, R"({"code":4001,"desc":"no such work"})"}},
+        {"answer without the work", {200, R"({"code":200,"desc":"","workid":77})"}},
+    };
+    shell.prefetchEnded = [this] { prefetch->downloadEnded(); };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        DataManager::getInstance()->workMap.clear();
+        const std::size_t before = detailRequests();
+        answer("/GetWorkDetaile.php", each.reply);
+        ASSERT_EQ(prefetch->addWork(12), 1);
+        ASSERT_EQ(prefetch->addWork(13), 1);
+        prefetch->update(0);
+        ASSERT_EQ(prefetch->currentWork(), 12);
+        // No further frame runs: only the completion can start the second download.
+        ASSERT_TRUE(testing_support::pumpMainUntil(
+            [&] { return prefetch->currentWork() == 13 && detailRequests() == before + 2; }));
+        EXPECT_FALSE(WorkDetailManager::isWorkExist(12));
+        ASSERT_TRUE(testing_support::pumpMainUntil([&] { return prefetch->currentWork() == 0; }))
+            << "nothing else waits";
+    }
+    shell.prefetchEnded = nullptr;
 }
 
 }  // namespace

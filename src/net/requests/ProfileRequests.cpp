@@ -37,9 +37,6 @@ constexpr RequestRow kRows[] = {
      &ProtocolManager::RepGetUserVoice},
 };
 
-// The recorder's file of the recording not yet uploaded, in the voice folder.
-constexpr const char* kTemporaryRecording = "voice.mp4";
-
 // The user an answer names; 0 stands for the own user.
 int userOrSelf(int userId) {
     return userId > 0 ? userId : DataManager::getInstance()->userid;
@@ -150,9 +147,8 @@ bool ProtocolManager::RepUploadUserVoice(const rapidjson::Document& document) {
     // Only the last part of the address names the file, so that it stays inside the voice folder.
     const std::string name = url.substr(url.rfind('/') == std::string::npos ? 0 : url.rfind('/') + 1);
     if (name.empty() || name == "." || name == "..") return true;
-    const std::string folder = AudioManager::getRecordFilePath();
-    const std::string target = folder + name;
-    if (copy_file(folder + kTemporaryRecording, target))
+    const std::string target = AudioManager::getRecordFilePath() + name;
+    if (copy_file(AudioManager::getRecordFileTempName(), target))
         engine::log("User Voice uploaded and copied to {}", target);
     return true;
 }
