@@ -1,13 +1,17 @@
 // The linked account against the local service, with a stand-in for the phone's WeChat login: one
 // phone links its device account to WeChat, another phone signs in with that WeChat account and takes
-// the first phone's account over; the rules of the linked account's card are checked on their own.
+// the first phone's account over; the rules of the linked account's card, and what an external
+// login leaves for it, are checked on their own.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "ServiceClientFixture.h"
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
+#include "engine/io/Files.h"
 #include "engine/java/DesktopBridge.h"
+#include "engine/render/Image.h"
 #include "engine/widgets/ImageView.h"
 #include "net/screens/CoverLayer.h"
 #include "net/screens/UserIdManagerLayer.h"
@@ -196,6 +200,70 @@ TEST(AccountBinding, TheLinkedCardShowsTheSavedPictureUnlessItIsAGif) {
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+}  // namespace
+
+namespace {
+
+class ExternalLoginResult : public ServiceClientTest {
+  protected:
+    void TearDown() override {
+        SDKManager::getInstance()->loginResultHook = nullptr;
+        SDKManager::getInstance()->setUserCallback(nullptr, nullptr);
+        ServiceClientTest::TearDown();
+    }
+    // A small picture with see-through pixels, as an external login service may hand one out.
+    std::string pictureBytes() {
+        engine::Image picture(4, 3);
+        for (int index = 0; index < 4 * 3; ++index) {
+            std::uint8_t* pixel = picture.data() + index * 4;
+            pixel[0] = 200, pixel[1] = 40, pixel[2] = 40, pixel[3] = 128;
+        }
+        const std::string path = (folder / "external.png").string();
+        EXPECT_TRUE(picture.saveToFile(path, engine::Image::Format::Png, nullptr));
+        return engine::readFile(path).value();
+    }
+};
+
+TEST_F(ExternalLoginResult, KeepsThePictureAndTheNameAndIsDoneWithTheLoginCallbacks) {
+    answer("/faces/ann.png", {200, pictureBytes(), false});
+    answer("/faces/gone.png", {404, "no such picture", false});
+    SDKManager* sdk = SDKManager::getInstance();
+    sdk->loginResultHook = keepExternalAccount;
+    const std::string kept = engine::writablePath() + "pic/bindhead.jpg";
+
+    int successes = 0;
+    int failures = 0;
+    sdk->setUserCallback([&] { ++successes; }, [&] { ++failures; });
+    sdk->onLoginResult(true, "WeiXin", kWeChatOpenId, "Ann", server.url("/faces/ann.png"));
+    EXPECT_EQ(successes, 1) << "the login goes on without waiting for the picture";
+    EXPECT_EQ(SaveManager::getInstance()->setting.bindname, "Ann");
+    ASSERT_TRUE(testing_support::pumpMainUntil([&] { return std::filesystem::exists(kept); }));
+    const std::string jpeg = engine::readFile(kept).value();
+    EXPECT_EQ(jpeg.substr(0, 2), "\xFF\xD8") << "kept as a JPEG";
+    engine::Image loaded;
+    ASSERT_TRUE(loaded.loadFromFile(kept, nullptr));
+    EXPECT_EQ(loaded.getWidth(), 4);
+    EXPECT_EQ(loaded.getHeight(), 3);
+    // Once the picture has come, a later answer of the phone finds no callbacks of this login.
+    sdk->onLoginResult(false, "WeiXin", "", "", "");
+    EXPECT_EQ(failures, 0);
+
+    // A picture that cannot be fetched leaves the kept one alone and is done with the callbacks too.
+    sdk->setUserCallback([&] { ++successes; }, [&] { ++failures; });
+    sdk->onLoginResult(true, "QQ", "qq-open-id", "Bo", server.url("/faces/gone.png"));
+    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(SaveManager::getInstance()->setting.bindname, "Bo");
+    ASSERT_TRUE(testing_support::pumpMainUntil([&] {
+        for (const SeenRequest& seen : requests())
+            if (seen.path == "/faces/gone.png") return true;
+        return false;
+    }));
+    testing_support::pumpMainFor(std::chrono::milliseconds(300));
+    sdk->onLoginResult(false, "QQ", "", "", "");
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(engine::readFile(kept).value(), jpeg);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include <array>
 
 #include "data/DataManager.h"
+#include "data/PictureManager.h"
 #include "data/SaveManager.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Image.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
+#include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "net/screens/CoverLayer.h"
 #include "platform/SDKManager.h"
@@ -79,6 +83,7 @@ constexpr const char* kWeiboOpenId = "debug";
 
 const ScreenRegistration registration(RegistryStep::Second, 44, "g_UserIdManagerLayer", [] {
     g_UserIdManagerLayer = UserIdManagerLayer::create();
+    SDKManager::getInstance()->loginResultHook = keepExternalAccount;
     MoreLayer::setAccountOpener([](int view) {
         if (!g_UserIdManagerLayer || g_UserIdManagerLayer->getParent()) return;
         g_UserIdManagerLayer->attachUnlessAttached(kPageDrawOrder);
@@ -109,6 +114,28 @@ void showExternalLoginFailed() {
 }
 
 }  // namespace
+
+void keepExternalAccount(const std::string& name, const std::string& avatarUrl) {
+    // The external picture comes on its own; the login goes on without waiting for it. Either
+    // way the login's callbacks are done with once it has come or failed.
+    auto done = [] { SDKManager::getInstance()->setUserCallback(nullptr, nullptr); };
+    SaveManager* saves = SaveManager::getInstance();
+    saves->setting.bindname = name;
+    saves->SaveSetting();
+    if (avatarUrl.empty()) return done();  // no picture to fetch
+    ProtocolManager::getInstance()->SendExternalPicture(avatarUrl);
+    HTTPManager::getInstance()->setHttpCallback(
+        [done, avatarUrl] {
+            engine::Image picture;
+            std::string error;
+            if (!picture.loadFromFile(PictureManager::GetCacheFilePath(avatarUrl), &error) ||
+                !picture.saveToFile(engine::writablePath() + kSavedPicture, engine::Image::Format::Jpeg,
+                                    &error))
+                engine::logError("external picture not kept: {}", error);
+            done();
+        },
+        done, true);
+}
 
 std::string linkedAccountPicture(const std::string& savedPicturePath, const std::string& fallback) {
     if (!engine::fileExists(savedPicturePath)) return fallback;

@@ -71,6 +71,10 @@ class UserIdManagerLayer : public BaseLayer {
 
 extern UserIdManagerLayer* g_UserIdManagerLayer;
 
+// What an external login leaves behind for the linked-account card: its picture, fetched from
+// `avatarUrl` and kept as a JPEG below the writable folder, and the name it reported.
+void keepExternalAccount(const std::string& name, const std::string& avatarUrl);
+
 // The picture to show for the linked account: `fallback` (the user's avatar address) unless the
 // saved external picture holds a picture that is not a GIF.
 std::string linkedAccountPicture(const std::string& savedPicturePath, const std::string& fallback);
