@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/java/PhoneBridge.h"
 #include "engine/scene/Director.h"
+#include "platform/SDKManager.h"
 #include "ui/BaseLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
@@ -38,6 +39,7 @@ void handleBackKey() {
         }
         if (!layer->isBackClickable() || !layer->getParent()) return;
         engine::log("back key closes {}", name);
+        SDKManager::getInstance()->LogError(name);
         engine::RefPtr<BaseLayer> keep(layer);
         layer->delayRun(kBackKeyDelay, [layer] {
             if (!layer->getUIRoot() || !layer->getParent()) return;

@@ -9,5 +9,5 @@ void handleBackKey();
 
 // Screens on which the back key asks to quit instead of closing them.
 inline constexpr const char* kQuitAskingLayers[] = {"MainLayer", "CoverLayer"};
-// The phone side's activity class that asks whether to quit.
-inline constexpr const char* kPhoneActivityClass = "org/pintavo/game/GameActivity";
+// The phone side's main activity, which asks whether to quit.
+inline constexpr const char* kPhoneActivityClass = "AppActivity";

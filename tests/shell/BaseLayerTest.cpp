@@ -6,6 +6,7 @@
 
 #include "data/PictureManager.h"
 #include "engine/io/Paths.h"
+#include "engine/java/DesktopBridge.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
@@ -215,6 +216,15 @@ class ClosableLayer : public BaseLayer {
 }  // namespace
 
 TEST_F(ShellTest, BackKeyClosesTheTopScreenAtItsRestingPlaceAndSkipsOthers) {
+    // The phone's error log hears which screen the back key closed.
+    std::vector<std::string> logged;
+    auto phone = std::make_unique<engine::java::DesktopBridge>();
+    phone->registerHandler("AppActivity", "LogError", "(Ljava/lang/String;)V",
+                           [&logged](const std::vector<engine::java::JavaValue>& arguments) {
+                               logged.push_back(std::get<std::string>(arguments[0]));
+                               return engine::java::JavaValue{};
+                           });
+    engine::java::setPhoneBridge(std::move(phone));
     engine::RefPtr<ClosableLayer> lower(ClosableLayer::create());
     engine::RefPtr<ProbeLayer> top(ProbeLayer::create("top", false));
     int oks = 0;
@@ -229,6 +239,7 @@ TEST_F(ShellTest, BackKeyClosesTheTopScreenAtItsRestingPlaceAndSkipsOthers) {
     EXPECT_EQ(lower->getParent(), nullptr);
     EXPECT_EQ(lower->getPositionX(), 0.0f) << "the slide's x is not kept";
     EXPECT_EQ(oks, 0) << "the back key runs no callback";
+    EXPECT_EQ(logged, (std::vector<std::string>{"ExampleLayer"}));
 
     // A screen on top that the back key may not close keeps it and the one below open.
     scene->addChild(lower.get());
@@ -238,6 +249,8 @@ TEST_F(ShellTest, BackKeyClosesTheTopScreenAtItsRestingPlaceAndSkipsOthers) {
     driver.step(12);
     EXPECT_EQ(top->getParent(), scene.get());
     EXPECT_EQ(lower->getParent(), scene.get());
+    EXPECT_EQ(logged.size(), 1u) << "nothing closed, nothing logged";
+    engine::java::setPhoneBridge(nullptr);
 }
 
 TEST_F(ShellTest, RequestCallbacksRunOnlyForTheOpeningAndTheThingThatSentThem) {

@@ -6,6 +6,7 @@
 
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
+#include "engine/java/DesktopBridge.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/Text.h"
@@ -138,6 +139,22 @@ TEST_F(MainLayerTest, TheRedPointsFollowTheCountersAndTheDaysSignIn) {
     EXPECT_TRUE(shown("Image_rp_find"));
     EXPECT_TRUE(shown("Image_rp_mes")) << "an unread system message counts";
     EXPECT_FALSE(shown("Image_rp_sign"));
+}
+
+TEST_F(MainLayerTest, ThePhoneAsksToQuitWhenItOffersTo) {
+    int asked = 0;
+    auto phone = std::make_unique<engine::java::DesktopBridge>();
+    phone->registerHandler("AppActivity", "exitOrNot", "()V", [&asked](const auto&) {
+        ++asked;
+        return engine::java::JavaValue{};
+    });
+    engine::java::setPhoneBridge(std::move(phone));
+    handleBackKey();
+    driver.step(2);
+    engine::java::setPhoneBridge(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(g_MessageBoxLayer->getParent(), nullptr) << "the phone asks, not the game";
+    EXPECT_EQ(g_MainLayer->getParent(), g_BaseScene);
 }
 
 TEST_F(MainLayerTest, TheBackKeyAsksToQuitAndSigningInAgainReturnsToTheCover) {

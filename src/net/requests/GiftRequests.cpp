@@ -1,9 +1,9 @@
 // Gift requests: the own bag, buying and sending gifts, a work's gifts and leaderboard, a user's
 // received gifts, givers and logs, and the feed's gift news.
 #include "data/DataManager.h"
-#include "engine/base/Log.h"
 #include "net/ProtocolManager.h"
 #include "net/requests/RequestFamilies.h"
+#include "platform/SDKManager.h"
 #include "records/GiftRecords.h"
 #include "records/ResultRecords.h"
 
@@ -52,7 +52,7 @@ void ProtocolManager::SendGetMyGiftAll(int userId) {
 
 void ProtocolManager::SendBuyGift(int giftId, int count) {
     const FormFields fields = FormFields().add("giftid", giftId).add("count", count);
-    engine::log("SendBuyGift: {}", fields.text());
+    SDKManager::getInstance()->LogError("SendBuyGift: " + fields.text());
     sendRequest("SendBuyGift", fields);
 }
 
