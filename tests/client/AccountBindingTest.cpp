@@ -236,7 +236,8 @@ TEST_F(ExternalLoginResult, KeepsThePictureAndTheNameAndIsDoneWithTheLoginCallba
     int successes = 0;
     int failures = 0;
     sdk->setUserCallback([&] { ++successes; }, [&] { ++failures; });
-    sdk->onLoginResult(true, "WeiXin", kWeChatOpenId, "Ann", server.url("/faces/ann.png"));
+    // A service the game does not know fills no open id, and the rest happens all the same.
+    sdk->onLoginResult(true, "Elsewhere", "open-id", "Ann", server.url("/faces/ann.png"));
     EXPECT_EQ(successes, 1) << "the login goes on without waiting for the picture";
     EXPECT_EQ(SaveManager::getInstance()->setting.bindname, "Ann");
     ASSERT_TRUE(testing_support::pumpMainUntil([&] { return std::filesystem::exists(kept); }));
@@ -247,12 +248,12 @@ TEST_F(ExternalLoginResult, KeepsThePictureAndTheNameAndIsDoneWithTheLoginCallba
     EXPECT_EQ(loaded.getWidth(), 4);
     EXPECT_EQ(loaded.getHeight(), 3);
     // Once the picture has come, a later answer of the phone finds no callbacks of this login.
-    sdk->onLoginResult(false, "WeiXin", "", "", "");
+    sdk->onLoginResult(false, "Elsewhere", "", "", "");
     EXPECT_EQ(failures, 0);
 
     // A picture that cannot be fetched leaves the kept one alone and is done with the callbacks too.
     sdk->setUserCallback([&] { ++successes; }, [&] { ++failures; });
-    sdk->onLoginResult(true, "QQ", "qq-open-id", "Bo", server.url("/faces/gone.png"));
+    sdk->onLoginResult(true, "Elsewhere", "open-id", "Bo", server.url("/faces/gone.png"));
     EXPECT_EQ(successes, 2);
     EXPECT_EQ(SaveManager::getInstance()->setting.bindname, "Bo");
     ASSERT_TRUE(testing_support::pumpMainUntil([&] {
@@ -261,7 +262,7 @@ TEST_F(ExternalLoginResult, KeepsThePictureAndTheNameAndIsDoneWithTheLoginCallba
         return false;
     }));
     testing_support::pumpMainFor(std::chrono::milliseconds(300));
-    sdk->onLoginResult(false, "QQ", "", "", "");
+    sdk->onLoginResult(false, "Elsewhere", "", "", "");
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(engine::readFile(kept).value(), jpeg);
 }

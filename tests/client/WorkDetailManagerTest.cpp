@@ -75,12 +75,15 @@ TEST_F(WorkDetailPrefetch, MovesOnAfterEveryDownloadThatDidNotBringTheWork) {
         ASSERT_EQ(prefetch->addWork(13), 1);
         prefetch->update(0);
         ASSERT_EQ(prefetch->currentWork(), 12);
-        // No further frame runs: only the completion can start the second download.
+        // No further frame runs: only the completions can start the second download and then
+        // leave the queue idle.
         ASSERT_TRUE(testing_support::pumpMainUntil(
-            [&] { return prefetch->currentWork() == 13 && detailRequests() == before + 2; }));
+            [&] { return detailRequests() == before + 2 && prefetch->currentWork() == 0; }));
         EXPECT_FALSE(WorkDetailManager::isWorkExist(12));
-        ASSERT_TRUE(testing_support::pumpMainUntil([&] { return prefetch->currentWork() == 0; }))
-            << "nothing else waits";
+        const auto seen = requests();
+        ASSERT_GE(seen.size(), 2u);
+        EXPECT_EQ(seen[seen.size() - 2].body, "workid=12");
+        EXPECT_EQ(seen.back().body, "workid=13");
     }
     shell.prefetchEnded = nullptr;
 }
