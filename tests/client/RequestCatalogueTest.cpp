@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "ServiceClientFixture.h"
-#include "engine/java/DesktopBridge.h"
 #include "records/LoginRecords.h"
 #include "records/RoomRecords.h"
 #include "records/UserRecords.h"
+#include "support/PhoneErrorLog.h"
 
 namespace {
 
@@ -333,13 +333,7 @@ TEST_F(ServiceClientTest, ClosingTheWebSocketSendsNoRequest) {
 
 TEST_F(ServiceClientTest, BuyingAGiftWritesItsRequestToThePhonesErrorLog) {
     std::vector<std::string> logged;
-    auto bridge = std::make_unique<engine::java::DesktopBridge>();
-    bridge->registerHandler("AppActivity", "LogError", "(Ljava/lang/String;)V",
-                            [&logged](const std::vector<engine::java::JavaValue>& arguments) {
-                                logged.push_back(std::get<std::string>(arguments[0]));
-                                return engine::java::JavaValue{};
-                            });
-    engine::java::setPhoneBridge(std::move(bridge));
+    testing_support::recordPhoneErrorLog(logged);
     ProtocolManager::getInstance()->SendBuyGift(2, 3);
     engine::java::setPhoneBridge(nullptr);
     EXPECT_EQ(logged, (std::vector<std::string>{"SendBuyGift: giftid=2&count=3"}));

@@ -6,13 +6,13 @@
 
 #include "data/PictureManager.h"
 #include "engine/io/Paths.h"
-#include "engine/java/DesktopBridge.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "support/GameDriver.h"
+#include "support/PhoneErrorLog.h"
 #include "ui/BaseLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/RuntimeLayer.h"
@@ -218,13 +218,7 @@ class ClosableLayer : public BaseLayer {
 TEST_F(ShellTest, BackKeyClosesTheTopScreenAtItsRestingPlaceAndSkipsOthers) {
     // The phone's error log hears which screen the back key closed.
     std::vector<std::string> logged;
-    auto phone = std::make_unique<engine::java::DesktopBridge>();
-    phone->registerHandler("AppActivity", "LogError", "(Ljava/lang/String;)V",
-                           [&logged](const std::vector<engine::java::JavaValue>& arguments) {
-                               logged.push_back(std::get<std::string>(arguments[0]));
-                               return engine::java::JavaValue{};
-                           });
-    engine::java::setPhoneBridge(std::move(phone));
+    testing_support::recordPhoneErrorLog(logged);
     engine::RefPtr<ClosableLayer> lower(ClosableLayer::create());
     engine::RefPtr<ProbeLayer> top(ProbeLayer::create("top", false));
     int oks = 0;
