@@ -53,6 +53,8 @@ class LeaderBoardLayer : public BaseLayer {
     void onUnderRefresh() override;
     void setLeaderMode();
     void initLayerUI(bool append);
+    // The list swipe of the screen base stays callable beside the board's own swipe.
+    using BaseLayer::ScrollLeftAndRightCallback;
     void ScrollLeftAndRightCallback(SwipeDirection direction);
 
   private:

@@ -259,9 +259,10 @@ void FindLayer::onEnter() {
         return true;
     };
     auto finish = [this](engine::Touch* touch, bool ended) {
-        if (auto* pages = enclosingPageView(this)) pages->setScrollingEnabled(true);
-        if (!swiping) return;
+        const bool wasSwiping = swiping;
         swiping = false;
+        if (auto* pages = enclosingPageView(this)) pages->setScrollingEnabled(true);
+        if (!wasSwiping) return;
         const engine::Vec2 start = touch->getStartLocation();
         const float across = touch->getLocation().x - swipeStartX;
         const float down = touch->getLocation().y - start.y;

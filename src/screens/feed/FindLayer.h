@@ -74,6 +74,8 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     // The tab bar and the tab change that ends it, 0.3 s later.
     void changeTitlebarWithAnimation(int from, int to, bool fade);
     void sortTypeChangeRefresh();
+    // The list swipe of the screen base stays callable beside the feed's own tab swipe.
+    using BaseLayer::ScrollLeftAndRightCallback;
     void ScrollLeftAndRightCallback(SwipeTo direction);
 
     void SaveLastPostion(int sortType);

@@ -44,7 +44,6 @@ const RoomScreenRegistration registration(RoomScreen::RoomPanel, [] {
 constexpr int kMsgLeaveRoom = 708;
 constexpr int kMsgLeaveConfirm = 16;
 constexpr int kMsgNoticeTitle = 17;
-constexpr int kMsgFailureTitle = 18;
 constexpr int kMsgTryAgain = 6;
 constexpr int kMsgSorryTitle = 26;
 constexpr int kMsgLevelSuffix = 112;
