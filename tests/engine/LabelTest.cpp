@@ -66,7 +66,7 @@ TEST_F(LabelTest, TextIsDrawnWhereTheAlignmentPutsIt) {
     Label* label = Label::create("IIII", 40, {200, 60}, engine::TextHAlignment::Right);
     label->setAnchorPoint({0, 0});
     target->render(label);
-    const engine::Image image = target->newImage();
+    engine::Image image = target->newImage();
     auto inkInColumns = [&](int from, int to) {
         int ink = 0;
         for (int y = 0; y < image.getHeight(); ++y)
@@ -75,6 +75,14 @@ TEST_F(LabelTest, TextIsDrawnWhereTheAlignmentPutsIt) {
     };
     EXPECT_EQ(inkInColumns(0, 100), 0);
     EXPECT_GT(inkInColumns(100, 200), 0);
+
+    // Changed after it was drawn, the text is drawn anew: shorter, and at the other side.
+    label->setString("I");
+    label->setHorizontalAlignment(engine::TextHAlignment::Left);
+    target->render(label);
+    image = target->newImage();
+    EXPECT_GT(inkInColumns(0, 100), 0);
+    EXPECT_EQ(inkInColumns(100, 200), 0);
 }
 
 TEST_F(LabelTest, MissingFontFallsBackToTheDefaultFace) {

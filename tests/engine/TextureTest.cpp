@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ImageView.h"
 #include "support/GameDriver.h"
 #include "support/OffscreenEngine.h"
 
@@ -96,6 +97,35 @@ TEST_F(TextureTest, IndexImagesKeepTheirBytesWhereAlphaIsZero) {
     sprite->setTexture(colour);
     target->render(sprite);
     EXPECT_EQ(target->newImage().pixelAt(2, 2), 0xff000000u);
+}
+
+TEST_F(TextureTest, TransparentPicturesAreKnownAsBlankAndCostNoDraw) {
+    auto* target = engine::RenderTexture::create(32, 32);
+    ASSERT_NE(target, nullptr);
+    auto* renderer = engine::Director::getInstance()->getRenderer();
+    struct Case {
+        const char* name;
+        uint8_t alpha;
+        bool blank;
+        int drawCalls;
+    };
+    // Alpha 1 is barely there, but it is there.
+    for (const Case& c : {Case{"clear.png", 0, true, 0}, Case{"faint.png", 1, false, 1}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = writeImage(c.name, 16, 0, 0, 0, c.alpha);
+        engine::RefPtr<engine::Texture2D> texture = TextureCache::getInstance()->addImage(path);
+        ASSERT_NE(texture.get(), nullptr);
+        EXPECT_EQ(texture->isBlank(), c.blank);
+        auto* view = engine::ui::ImageView::create(path);
+        view->setAnchorPoint({0, 0});
+        const int before = renderer->getDrawCalls();
+        target->render(view);
+        EXPECT_EQ(renderer->getDrawCalls() - before, c.drawCalls);
+        // Pixels put in later are not looked at, so the texture no longer counts as blank.
+        std::vector<uint8_t> ink(16 * 16 * 4, 255);
+        texture->updatePixels(ink.data());
+        EXPECT_FALSE(texture->isBlank());
+    }
 }
 
 TEST_F(TextureTest, RenderTargetSavesPngAndJpegAtAGivenSize) {

@@ -7,12 +7,27 @@
 
 namespace engine {
 
+namespace {
+
+// Stops at the first byte that is not zero, so that most pictures are looked at only briefly.
+bool allZero(const void* bytes, size_t size) {
+    const auto* begin = static_cast<const unsigned char*>(bytes);
+    if (!begin) return false;
+    for (size_t at = 0; at < size; ++at) {
+        if (begin[at] != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Texture2D* Texture2D::createFromFile(const std::string& file, TextureOptions textureOptions,
                                      std::string* error) {
     Image image;
     if (!image.loadFromFile(file, error)) return nullptr;
     Texture2D* texture = createFromImage(image, textureOptions);
     texture->path = file;
+    texture->blank = allZero(image.data(), texture->getByteSize());
     return texture;
 }
 
@@ -61,6 +76,7 @@ void Texture2D::upload(const void* rgba) {
 }
 
 void Texture2D::updatePixels(const void* rgba) {
+    blank = false;
     if (!name || generation != currentContextGeneration()) {
         upload(rgba);
         return;
@@ -89,6 +105,7 @@ bool Texture2D::reload(std::string* error) {
     if (options.premultiply) image.premultiplyAlpha();
     width = image.getWidth();
     height = image.getHeight();
+    blank = allZero(image.data(), getByteSize());
     upload(image.data());
     return true;
 }

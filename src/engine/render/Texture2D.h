@@ -47,6 +47,10 @@ class Texture2D : public Ref {
     const std::string& getPath() const { return path; }
     TextureOptions getOptions() const { return options; }
     size_t getByteSize() const { return static_cast<size_t>(width) * height * 4; }
+    // Loaded from a file whose pixels are all zero (a transparent stand-in), so that blended draws
+    // of it leave the target as it was. Textures made from memory, and pixels replaced later, are
+    // not looked at: false for them.
+    bool isBlank() const { return blank; }
 
   private:
     Texture2D() = default;
@@ -57,6 +61,7 @@ class Texture2D : public Ref {
     int width = 0;
     int height = 0;
     bool premultiplied = false;
+    bool blank = false;
     TextureOptions options;
     std::string path;
 };

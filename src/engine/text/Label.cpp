@@ -203,19 +203,30 @@ void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
     refresh();
 }
 
-void Label::refresh() {
-    const float scale = Director::getInstance()->getContentScaleFactor();
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+namespace {
+
+Faces facesFor(const std::string& fontName, int pixelSize) {
     Faces faces;
     faces.primary = static_cast<TTF_Font*>(FontCache::getInstance()->getFont(fontName, pixelSize));
     if (!faces.primary && !fontName.empty())
         faces.primary = static_cast<TTF_Font*>(FontCache::getInstance()->getFont("", pixelSize));
     faces.fallback = static_cast<TTF_Font*>(FontCache::getInstance()->getFallbackFont(pixelSize));
+    return faces;
+}
+
+}  // namespace
+
+void Label::refresh() {
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    const Faces faces = facesFor(fontName, pixelSize);
 
     lines.clear();
     lineWidths.clear();
+    linePixels.clear();
     renderedGeneration = Director::getInstance()->getRenderer() ? currentContextGeneration() : 0;
     texture = nullptr;
+    renderPending = false;
     textSize = {};
     TTF_Font* lineFont = faces.primary ? faces.primary : faces.fallback;
     if (!lineFont) {
@@ -242,17 +253,33 @@ void Label::refresh() {
         wrapParagraph(faces, paragraph, maxWidth, laidOut);
     }
     int widest = 0;
-    std::vector<int> pixelWidths;
     for (const Line& line : laidOut) {
-        pixelWidths.push_back(measure(faces, line));
-        widest = std::max(widest, pixelWidths.back());
+        linePixels.push_back(measure(faces, line));
+        widest = std::max(widest, linePixels.back());
         lines.push_back(encodeUtf8(line));
-        lineWidths.push_back(pixelWidths.back() / scale);
+        lineWidths.push_back(linePixels.back() / scale);
     }
-    int surfaceHeight = lineSkip * static_cast<int>(laidOut.size());
+    const int surfaceHeight = lineSkip * static_cast<int>(laidOut.size());
     textSize = {widest / scale, surfaceHeight / scale};
     setContentSize({dimensions.width > 0 ? dimensions.width : textSize.width,
                     dimensions.height > 0 ? dimensions.height : textSize.height});
+    renderPending = widest > 0 && surfaceHeight > 0;
+}
+
+Texture2D* Label::getTexture() const {
+    if (renderPending) render();
+    return texture.get();
+}
+
+void Label::render() const {
+    renderPending = false;
+    const Faces faces = facesFor(fontName, pixelSize);
+    TTF_Font* lineFont = faces.primary ? faces.primary : faces.fallback;
+    if (!lineFont || lines.empty()) return;
+    const int lineSkip = TTF_FontLineSkip(lineFont);
+    int widest = 0;
+    for (int width : linePixels) widest = std::max(widest, width);
+    int surfaceHeight = lineSkip * static_cast<int>(lines.size());
     if (widest <= 0 || surfaceHeight <= 0) return;
     if (widest > Image::kMaxSide || surfaceHeight > Image::kMaxSide) {
         // A texture cannot be larger; the text is cut rather than lost.
@@ -270,11 +297,11 @@ void Label::refresh() {
     SDL_FillRect(canvas, nullptr, 0);
     const int baseline = TTF_FontAscent(lineFont);
     const SDL_Color white{255, 255, 255, 255};
-    for (size_t row = 0; row < laidOut.size(); ++row) {
+    for (size_t row = 0; row < lines.size(); ++row) {
         int x = 0;
-        if (hAlignment == TextHAlignment::Center) x = (widest - pixelWidths[row]) / 2;
-        if (hAlignment == TextHAlignment::Right) x = widest - pixelWidths[row];
-        const Line& line = laidOut[row];
+        if (hAlignment == TextHAlignment::Center) x = (widest - linePixels[row]) / 2;
+        if (hAlignment == TextHAlignment::Right) x = widest - linePixels[row];
+        const Line line = decodeUtf8(lines[row]);
         size_t start = 0;
         while (start < line.size()) {
             TTF_Font* font = faces.forCode(line[start]);
@@ -306,6 +333,7 @@ void Label::refresh() {
 
 void Label::draw(Renderer& renderer, const glm::mat4& transform) {
     if (renderedGeneration != currentContextGeneration()) refresh();
+    if (renderPending) render();
     if (!texture || !getGLProgram()) return;
     const Size content = getContentSize();
     const Size size{texture->getPixelsWide() / Director::getInstance()->getContentScaleFactor(),

@@ -1,7 +1,9 @@
 #pragma once
-// A text node. The text is laid out and rendered as soon as it changes, so the content size is right
-// at once. With a width it wraps between words (and between any two Chinese characters); a word wider
-// than the width breaks between letters. Characters the font lacks come from the fallback font.
+// A text node. The text is laid out as soon as it changes, so the content size and the lines are
+// right at once; its pixels are rendered when it is first drawn or its texture is asked for, so that
+// a text set several times over, or never shown, is rendered once or not at all. With a width it
+// wraps between words (and between any two Chinese characters); a word wider than the width breaks
+// between letters. Characters the font lacks come from the fallback font.
 #include <string>
 #include <vector>
 
@@ -48,12 +50,14 @@ class Label : public Node {
     int getLineCount() const { return static_cast<int>(lines.size()); }
     // Size of the text itself in points, whatever the dimensions.
     Size getTextSize() const { return textSize; }
-    Texture2D* getTexture() const { return texture.get(); }
+    // Renders the text first when its pixels are not up to date.
+    Texture2D* getTexture() const;
 
     void draw(Renderer& renderer, const glm::mat4& transform) override;
 
   private:
     void refresh();
+    void render() const;
 
     std::string text;
     std::string fontName;
@@ -64,9 +68,12 @@ class Label : public Node {
     Color4B textColor{255, 255, 255, 255};
     std::vector<std::string> lines;
     std::vector<float> lineWidths;
+    std::vector<int> linePixels;
+    int pixelSize = 0;
+    mutable bool renderPending = false;
     float lineHeight = 0;
     Size textSize;
-    RefPtr<Texture2D> texture;
+    mutable RefPtr<Texture2D> texture;
     uint32_t renderedGeneration = 0;
 };
 

@@ -117,6 +117,8 @@ void drawUiImage(Renderer& renderer, const glm::mat4& transform, const Node& nod
                  Size size, const std::optional<Insets>& slice, Color4B tint, GLProgram* custom) {
     if (!image || size.width <= 0 || size.height <= 0 || node.getDisplayedOpacity() == 0) return;
     Texture2D* texture = image.texture.get();
+    // A transparent picture (the ground of a button that only shows when pressed) blends to nothing.
+    if (!custom && texture->isBlank()) return;
     const bool premultiplied = texture->hasPremultipliedAlpha();
     Color4B colour = vertexColor(node, false);
     colour = {static_cast<uint8_t>(colour.r * tint.r / 255), static_cast<uint8_t>(colour.g * tint.g / 255),
