@@ -1,6 +1,8 @@
 // The colouring screen played through the real touch path: pick a swatch, tap a region, read the
 // rendered pixel, undo, leave and come back to the saved work.
 #include "DrawJourney.h"
+#include "support/FloatingNotices.h"
+#include "ui/FloatingNotice.h"
 
 namespace {
 
@@ -78,6 +80,19 @@ TEST_F(DrawLayerJourney, AGroupTapFillsTheGroupOverTheFollowingFrames) {
     driver.tapAt(screenOf(pixel));
     SaveManager::getInstance()->setting.groupmode = 0;
     EXPECT_FALSE(engine.fillQueue().empty()) << "the group plays over the following frames";
+    EXPECT_EQ(testing_support::floatingNotice(*g_DrawLayer), testing_support::noticeText(kGroupFillStarted));
+    // While it plays the colouring's buttons wait, also one that another screen took over; the slide
+    // lock does not.
+    int pauses = 0;
+    g_DrawLayer->setButtonHandler("onPause", [&](Widget*) { ++pauses; });
+    g_DrawLayer->onButtonClick(g_DrawLayer->findInUI("Button_pause"));
+    g_DrawLayer->onButtonClick(g_DrawLayer->findInUI("Button_palette"));
+    g_DrawLayer->onButtonClick(g_DrawLayer->findInUI("Button_lockslide"));
+    g_DrawLayer->setButtonHandler("onPause", nullptr);
+    EXPECT_EQ(pauses, 0);
+    EXPECT_EQ(g_DrawLayer->currentPanel(), DrawPanel::Palette);
+    EXPECT_EQ(g_DrawLayer->slideMode(), 1);
+    g_DrawLayer->onButtonClick(g_DrawLayer->findInUI("Button_lockslide"));
     driver.step(int(members.size()) + 2);
     EXPECT_TRUE(engine.fillQueue().empty());
     // The view redraws its picture a few frames after the last step lands.
@@ -109,6 +124,11 @@ TEST_F(DrawLayerJourney, TitlesTurnPagesAndZoomStopsAtEight) {
     scroll->setZoom(20.0f);
     EXPECT_FLOAT_EQ(scroll->getZoom(), 8.0f) << "zoom stops at eight times";
     driver.saveScreenshot("DrawLayer_zoomed");
+    // The bonus show puts the view back with a shallower limit.
+    g_DrawLayer->setScrollViewDefaultPosition();
+    EXPECT_FLOAT_EQ(scroll->getZoom(), 1.0f);
+    scroll->setZoom(20.0f);
+    EXPECT_FLOAT_EQ(scroll->getZoom(), 4.0f);
 }
 
 }  // namespace

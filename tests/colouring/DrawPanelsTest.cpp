@@ -7,6 +7,7 @@
 #include "colouring/screens/DropDownLayer.h"
 #include "colouring/screens/EffectLayer.h"
 #include "colouring/screens/PaletteCodes.h"
+#include "colouring/screens/PauseLayer.h"
 #include "data/UserStatManager.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
@@ -271,6 +272,16 @@ TEST_F(DrawPanels, DropDownMenuSwitchesCombineModeAndGroupFill) {
     tapBar("Button_brush");
     EXPECT_EQ(g_DrawLayer->swatchView() != nullptr, true);
     EXPECT_EQ(driver.textOf("Text_coloringmode").value_or(""), getMessage(714));
+
+    // The pause menu opens with the drop-down menu put away.
+    tapBar("Button_dropdownmenu");
+    driver.step(20);
+    ASSERT_TRUE(g_DropDownLayer->isDown());
+    tapBar("Button_pause");
+    driver.step(20);
+    EXPECT_NE(g_PauseLayer->getParent(), nullptr);
+    EXPECT_FALSE(g_DrawLayer->dropDownShown());
+    EXPECT_EQ(g_DropDownLayer->getParent(), nullptr);
 }
 
 class TallDrawPanels : public DrawLayerJourney {

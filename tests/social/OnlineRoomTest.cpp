@@ -167,6 +167,16 @@ TEST_F(OnlineRoom, JoinAnOpenRoomAndColourTogetherUntilTheSocketDrops) {
     driver.step(30);
     EXPECT_EQ(canvas.history().size(), std::size_t(kSeededSteps + 1));
 
+    // Undo takes the fill back on the canvas at once, sends the inverse step, and the button turns
+    // to its twin; the room's progress brings the inverse back into the history.
+    const ColorInfo before20 = canvas.history().back().oldcolor;
+    ASSERT_TRUE(g_DrawLayer->undo());
+    EXPECT_EQ(canvas.canvas()[20], before20);
+    EXPECT_FALSE(g_DrawLayer->findInUI("Button_undo")->isVisible());
+    EXPECT_TRUE(g_DrawLayer->findInUI("Button_redo")->isVisible());
+    ASSERT_TRUE(driver.stepUntil([&] { return canvas.history().size() == kSeededSteps + 2; }, kAnswerFrames));
+    EXPECT_EQ(canvas.canvas()[20], before20);
+
     // Another player joins and colours: the notice names them and their step lands in the canvas.
     ServicePlayer other(service, "room-friend");
     ASSERT_TRUE(other.ready());
@@ -181,7 +191,7 @@ TEST_F(OnlineRoom, JoinAnOpenRoomAndColourTogetherUntilTheSocketDrops) {
     // "Drawing" means a step within the last half minute: the clock stands still while the notice
     // plays out, however slowly the frames come.
     std::optional<PinnedClock> pinned(std::in_place);
-    ASSERT_TRUE(driver.stepUntil([&] { return canvas.history().size() == kSeededSteps + 2; }, kAnswerFrames));
+    ASSERT_TRUE(driver.stepUntil([&] { return canvas.history().size() == kSeededSteps + 3; }, kAnswerFrames));
     EXPECT_EQ(canvas.canvas()[3].color, 107);
     // The notice has gone; four players fill the strip, the two who coloured just now marked as drawing.
     ASSERT_TRUE(driver.stepUntil([&] { return g_DrawLayer->room().noticeFrames() == 0; }, 300));

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <set>
 #include <sstream>
 
 #include "colouring/CanvasImageView.h"
@@ -43,6 +44,7 @@
 #include "platform/SDKManager.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "ui/LoadingLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
@@ -64,6 +66,7 @@ constexpr int kLongPressFrames = 40;
 constexpr float kLongPressSlop = 15.0f;
 constexpr float kSmallestZoom = 1.0f;
 constexpr float kLargestZoom = 8.0f;
+constexpr float kDefaultPositionLargestZoom = 4.0f;
 constexpr float kZoomSeconds = 0.5f;
 constexpr float kZoomStep = 0.1f;
 // Slide mode samples the finger's path every this many picture pixels.
@@ -130,6 +133,15 @@ const engine::Color4B kLabelChosen{233, 149, 41, 255};
 // What the phone says of its network: Wi-Fi, or no answer at all (a desktop).
 constexpr int kNetworkWifi = 1;
 constexpr int kNetworkUnknown = 6;
+
+// The buttons of the colouring itself; the slide lock, the zoom and the photo mode's buttons work
+// at any time.
+bool waitsForFillQueue(const std::string& callbackName) {
+    static const std::set<std::string, std::less<>> names{
+        "onRoomManage", "onPause",    "onBrush",        "onPalette",   "onLine",        "onMore",        "onBright",
+        "onUndo",       "onOpenMenu", "onExitGetColor", "onSubcommit", "onMyBack",      "onSelectColor", "OnLatestUesd"};
+    return names.contains(callbackName);
+}
 
 bool isOnWifi(int status) {
     return status == kNetworkWifi || status == kNetworkUnknown;
@@ -436,6 +448,8 @@ void DrawLayer::layoutCanvas() {
 void DrawLayer::setScrollViewDefaultPosition() {
     zoom = {};
     layoutCanvas();
+    // Back from the bonus show the picture zooms to half the usual depth, until it is opened again.
+    if (scroll) scroll->setZoomRange(kSmallestZoom, kDefaultPositionLargestZoom);
 }
 
 void DrawLayer::onExit() {
@@ -719,6 +733,8 @@ bool DrawLayer::runButtonHandler(const std::string& callbackName, Widget* button
 void DrawLayer::onButtonClick(Widget* button) {
     if (!button) return;
     const std::string& name = button->getCallbackName();
+    // These wait while a group fill still plays, also when another screen took the button over.
+    if (waitsForFillQueue(name) && !DrawManager::getInstance().engine().fillQueue().empty()) return;
     if (runButtonHandler(name, button)) return;
     if (photo->onButton(name)) return;
     if (name == "onLockSlide") {
@@ -734,8 +750,6 @@ void DrawLayer::onButtonClick(Widget* button) {
         if (scroll) scroll->setZoom(scroll->getZoom() + (name == "onZoomIn" ? kZoomStep : -kZoomStep));
         return;
     }
-    // The buttons below wait while a group fill still plays.
-    if (!DrawManager::getInstance().engine().fillQueue().empty()) return;
     if (name == "onPause") {
         runCallback(onPauseRequested);
         showDropDownMenu(false);
@@ -786,6 +800,13 @@ bool DrawLayer::undo() {
     DrawActionList inverse;
     if (engine.undo(inverse) <= 0) return false;
     if (roomDrawing->onlineMode() == 1) {
+        // In a room the undo only made the inverse steps: one lands at once, more play like a group.
+        if (inverse.size() == 1) {
+            engine.runDrawAction(inverse.front());
+        } else if (inverse.size() > 1) {
+            engine.fillQueue().push(inverse);
+            setSuspensionFrame(kGroupFillStarted);
+        }
         roomDrawing->pendingSteps = inverse;
         // A second undo in a room takes the first back: the button shows which one comes next.
         Widget* undoButton = findInUI("Button_undo");
@@ -1068,6 +1089,8 @@ void DrawLayer::drawOnImage(engine::Vec2 pixel, int fillMode) {
     if (manager.inActivity && manager.currentActivity.rule_allowcolorblock == 0) mode = DrawMode::Single;
     if (mode == DrawMode::Group && slide == 0) {
         engine.drawOnPixel(pixel.x, pixel.y, current, DrawMode::Group, steps);
+        // A group of two or more regions plays over the next frames; the player is told it started.
+        if (engine.fillQueue().size() >= 2) setSuspensionFrame(kGroupFillStarted);
     } else {
         engine.drawOnPixel(pixel.x, pixel.y, current, mode, steps);
     }

@@ -23,6 +23,7 @@
 #include "ui/LoadingLayer.h"
 #include "ui/MainLayer.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/PopupLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
@@ -317,6 +318,9 @@ void PauseLayer::openFromPauseButton() {
     if (!getParent()) {
         entryMode = PauseEntry::PauseButton;
         attachUnlessAttached();
+        // The menu opens over a quiet screen: no pop-up plays on and the drop-down menu goes up.
+        if (g_PopupLayer) g_PopupLayer->stopPopupLayer();
+        if (g_DrawLayer) g_DrawLayer->showDropDownMenu(false);
     }
     moveRight(kPauseButtonOpening);
 }
