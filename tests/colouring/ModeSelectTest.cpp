@@ -7,6 +7,8 @@
 #include "data/DataManager.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "screens/social/OnLineModeRoomSelectLayer.h"
+#include "screens/social/RoomScreens.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 
@@ -37,6 +39,9 @@ TEST(ModeSelect, JoinListsTheOpenRoomsOfThePicture) {
 
     hub->openRooms.clear();
     g_DrawLayer->setImageName("101");
+    // The open-room screen, left on a later page, starts again from the first.
+    ASSERT_NE(roomScreen(RoomScreen::OpenRooms), nullptr);
+    g_OnLineModeRoomSelectLayer->currentPage = 2;
     // Held here: the choice lets itself go once it has closed.
     const engine::RefPtr<ModeSelectLayer> choice(ModeSelectLayer::create());
     g_BaseScene->addChild(choice.get());
@@ -50,6 +55,7 @@ TEST(ModeSelect, JoinListsTheOpenRoomsOfThePicture) {
         listed = listed || open.gameid == room;
     }
     EXPECT_TRUE(listed);
+    EXPECT_EQ(g_OnLineModeRoomSelectLayer->currentPage, 0);
     EXPECT_EQ(choice->getParent(), nullptr) << "the choice closes";
 }
 

@@ -138,8 +138,9 @@ constexpr int kNetworkUnknown = 6;
 // at any time.
 bool waitsForFillQueue(const std::string& callbackName) {
     static const std::set<std::string, std::less<>> names{
-        "onRoomManage", "onPause",    "onBrush",        "onPalette",   "onLine",        "onMore",        "onBright",
-        "onUndo",       "onOpenMenu", "onExitGetColor", "onSubcommit", "onMyBack",      "onSelectColor", "OnLatestUesd"};
+        "onRoomManage", "onPause",  "onBrush",       "onPalette",   "onLine",
+        "onMore",       "onBright", "onUndo",        "onOpenMenu",  "onExitGetColor",
+        "onSubcommit",  "onMyBack", "onSelectColor", "OnLatestUesd"};
     return names.contains(callbackName);
 }
 

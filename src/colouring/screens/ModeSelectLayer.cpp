@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "colouring/screens/DrawLayer.h"
+#include "colouring/screens/RoomDrawing.h"
 #include "net/ProtocolManager.h"
 #include "ui/ScreenRequest.h"
 
@@ -21,10 +22,11 @@ void ModeSelectLayer::onButtonClick(Widget* button) {
     } else if (name == "onJoin") {
         // A picture id that does not start with a number asks for picture 0's rooms.
         const int picture = g_DrawLayer ? std::atoi(g_DrawLayer->imageName().c_str()) : 0;
-        // The open-room screen that would list the answer is never created; the answer waits in the hub.
+        // The answer waits in the hub for the open-room screen, which starts again from its first page.
         ScreenRequest::send(
             *this, [picture] { ProtocolManager::getInstance()->SendGetOpenGameList(picture, kFirstPage); },
             nullptr, {.keepAlive = true});
+        if (roomScreenHooks().openRoomsFromFirstPage) roomScreenHooks().openRoomsFromFirstPage();
         onBackButtonClick(button);
     }
 }

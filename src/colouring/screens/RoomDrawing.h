@@ -25,6 +25,8 @@ struct RoomScreenHooks {
     std::function<void()> refreshOwnGames;
     // The colouring screen left the room of this game: the room screens show where it stands now.
     std::function<void(int gameId)> leftRoom;
+    // The open-room list starts again from its first page (set once that screen exists).
+    std::function<void()> openRoomsFromFirstPage;
 };
 RoomScreenHooks& roomScreenHooks();
 

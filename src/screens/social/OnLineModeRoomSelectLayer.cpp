@@ -5,6 +5,7 @@
 
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
+#include "colouring/screens/RoomDrawing.h"
 #include "data/DataManager.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
@@ -26,8 +27,13 @@ OnLineModeRoomSelectLayer* g_OnLineModeRoomSelectLayer = nullptr;
 
 namespace {
 
-const RoomScreenRegistration registration(RoomScreen::OpenRooms,
-                                          [] { return keptScreen(g_OnLineModeRoomSelectLayer); });
+const RoomScreenRegistration registration(RoomScreen::OpenRooms, [] {
+    BaseLayer* screen = keptScreen(g_OnLineModeRoomSelectLayer);
+    roomScreenHooks().openRoomsFromFirstPage = [] {
+        if (g_OnLineModeRoomSelectLayer) g_OnLineModeRoomSelectLayer->currentPage = 0;
+    };
+    return screen;
+});
 
 constexpr int kMsgNextPage = 200249;
 constexpr int kMsgCreateRoom = 704;
