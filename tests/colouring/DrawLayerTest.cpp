@@ -3,6 +3,7 @@
 #include "DrawJourney.h"
 #include "support/FloatingNotices.h"
 #include "ui/FloatingNotice.h"
+#include "ui/MainLayer.h"
 
 namespace {
 
@@ -129,6 +130,22 @@ TEST_F(DrawLayerJourney, TitlesTurnPagesAndZoomStopsAtEight) {
     EXPECT_FLOAT_EQ(scroll->getZoom(), 1.0f);
     scroll->setZoom(20.0f);
     EXPECT_FLOAT_EQ(scroll->getZoom(), 4.0f);
+
+    // Back from the background the screen fills itself again: no panel, the usual zoom limit.
+    g_DrawLayer->onForeground();
+    EXPECT_EQ(g_DrawLayer->currentPanel(), DrawPanel::None);
+    EXPECT_FLOAT_EQ(scroll->getZoom(), 1.0f);
+    scroll->setZoom(20.0f);
+    EXPECT_FLOAT_EQ(scroll->getZoom(), 8.0f);
+
+    // Only the animation's covering end hides the main screen.
+    ASSERT_NE(g_MainLayer, nullptr);
+    g_MainLayer->setVisible(true);
+    g_DrawLayer->AnimationCallback(nullptr, 1);
+    EXPECT_TRUE(g_MainLayer->isVisible());
+    g_DrawLayer->AnimationCallback(nullptr, 2);
+    EXPECT_FALSE(g_MainLayer->isVisible());
+    g_MainLayer->setVisible(true);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "ui/BaseScene.h"
 #include "ui/FloatingNotice.h"
 #include "ui/LoadingLayer.h"
+#include "ui/MainLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
@@ -91,6 +92,8 @@ constexpr int kBrushSwatchCode = 20113;
 constexpr std::uint8_t kMaskOpacity = 50;
 // The drop-down menu's slide that ended: the slide up.
 constexpr int kDropDownSlidUp = 1;
+// The screen animation's end after which the colouring screen covers everything.
+constexpr int kAnimationCoversAll = 2;
 // What the model node shows: the model alone, or the model with the canvas view.
 constexpr int kModelOnly = 1;
 constexpr int kModelAndCanvas = 2;
@@ -711,6 +714,14 @@ void DrawLayer::showDropDownMenu(bool show) {
 
 void DrawLayer::DropDownCallback(engine::Node* /*sender*/, int kind) {
     if (kind == kDropDownSlidUp && g_DropDownLayer) g_DropDownLayer->finishSlideUp();
+}
+
+void DrawLayer::onForeground() {
+    if (getUIRoot()) initFromLocalData();
+}
+
+void DrawLayer::AnimationCallback(engine::Node* /*sender*/, int kind) {
+    if (kind == kAnimationCoversAll && g_MainLayer) g_MainLayer->setVisible(false);
 }
 
 // --- buttons -----------------------------------------------------------------------------------

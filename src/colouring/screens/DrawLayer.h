@@ -134,6 +134,10 @@ class DrawLayer : public BaseLayer {
     bool dropDownShown() const { return dropDown; }
     // The menu's slide ended; kind 1 (it slid up) takes the menu off the screen.
     void DropDownCallback(engine::Node* sender, int kind);
+    // Back from the background: an open screen fills itself again from the saved work.
+    void onForeground();
+    // The end of a screen animation; kind 2 (the screen covers everything) hides the main screen.
+    void AnimationCallback(engine::Node* sender, int kind);
 
     // Auto-colouring: the regions are coloured one after another by flying icons; with `restart`
     // the current colouring is cleared and coloured again instead.
