@@ -274,7 +274,7 @@ TEST_F(DrawPanels, DropDownMenuSwitchesCombineModeAndGroupFill) {
     EXPECT_EQ(driver.textOf("Text_coloringmode").value_or(""), getMessage(714));
 
     // The pause menu opens with the drop-down menu put away.
-    tapBar("Button_dropdownmenu");
+    g_DrawLayer->showDropDownMenu(true);
     driver.step(20);
     ASSERT_TRUE(g_DropDownLayer->isDown());
     tapBar("Button_pause");
