@@ -9,6 +9,8 @@
 #include "colouring/screens/PaletteCodes.h"
 #include "colouring/screens/PauseLayer.h"
 #include "data/UserStatManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
 #include "ui/MessageBoxLayer.h"
@@ -196,6 +198,21 @@ TEST_F(DrawPanels, ToolsPanelSetsTheLineColourAndPicksAColour) {
     EXPECT_EQ(engine().history().size(), steps) << "a pick fills nothing";
     EXPECT_FALSE(g_DrawLayer->colourPickerMode());
     EXPECT_TRUE(screenWidget("Panel_head")->isVisible());
+
+    // The pick leaves no tool panel open; a tap on the empty place of the panels reaches nothing under the
+    // colouring screen (a screen below it keeps a button there).
+    ASSERT_EQ(g_DrawLayer->currentPanel(), DrawPanel::Everything);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    auto* below = engine::ui::Widget::create();
+    below->setContentSize(scene->getContentSize());
+    below->setTouchEnabled(true);
+    int reachedBelow = 0;
+    below->addClickEventListener([&reachedBelow](Widget*) { ++reachedBelow; });
+    scene->addChild(below, g_DrawLayer->getLocalZOrder() - 1);
+    driver.tapAt(centreOf(screenWidget("Button_palette")) + engine::Vec2{0, 120});
+    driver.step(3);
+    below->removeFromParent();
+    EXPECT_EQ(reachedBelow, 0);
 }
 
 TEST_F(DrawPanels, LongPressPicksAndTheReleaseDoesNotFill) {
