@@ -122,7 +122,8 @@ void QMTableView::onTouchEnded(engine::Touch* touch, engine::Event* event) {
 void QMTableView::initScrollBar() {
     if (scrollBar) return;
     scrollBar = QMScrollBar::create();
-    Node::addChild(scrollBar.get(), kScrollBarOrder);
+    // The bar sits on the view itself, not in the content that scrolls.
+    Node::addChild(scrollBar.get(), kScrollBarOrder);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void QMTableView::updateScrollBar(engine::Vec2 offset) {

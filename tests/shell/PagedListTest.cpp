@@ -343,4 +343,29 @@ TEST(FloatingNoticeLooks, EachCodeHasItsTextAndIconAndANewNoticeReplacesTheOld) 
     EXPECT_EQ(line->getString(), getMessage(623));
 }
 
+TEST(FloatingNoticeLooks, EveryTextStandsClearOfTheIconInsideItsFrame) {
+    GameDriver driver;
+    ASSERT_TRUE(driver.startGame()) << driver.error();
+    auto* root = engine::ui::Layout::create();
+    root->setContentSize({640, 1136});
+    engine::RefPtr<Widget> keep(root);
+    for (int code = kRefreshDone; code <= kNoMoreAlbums; ++code) {
+        // A few codes no screen passes have no text in the tables.
+        if (getMessage(noticeLookOf(code).messageId).find_first_not_of(' ') == std::string::npos) continue;
+        Widget* notice = showFloatingNotice(root, code, nullptr);
+        ASSERT_NE(notice, nullptr);
+        ASSERT_EQ(notice->getChildren().size(), 2u);
+        const auto* line = dynamic_cast<engine::ui::Text*>(notice->getChildren()[0].get());
+        const Widget* icon = dynamic_cast<Widget*>(notice->getChildren()[1].get());
+        ASSERT_TRUE(line && icon);
+        const float half = line->getAutoRenderSize().width / 2;
+        ASSERT_GT(half, 0) << "code " << code;
+        const float textLeft = line->getPositionX() - half;
+        const float textRight = line->getPositionX() + half;
+        const float iconRight = icon->getPositionX() + icon->getContentSize().width / 2;
+        EXPECT_GE(textLeft, iconRight) << "code " << code;
+        EXPECT_LE(textRight, notice->getContentSize().width - 16) << "code " << code;
+    }
+}
+
 }  // namespace

@@ -197,7 +197,7 @@ void LevelPageHeader::initLeadLevelExpBar(LevelKind kind, const LeaderboardData&
         const auto& rows = AssetManager::getInstance()->judgeLevelTable();
         const bool hasNext = held + 1 < static_cast<int>(rows.size());
         const std::string needed =
-            hasNext ? std::to_string(rows[static_cast<std::size_t>(held + 1)].accuracy) + ".00%" : "--";
+            hasNext ? std::to_string(rows[static_cast<std::size_t>(held) + 1].accuracy) + ".00%" : "--";
         screen.setTextHelper("nextlevelcount_2",
                              replaced(getMessage(activitymsg::AccuracyNeeded), "%num%", needed), false, top);
     }
