@@ -33,7 +33,7 @@ bool copyOver(const std::string& source, const std::string& destination) {
 
 std::string GallerySlots::getGalleryFolderByIndex(int slot) {
     if (slot < 0 || slot >= kSlotCount) return {};
-    const std::string folder = engine::writablePath() + "Gallery/Slot_" + std::to_string(slot + 1) + "/";
+    std::string folder = engine::writablePath() + "Gallery/Slot_" + std::to_string(slot + 1) + "/";
     std::error_code error;
     fs::create_directories(folder, error);
     return folder;

@@ -143,7 +143,7 @@ void AssetManager::initIndexUsage(const std::string& binaryTable, const std::str
     table.openFile(textTable);
     std::map<int, IndexData> gathered;
     for (unsigned row = 2; row < table.rowCount(); ++row) {
-        const std::string picid = table.getData(row, 1);
+        const std::string& picid = table.getData(row, 1);
         IndexData data;
         data.total = std::atoi(table.getData(row, 2).c_str());
         data.count = std::atoi(table.getData(row, 4).c_str());

@@ -39,7 +39,7 @@ void GalleryLayer::onEnter() {
 }
 
 std::string GalleryLayer::slotLabel(int slot) {
-    const std::string label = getMessage(kMsgSlotLabel);
+    std::string label = getMessage(kMsgSlotLabel);
     const std::size_t at = label.find("%d");
     if (at == std::string::npos) return label;
     return label.substr(0, at) + std::to_string(slot + 1) + label.substr(at + 2);
