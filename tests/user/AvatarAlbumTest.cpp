@@ -4,23 +4,27 @@
 
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/SDKManager.h"
 #include "screens/user/AlbumLayer.h"
 #include "screens/user/MySubmmitLayer.h"
+#include "screens/user/PersonalLayer.h"
 #include "screens/user/PhotoLayer.h"
+#include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
-#include "ui/AnimationMaskLayer.h"
+#include "support/SignedInGame.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
+#include "ui/MoreLayer.h"
 #include "user/PhonePhoto.h"
 #include "user/UserJourney.h"
 
 namespace {
 
 using testing_support::GameDriver;
-using testing_support::LocalService;
 using user_journey::shownOn;
 using user_journey::tapOn;
 
@@ -93,27 +97,30 @@ bool addPhotoFrom(GameDriver& driver, BaseLayer& screen, const std::string& phot
                             kAnswerFrames);
 }
 
+// The main screen's last tab, once the own page shows the own name.
+bool openOwnPage(GameDriver& driver) {
+    if (!idle(driver) || !driver.tap("Button_5")) return false;
+    DataManager* hub = DataManager::getInstance();
+    const int own = hub->userid;
+    return driver.stepUntil(
+        [&] {
+            return !hub->userMap[own].nickname.empty() &&
+                   g_MySubmmitLayer->getTextHelper("nickname") == hub->userMap[own].nickname;
+        },
+        kAnswerFrames);
+}
+
 }  // namespace
 
-TEST(AvatarAlbum, PhotosFromThePhoneBecomeAvatarsThatCanBeSetAndDeleted) {
-    LocalService service;
-    PINTAVO_REQUIRE_SERVICE(service);
-    GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service)) << driver.error();
-    ASSERT_TRUE(driver.signIn()) << driver.error();
+using AvatarAlbum = testing_support::SignedInGame;
+
+TEST_F(AvatarAlbum, PhotosFromThePhoneBecomeAvatarsThatCanBeSetAndDeleted) {
     DataManager* hub = DataManager::getInstance();
     const int own = hub->userid;
 
     // The own page's photos tab starts with the add tile alone.
-    ASSERT_TRUE(idle(driver));
-    ASSERT_TRUE(driver.tap("Button_5"));
+    ASSERT_TRUE(openOwnPage(driver));
     MySubmmitLayer* home = g_MySubmmitLayer;
-    ASSERT_TRUE(driver.stepUntil(
-        [&] {
-            return !hub->userMap[own].nickname.empty() &&
-                   home->getTextHelper("nickname") == hub->userMap[own].nickname;
-        },
-        kAnswerFrames));
     ASSERT_TRUE(idle(driver));
     ASSERT_TRUE(tapOn(driver, *home, "Button_album"));
     ASSERT_TRUE(driver.stepUntil([&] { return home->getCurrentTab() == UserTab::Photos; }, kAnswerFrames));
@@ -165,10 +172,11 @@ TEST(AvatarAlbum, PhotosFromThePhoneBecomeAvatarsThatCanBeSetAndDeleted) {
     ASSERT_TRUE(idle(driver));
     ASSERT_TRUE(tapOn(driver, *menu, "Button_MSetTouxiang"));
     ASSERT_TRUE(driver.stepUntil([&] { return hub->userMap[own].avar == firstUrl; }, kAnswerFrames));
+    // The pager, still open, floats the notice that the photo is the avatar now.
+    EXPECT_EQ(testing_support::floatingNotice(*pager), testing_support::noticeText(kSetAsAvatar));
     driver.step(30);
 
     // Now the newer photo is not the avatar: delete it from its menu.
-    ASSERT_TRUE(driver.stepUntil([] { return !g_AnimationMaskLayer->isLocked(); }, kAnswerFrames));
     ASSERT_TRUE(pager->isOpen());
     driver.drag({120, 568}, {560, 568}, 12);
     ASSERT_TRUE(driver.stepUntil([&] { return pager->getIndex() == 1 && shownOn(*pager, "Button_menu"); },
@@ -194,4 +202,38 @@ TEST(AvatarAlbum, PhotosFromThePhoneBecomeAvatarsThatCanBeSetAndDeleted) {
     ASSERT_TRUE(driver.stepUntil([&] { return outcome != 0; }, kAnswerFrames));
     ASSERT_EQ(hub->userMap[own].avarlist.size(), 1u);
     EXPECT_EQ(hub->userMap[own].avar, firstUrl);
+}
+
+// The settings screen stays under the personal data and the album that it led to; a photo added there
+// shows at once on its header.
+TEST_F(AvatarAlbum, APhotoAddedFromTheSettingsShowsOnTheirHeader) {
+    DataManager* hub = DataManager::getInstance();
+    const int own = hub->userid;
+
+    ASSERT_TRUE(openOwnPage(driver));
+    MySubmmitLayer* home = g_MySubmmitLayer;
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *home, "Button_setting"));
+    ASSERT_TRUE(driver.stepUntil(
+        [] { return g_MoreLayer->getParent() && g_MoreLayer->moveStateOf() == MoveState::Settled; },
+        kAnswerFrames));
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *g_MoreLayer, "Button_avter"));
+    ASSERT_TRUE(driver.stepUntil(
+        [] { return g_PersonalLayer->getParent() && g_PersonalLayer->moveStateOf() == MoveState::Settled; },
+        kAnswerFrames));
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *g_PersonalLayer, "Button_avter"));
+    ASSERT_TRUE(driver.stepUntil([] { return topmost<AlbumLayer>() != nullptr; }, kAnswerFrames));
+    AlbumLayer* album = topmost<AlbumLayer>();
+    ASSERT_TRUE(driver.stepUntil([&] { return album->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
+
+    const std::string photo = user_journey::phonePhoto(driver.dataFolder(), "settings", 90);
+    ASSERT_TRUE(addPhotoFrom(driver, *album, photo, 1)) << hub->lastErrorText;
+    const std::string shown = PictureManager::GetCacheFilePath(hub->userMap[own].avar);
+    ASSERT_NE(g_MoreLayer->getUIRoot(), nullptr);
+    auto* avatar = g_MoreLayer->findAs<engine::ui::ImageView>("Image_avar");
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_TRUE(driver.stepUntil([&] { return avatar->getImagePath() == shown; }, kAnswerFrames))
+        << avatar->getImagePath();
 }

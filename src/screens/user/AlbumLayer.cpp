@@ -16,10 +16,11 @@
 #include "screens/user/PersonalLayer.h"
 #include "screens/user/PhotoGrid.h"
 #include "screens/user/PhotoLayer.h"
-#include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "ui/MainLayer.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/MoreLayer.h"
 #include "ui/ScreenRequest.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
@@ -31,7 +32,6 @@ namespace albummsg {
 constexpr int UpdateTitle = 31;
 constexpr int OwnName = 625;
 constexpr int AlbumFull = 1700;
-constexpr int AvatarSet = 1708;
 constexpr int Title = 2003;
 }  // namespace albummsg
 
@@ -81,12 +81,13 @@ void routeClickTouches(BaseLayer& screen, const std::string& callbackType, Widge
     });
 }
 
-AlbumLayer* openAvatarAlbum(int userId) {
+AlbumLayer* openAvatarAlbum(int userId, int opener) {
     if (!g_BaseScene) return nullptr;
     AlbumLayer* album = AlbumLayer::create();
     if (!album) return nullptr;
     album->setUserId(userId);
-    g_BaseScene->addChild(album, kPageDrawOrder);
+    // Opened from a panel (the personal data over the settings), the album comes over that panel.
+    g_BaseScene->addChild(album, std::max(kPageDrawOrder, opener));
     return album;
 }
 
@@ -130,6 +131,7 @@ void AlbumLayer::refreshLayer() {
     ScreenRequest::send(
         *this, [shown] { ProtocolManager::getInstance()->SendGetUserDetail(shown); },
         [this] {
+            if (g_MoreLayer) g_MoreLayer->updatePhoto();
             if (g_PersonalLayer) g_PersonalLayer->updatePhoto();
             initFromLocalData();
         },
@@ -142,7 +144,7 @@ void AlbumLayer::onButtonClick(Widget* button) {
     if (button->getTextMark() == photo_grid::kAddPhotoMark) {
         addAvatarPhoto(static_cast<int>(user.avarlist.size()));
     } else {
-        LookAlbumLayer::openPager(userId, button->getTag());
+        LookAlbumLayer::openPager(userId, button->getTag(), getLocalZOrder());
     }
 }
 
@@ -159,14 +161,14 @@ void AlbumLayer::onButtonTouchRef(Widget* sender, engine::ui::TouchEventType typ
 
 // --- the pager and its menus ------------------------------------------------------------------
 
-LookAlbumLayer* LookAlbumLayer::openPager(int userId, int index) {
+LookAlbumLayer* LookAlbumLayer::openPager(int userId, int index, int opener) {
     if (!g_BaseScene) return nullptr;
     LookAlbumLayer* pager = create();
     if (!pager) return nullptr;
     pager->mode = LookAlbumMode::Pager;
     pager->userId = userId;
     pager->index = index;
-    g_BaseScene->addChild(pager, kPageDrawOrder);
+    g_BaseScene->addChild(pager, std::max(kPageDrawOrder, opener));
     return pager;
 }
 
@@ -322,7 +324,7 @@ void LookAlbumLayer::openMenu() {
     menu->pager = this;
     menu->userId = userId;
     menu->index = index;
-    g_BaseScene->addChild(menu, kMenuDrawOrder);
+    g_BaseScene->addChild(menu, std::max(kMenuDrawOrder, getLocalZOrder()));
 }
 
 void LookAlbumLayer::onButtonClick(Widget* button) {
@@ -363,8 +365,7 @@ void LookAlbumLayer::setAsAvatar() {
             afterPhotoChange();
             if (shownPager && shownPager->isOpen()) {
                 shownPager->showMenuButton();
-                if (g_AnimationMaskLayer)
-                    g_AnimationMaskLayer->lockUI(kLockTimedText, getMessage(albummsg::AvatarSet));
+                shownPager->setSuspensionFrame(kSetAsAvatar);
             }
         },
         {.showLoading = false, .keepAlive = true});

@@ -21,6 +21,7 @@
 #include "ui/CoupleSelectLayer.h"
 #include "ui/MainLayer.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/MoreLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
@@ -87,8 +88,16 @@ constexpr const char* kPlaceholderAvatar = "res/UI/white.png";
 
 enum LeaderboardType { kLadderBoard = 1, kPaintingBoard = 2, kJudgeBoard = 3, kWealthBoard = 4 };
 
-const ScreenRegistration registration(RegistryStep::Second, 5, "g_PersonalLayer",
-                                      [] { return g_PersonalLayer = PersonalLayer::create(); });
+const ScreenRegistration registration(RegistryStep::Second, 5, "g_PersonalLayer", [] {
+    g_PersonalLayer = PersonalLayer::create();
+    // The settings screen's header leads here; the data opens over the settings, shown afresh.
+    MoreLayer::setPersonalOpener([] {
+        if (!g_PersonalLayer) return;
+        g_PersonalLayer->attachUnlessAttached(g_MoreLayer ? g_MoreLayer->getLocalZOrder() : 0);
+        g_PersonalLayer->updateinfo();
+    });
+    return g_PersonalLayer;
+});
 
 // The number of UTF-8 characters: every byte that does not continue a sequence starts one.
 int utf8Length(const std::string& text) {
@@ -312,7 +321,7 @@ void PersonalLayer::onButtonClick(Widget* button) {
         if (!online) {
             MainLayer::reLogin();
         } else {
-            openAvatarAlbum(DataManager::getInstance()->userid);
+            openAvatarAlbum(DataManager::getInstance()->userid, getLocalZOrder());
         }
     } else if (name == "onPersonal") {
         switch (static_cast<PersonalRow>(button->getTag())) {

@@ -28,6 +28,7 @@
 #include "ui/BaseScene.h"
 #include "ui/MainLayer.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/MoreLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
 #include "util/MessageTable.h"
@@ -511,6 +512,7 @@ void PhotoLayer::uploadAvatar(const std::string& path) {
 
 void PhotoLayer::refreshAfterAvatar() {
     if (g_PersonalLayer) g_PersonalLayer->updatePhoto();
+    if (g_MoreLayer) g_MoreLayer->updatePhoto();
     if (g_MySubmmitLayer && g_MySubmmitLayer->getParent()) g_MySubmmitLayer->initForUserDetail();
     if (g_BaseScene) {
         for (const auto& child : g_BaseScene->getChildren()) {
