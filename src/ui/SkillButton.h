@@ -13,6 +13,7 @@ class SkillButton : public engine::Node {
     // Null when the button cannot be made. An empty name leaves out that picture.
     static SkillButton* createSkillButton(float seconds, const std::string& imageName,
                                           const std::string& sweepImageName);
+    using engine::Node::init;
     bool init(float seconds, const std::string& imageName, const std::string& sweepImageName);
 
     // Starts the sweep again from nothing, also while one still runs.
