@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs every fuzz target of a fuzz build for a bounded time each, starting from its seeds and the
 # inputs that earlier runs kept. A finding stops that target, keeps its input under
-# BUILD/fuzz-findings and makes the script fail; it then belongs in a regular test.
+# BUILD/fuzz-findings and makes the script fail; once mended, the input goes into fuzz/seeds/NAME,
+# which the everyday build's replay test (engine.fuzz.NAME) runs on every `make test`.
 # Usage: tools/fuzz.sh [BUILD] [SECONDS]
 set -uo pipefail
 cd "$(dirname "$0")/.."
