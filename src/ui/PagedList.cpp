@@ -217,6 +217,9 @@ void PagedList::fillFrom(std::size_t first) {
             }
         }
         resetRowFrom(row, pristine.get());
+        // The model may have been taken before its screen was first laid out, so the row's parts
+        // take their places from their rules again before the row is filled.
+        row->doLayout();
         row->setVisible(true);
         if (setup.fill) setup.fill(row, shownIds[index]);
     }

@@ -89,6 +89,18 @@ TEST(FindLayer, MainScreenShowsDemoWorksAndPullingUpLoadsTheNextPage) {
     const float cardTop = card->convertToWorldSpace({0, card->getContentSize().height}).y;
     EXPECT_NEAR(cardTop, listTop, 1.0f);
     driver.saveScreenshot("MainLayer_feed");
+    // Each count stands level with its icon.
+    const auto middleY = [](Widget* widget) {
+        return widget->convertToWorldSpace({0, widget->getContentSize().height / 2}).y;
+    };
+    for (const auto& [icon, count] : {std::pair{"Image_like", "Text_likecount"},
+                                      std::pair{"Image_comment", "Text_commentcount"},
+                                      std::pair{"Image_gift", "Text_gift"}}) {
+        Widget* iconWidget = g_FindLayer->findInUI(icon, card);
+        Widget* countWidget = g_FindLayer->findInUI(count, card);
+        ASSERT_TRUE(iconWidget && countWidget) << count;
+        EXPECT_NEAR(middleY(countWidget), middleY(iconWidget), 1.0f) << count;
+    }
 
     // Pull up past the last card: the next page is appended below the first.
     auto* list = driver.findAs<engine::ui::ListView>("ListView_main");

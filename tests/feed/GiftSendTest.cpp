@@ -14,6 +14,7 @@
 #include "screens/gifts/GiftSendLayer.h"
 #include "screens/works/CommentDetailLayer.h"
 #include "support/GameDriver.h"
+#include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/MessageTable.h"
@@ -30,6 +31,7 @@ constexpr int kGiftsSent = 3;
 constexpr int kShortOfGoldMessage = 1113;
 constexpr int kCountRejectedMessage = 1621;
 constexpr int kFirstPreparedMessage = 1637;
+constexpr int kNamingWonMessage = 1134;
 
 bool answered(GameDriver& driver, const std::function<void()>& send) {
     int outcome = 0;
@@ -186,4 +188,52 @@ TEST(GiftSend, TooLittleGoldBuysAndSendsNothing) {
     hub->workMap.erase(kDemoWork);
     ASSERT_TRUE(answered(driver, [client] { client->SendGetWorkDetaile(kDemoWork, 1); }));
     EXPECT_EQ(hub->workMap[kDemoWork].gift_count, giftsBefore);
+}
+
+TEST(GiftSend, TheNamingNoticeWaitsForTheGiftsFlightToLand) {
+    LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    GameDriver driver;
+    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+    DataManager* hub = DataManager::getInstance();
+    ProtocolManager* client = ProtocolManager::getInstance();
+    // A work of someone else that nobody has named yet: the first gift names it after the sender.
+    int unnamed = 0;
+    for (int work = 1; work <= 40 && unnamed == 0; ++work) {
+        if (!answered(driver, [client, work] { client->SendGetWorkDetaile(work, 1); })) continue;
+        const WorkDetaile& detail = hub->workMap[work];
+        if (detail.ownerid != 0 && detail.ownerid != hub->userid && detail.namingid == 0) unnamed = work;
+    }
+    ASSERT_NE(unnamed, 0) << "the demo has unnamed works";
+    engine::RefPtr<CommentDetailLayer> page(openWorkPage(unnamed));
+    ASSERT_TRUE(driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
+    openGiftSendLayer(*page, unnamed);
+    ASSERT_TRUE(driver.stepUntil(
+        [] { return g_GiftSendLayer->getParent() && g_GiftSendLayer->moveStateOf() == MoveState::Settled; },
+        kAnswerFrames));
+    ASSERT_TRUE(settled(driver));
+    ASSERT_TRUE(driver.tap("Button_send"));
+
+    // The gift flies while the answer comes in; the notice opens only once it has landed.
+    const auto flying = [] {
+        return g_AnimationMaskLayer->isLocked() && g_AnimationMaskLayer->getLockMode() == kLockFlyingGift;
+    };
+    ASSERT_TRUE(driver.stepUntil(flying, kAnswerFrames));
+    bool boxDuringFlight = false;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            if (!flying()) return true;
+            if (g_MessageBoxLayer->getParent()) boxDuringFlight = true;
+            return false;
+        },
+        kAnswerFrames));
+    EXPECT_FALSE(boxDuringFlight) << "the naming notice opened under the flying gift";
+    ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
+    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("content"), getMessage(kNamingWonMessage));
+    driver.saveScreenshot("GiftSendLayer_naming");
+    ASSERT_TRUE(settled(driver));
+    ASSERT_TRUE(driver.tap("Button_ok"));
+    driver.step(5);
+    EXPECT_EQ(hub->workMap[unnamed].namingid, hub->userid);
+    EXPECT_TRUE(page->findInUI("Button_guanming", page->workPanel())->isVisible());
 }

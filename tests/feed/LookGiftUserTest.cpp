@@ -28,7 +28,7 @@ TEST(LookGiftUser, CentresItsLinesAndOpensTheGiver) {
     event.reciever = 42;
     event.workid = 7;
     event.sender_name = "Ana Ferreira";
-    event.reciever_name = "";  // an empty name shows as one space
+    event.reciever_name = "";  // an empty name reads as "this player"
     g_LookGiftUserLayer->giftEvent = event;
     g_LookGiftUserLayer->attachUnlessAttached(20);
     driver.step(10);
@@ -47,7 +47,12 @@ TEST(LookGiftUser, CentresItsLinesAndOpensTheGiver) {
     EXPECT_NEAR(lead->getPositionX() - lead->getAnchorPoint().x * w1, left, 1.0f);
     EXPECT_NEAR(name->getPositionX() - name->getAnchorPoint().x * w2, left + w1, 1.0f);
     EXPECT_NEAR(tail->getPositionX() - tail->getAnchorPoint().x * w3, left + w1 + w2, 1.0f);
-    EXPECT_EQ(g_LookGiftUserLayer->getTextHelper("receivername"), " ");
+    // The line stands in the middle of its button.
+    for (Widget* text : std::initializer_list<Widget*>{lead, name, tail}) {
+        EXPECT_NEAR(text->convertToWorldSpace({0, text->getContentSize().height / 2}).y,
+                    sender->convertToWorldSpace({0, sender->getContentSize().height / 2}).y, 1.0f);
+    }
+    EXPECT_EQ(g_LookGiftUserLayer->getTextHelper("receivername"), "this player");
     driver.saveScreenshot("LookGiftUserLayer");
 
     driver.pressKey(engine::KeyCode::Back);

@@ -1,8 +1,12 @@
 #include "screens/gifts/GiftSendLayer.h"
 
+#include <functional>
+
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/UserStatManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
@@ -13,6 +17,7 @@
 #include "screens/gifts/GiftCommon.h"
 #include "screens/gifts/GiftRules.h"
 #include "screens/gifts/GoldWatch.h"
+#include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/ScreenRegistry.h"
@@ -31,6 +36,32 @@ const ScreenRegistration registration(RegistryStep::Second, 35, "g_GiftSendLayer
 constexpr int kPresetMessageBoxMode = 17;
 constexpr float kArrowOpen = 180.0f;
 constexpr float kDesignWidth = 640.0f;
+const char* const kAfterFlightKey = "GiftSendLayer.afterFlight";
+// Owns the wait for the flight; the screen itself is closed by then and its timers are paused.
+const int kAfterFlightOwner = 0;
+
+bool giftFlying() {
+    return g_AnimationMaskLayer && g_AnimationMaskLayer->isLocked() &&
+           g_AnimationMaskLayer->getLockMode() == kLockFlyingGift;
+}
+
+// Runs the work at once, or once the gift's flight over the work's page has landed: a box opened
+// during the flight would sit under the flying gift and could not be tapped until it landed.
+void afterGiftFlight(std::function<void()> work) {
+    if (!giftFlying()) {
+        work();
+        return;
+    }
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->schedule(
+        [scheduler, work = std::move(work)](float) {
+            if (giftFlying()) return;
+            const std::function<void()> run = work;
+            scheduler->unschedule(kAfterFlightKey, &kAfterFlightOwner);
+            run();
+        },
+        &kAfterFlightOwner, 0, engine::Scheduler::kRepeatForever, 0, false, kAfterFlightKey);
+}
 
 }  // namespace
 
@@ -376,6 +407,10 @@ void GiftSendLayer::namingCheck(int work, int owner, int namingIdAtOpening, engi
     DataManager* hub = DataManager::getInstance();
     const int holder = hub->sendGiftResult.num;
     if (holder != hub->userid || holder == namingIdAtOpening) return;
+    afterGiftFlight([work, owner, page] { showNamingWon(work, owner, page); });
+}
+
+void GiftSendLayer::showNamingWon(int work, int owner, engine::RefPtr<BaseLayer> page) {
     ShowMessageBox(getMessage(giftmsg::NamingWon), getMessage(giftmsg::Notice), kBoxNotice);
     if (!g_MessageBoxLayer) return;
     g_MessageBoxLayer->setCallback(

@@ -79,6 +79,7 @@ class GiftSendLayer : public RuntimeLayer, public ShowsCountInputError {
     void askForCount();
     void askForMessage();
     static void namingCheck(int work, int owner, int namingIdAtOpening, engine::RefPtr<BaseLayer> page);
+    static void showNamingWon(int work, int owner, engine::RefPtr<BaseLayer> page);
 
     std::vector<GiftData> shownKinds;
     GiftPicker picker;

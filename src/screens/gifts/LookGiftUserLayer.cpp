@@ -19,6 +19,8 @@ constexpr int SeeWork = 1118;
 constexpr int Visit = 1119;
 // The work page's no-comment text holds 1124, so the end of a user line has an id of its own.
 constexpr int UserPage = 689018;
+// Stands in for a user whose name is empty, so that the line still reads as a sentence.
+constexpr int Unnamed = 689019;
 }  // namespace giftmsg
 
 }  // namespace
@@ -50,16 +52,22 @@ void LookGiftUserLayer::centreLine(const std::string& line, const std::string& f
     auto* shown = findAs<engine::ui::Text>("Text_" + line + "name", button);
     auto* tail = findAs<engine::ui::Text>("Text_" + line + "2", button);
     if (!button || !lead || !shown || !tail) return;
+    // Each text is measured on one line, unbounded.
+    for (engine::ui::Text* text : {lead, shown, tail}) text->ignoreContentAdaptWithSize(true);
     setTextHelper(lead, first);
-    setTextHelper(shown, name);
+    const bool unnamed = name.find_first_not_of(' ') == std::string::npos;
+    setTextHelper(shown, unnamed ? getMessage(giftmsg::Unnamed) : name);
     setTextHelper(tail, last);
     const float w1 = lead->getAutoRenderSize().width, w2 = shown->getAutoRenderSize().width,
                 w3 = tail->getAutoRenderSize().width;
     const float x = (button->getContentSize().width - w1 - w2 - w3) * 0.5f;
+    const float height = button->getContentSize().height;
     float left = x;
     for (auto [text, width] : {std::pair{lead, w1}, std::pair{shown, w2}, std::pair{tail, w3}}) {
-        text->setContentSize({width, text->getContentSize().height});
+        // The button's full height, so that the text stands in the middle of its line.
+        text->setTextAreaSize({width, height});
         placeLeft(text, left);
+        text->setPositionY(text->getAnchorPoint().y * height);
         left += width;
     }
 }
