@@ -93,9 +93,9 @@ TEST(FindLayer, MainScreenShowsDemoWorksAndPullingUpLoadsTheNextPage) {
     const auto middleY = [](Widget* widget) {
         return widget->convertToWorldSpace({0, widget->getContentSize().height / 2}).y;
     };
-    for (const auto& [icon, count] : {std::pair{"Image_like", "Text_likecount"},
-                                      std::pair{"Image_comment", "Text_commentcount"},
-                                      std::pair{"Image_gift", "Text_gift"}}) {
+    for (const auto& [icon, count] :
+         {std::pair{"Image_like", "Text_likecount"}, std::pair{"Image_comment", "Text_commentcount"},
+          std::pair{"Image_gift", "Text_gift"}}) {
         Widget* iconWidget = g_FindLayer->findInUI(icon, card);
         Widget* countWidget = g_FindLayer->findInUI(count, card);
         ASSERT_TRUE(iconWidget && countWidget) << count;
