@@ -46,6 +46,18 @@ bool settled(GameDriver& driver) {
     return driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames);
 }
 
+// Opens the work's page and, from it, the send screen; both have come to rest when it returns.
+engine::RefPtr<CommentDetailLayer> openSendScreen(GameDriver& driver, int work) {
+    engine::RefPtr<CommentDetailLayer> page(openWorkPage(work));
+    if (!page || !driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames))
+        return nullptr;
+    openGiftSendLayer(*page, work);
+    const bool open = driver.stepUntil(
+        [] { return g_GiftSendLayer->getParent() && g_GiftSendLayer->moveStateOf() == MoveState::Settled; },
+        kAnswerFrames);
+    return open && settled(driver) ? page : nullptr;
+}
+
 }  // namespace
 
 TEST(GiftSend, AShortBagIsBoughtOnceThenTheGiftIsSent) {
@@ -60,14 +72,8 @@ TEST(GiftSend, AShortBagIsBoughtOnceThenTheGiftIsSent) {
     const WorkDetaile before = hub->workMap[kDemoWork];
     ASSERT_NE(before.ownerid, hub->userid);
 
-    engine::RefPtr<CommentDetailLayer> page(openWorkPage(kDemoWork));
+    engine::RefPtr<CommentDetailLayer> page = openSendScreen(driver, kDemoWork);
     ASSERT_TRUE(page);
-    ASSERT_TRUE(driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
-    openGiftSendLayer(*page, kDemoWork);
-    ASSERT_TRUE(driver.stepUntil(
-        [] { return g_GiftSendLayer->getParent() && g_GiftSendLayer->moveStateOf() == MoveState::Settled; },
-        kAnswerFrames));
-    ASSERT_TRUE(settled(driver));
     const int goldBefore = UserStatManager::getInstance()->stat_data.user_golds;
     EXPECT_EQ(driver.textOf("Text_mygoldcount"), std::to_string(goldBefore));
     EXPECT_EQ(g_GiftSendLayer->bagCountOfSelected(), 0);
@@ -168,13 +174,8 @@ TEST(GiftSend, TooLittleGoldBuysAndSendsNothing) {
     ProtocolManager* client = ProtocolManager::getInstance();
     ASSERT_TRUE(answered(driver, [client] { client->SendGetWorkDetaile(kDemoWork, 1); }));
     const int giftsBefore = hub->workMap[kDemoWork].gift_count;
-    engine::RefPtr<CommentDetailLayer> page(openWorkPage(kDemoWork));
-    ASSERT_TRUE(driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
-    openGiftSendLayer(*page, kDemoWork);
-    ASSERT_TRUE(driver.stepUntil(
-        [] { return g_GiftSendLayer->getParent() && g_GiftSendLayer->moveStateOf() == MoveState::Settled; },
-        kAnswerFrames));
-    ASSERT_TRUE(settled(driver));
+    engine::RefPtr<CommentDetailLayer> page = openSendScreen(driver, kDemoWork);
+    ASSERT_TRUE(page);
     const int gold = UserStatManager::getInstance()->stat_data.user_golds;
     // One more rose than the gold pays for.
     g_GiftSendLayer->updatePurchasebar(gold / kRosePrice + 1);
@@ -205,13 +206,8 @@ TEST(GiftSend, TheNamingNoticeWaitsForTheGiftsFlightToLand) {
         if (detail.ownerid != 0 && detail.ownerid != hub->userid && detail.namingid == 0) unnamed = work;
     }
     ASSERT_NE(unnamed, 0) << "the demo has unnamed works";
-    engine::RefPtr<CommentDetailLayer> page(openWorkPage(unnamed));
-    ASSERT_TRUE(driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
-    openGiftSendLayer(*page, unnamed);
-    ASSERT_TRUE(driver.stepUntil(
-        [] { return g_GiftSendLayer->getParent() && g_GiftSendLayer->moveStateOf() == MoveState::Settled; },
-        kAnswerFrames));
-    ASSERT_TRUE(settled(driver));
+    engine::RefPtr<CommentDetailLayer> page = openSendScreen(driver, unnamed);
+    ASSERT_TRUE(page);
     ASSERT_TRUE(driver.tap("Button_send"));
 
     // The gift flies while the answer comes in; the notice opens only once it has landed.
