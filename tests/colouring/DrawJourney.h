@@ -188,7 +188,8 @@ class SignedInDrawJourney : public ::testing::Test {
     }
 
     testing_support::LocalService service;
-    GameDriver driver{640, 1136};
+    // At the run's screen size, so that the tall screen can be looked at too.
+    GameDriver driver;
 };
 
 }  // namespace draw_journey

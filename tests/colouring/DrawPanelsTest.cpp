@@ -290,7 +290,21 @@ TEST_F(DrawPanels, DropDownMenuSwitchesCombineModeAndGroupFill) {
     EXPECT_EQ(g_DrawLayer->swatchView() != nullptr, true);
     EXPECT_EQ(driver.textOf("Text_coloringmode").value_or(""), getMessage(714));
 
-    // The pause menu opens with the drop-down menu put away.
+    // The colour picker takes the menu away at once, not by its slide.
+    g_DrawLayer->showDropDownMenu(true);
+    driver.step(20);
+    ASSERT_TRUE(g_DropDownLayer->isDown());
+    driver.tapAt(centreOf(g_DropDownLayer->getUIRoot()->findWidget("Button_getcolor")));
+    driver.step(1);
+    EXPECT_TRUE(g_DrawLayer->colourPickerMode());
+    EXPECT_EQ(g_DropDownLayer->getParent(), nullptr);
+    EXPECT_FALSE(screenWidget("Panel_head")->isVisible());
+    ASSERT_TRUE(driver.tap("Button_exitgetcolor"));
+    driver.step(4);
+    EXPECT_FALSE(g_DrawLayer->colourPickerMode());
+
+    // A pause menu that is not waiting as a drawer is attached with the drop-down menu put away.
+    g_PauseLayer->removeFromParent();
     g_DrawLayer->showDropDownMenu(true);
     driver.step(20);
     ASSERT_TRUE(g_DropDownLayer->isDown());

@@ -91,7 +91,8 @@ class PauseReplayJourney : public ::testing::Test {
         return {0, 0};
     }
 
-    GameDriver driver{640, 1136};
+    // At the run's screen size, so that the tall screen can be looked at too.
+    GameDriver driver;
 };
 
 TEST_F(PauseReplayJourney, ThePauseButtonOpensTheMenuAndItsSwitchesKeepTheSettings) {
@@ -241,7 +242,8 @@ namespace {
 TEST(OtherWorkReplay, AnotherUsersWorkIsFetchedReplayedAndNeverSaved) {
     testing_support::LocalService service;
     PINTAVO_REQUIRE_SERVICE(service);
-    GameDriver driver{640, 1136};
+    // At the run's screen size, so that the tall screen can be looked at too.
+    GameDriver driver;
     ASSERT_TRUE(driver.startGame(service)) << driver.error();
     ASSERT_TRUE(driver.signIn()) << driver.error();
     CanvasShaders::shared().onContextLost();

@@ -58,7 +58,8 @@ class SubmitDialogJourney : public ::testing::Test {
     }
 
     testing_support::LocalService service;
-    GameDriver driver{640, 1136};
+    // At the run's screen size, so that the tall screen can be looked at too.
+    GameDriver driver;
 };
 
 TEST_F(SubmitDialogJourney, APublishedWorkReachesTheServiceWithItsDescription) {

@@ -170,6 +170,8 @@ void DropDownLayer::onButtonClick(Widget* button) {
         if (g_DrawLayer) g_DrawLayer->updateSelectColorDisplay();
     } else if (name == "onGetColor") {
         initGettingColorData();
+        // The picker wants the whole canvas at once: the menu goes without waiting for its slide.
+        BaseLayer::onBackButtonClick(button);
     } else if (name == "onSample") {
         requestPictureSamples(*this, false);
     }
