@@ -34,7 +34,7 @@ struct RecordList {
 
 // Every record that the client reads from an answer or a push.
 using EveryRecord = RecordList<
-    AwardData, ActivityData, ActivityWorkListData, JoinActivityInfo, ActivityAwardData, UseLocalWorkCost,
+    AwardData, ActivityData, ActivityWorkData, JoinActivityInfo, ActivityAwardData, UseLocalWorkCost,
     JudgeImage, JudgeLikeData, ActivityList, MyActivityWorkList, ColorInfo, WorkComment, WorkCommentList,
     Likeinfo, CLFFdata, NewCountsList, SystemNotifyData, SystemNotifyList, GiftData, GiftAll, GiftLog,
     GiftLogList, GiftFriendData, GiftFriendDataList, GiftSummaryLog, GetWorkGiftsResult, IDAndCount,

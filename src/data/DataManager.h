@@ -105,10 +105,10 @@ class DataManager {
     // --- activities, PK and leaderboards ---
     ActivityList activities;
     ActivityData currentActivity;
-    // Per list type 0 to 2: the entries by activity id, and the own entry.
+    // Per list type 0 to 2: the entries by activity id, and the own entry; their works are in workMap.
     std::map<int, std::vector<ActivityWorkListData>> activityWorks[3];
     std::map<int, ActivityWorkListData> ownActivityWork[3];
-    MyActivityWorkList ownActivityWorks;
+    std::vector<ActivityWorkListData> ownActivityWorks;
     JudgeImage judgeImage;
     JudgeLikeData judgeResult;
     UseLocalWorkCost localWorkCost;

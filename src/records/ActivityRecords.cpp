@@ -161,20 +161,29 @@ const records::RecordFields<ActivityData>& ActivityData::fields() {
     return list;
 }
 
-const records::RecordFields<ActivityWorkListData>& ActivityWorkListData::fields() {
-    static const records::RecordFields<ActivityWorkListData> list{
+const records::RecordFields<ActivityWorkData>& ActivityWorkData::fields() {
+    static const records::RecordFields<ActivityWorkData> list{
         {
-            RECORD_FIELD(ActivityWorkListData, rank),
-            RECORD_FIELD(ActivityWorkListData, activity_name),
-            RECORD_FIELD(ActivityWorkListData, start_time),
-            RECORD_FIELD(ActivityWorkListData, end_time),
-            RECORD_FIELD(ActivityWorkListData, activity_type),
-            RECORD_FIELD(ActivityWorkListData, rule_judge),
-            RECORD_FIELD(ActivityWorkListData, workInfo),
+            RECORD_FIELD(ActivityWorkData, rank),
+            RECORD_FIELD(ActivityWorkData, activity_name),
+            RECORD_FIELD(ActivityWorkData, start_time),
+            RECORD_FIELD(ActivityWorkData, end_time),
+            RECORD_FIELD(ActivityWorkData, activity_type),
+            RECORD_FIELD(ActivityWorkData, rule_judge),
+            RECORD_FIELD(ActivityWorkData, workInfo),
         },
     };
     return list;
 }
+
+ActivityWorkListData::ActivityWorkListData(const ActivityWorkData& entry)
+    : rank(entry.rank),
+      activity_name(entry.activity_name),
+      start_time(entry.start_time),
+      end_time(entry.end_time),
+      activity_type(entry.activity_type),
+      rule_judge(entry.rule_judge),
+      workid(entry.workInfo.workid) {}
 
 const records::RecordFields<JoinActivityInfo>& JoinActivityInfo::fields() {
     static const records::RecordFields<JoinActivityInfo> list{

@@ -57,7 +57,8 @@ struct ActivityData : records::RecordReader<ActivityData>, records::RecordWriter
     static const records::RecordFields<ActivityData>& fields();
 };
 
-struct ActivityWorkListData : records::RecordReader<ActivityWorkListData> {
+// One entry of an activity's work list, with its work, as an answer carries it.
+struct ActivityWorkData : records::RecordReader<ActivityWorkData> {
     int rank = 0;
     std::string activity_name;
     std::string start_time;
@@ -66,8 +67,23 @@ struct ActivityWorkListData : records::RecordReader<ActivityWorkListData> {
     int rule_judge = 0;
     WorkDetaile workInfo;
 
+    bool operator==(const ActivityWorkData&) const = default;
+    static const records::RecordFields<ActivityWorkData>& fields();
+};
+
+// An entry as the hub keeps it: the work itself lives in the hub's work map under workid.
+struct ActivityWorkListData {
+    int rank = 0;
+    std::string activity_name;
+    std::string start_time;
+    std::string end_time;
+    int activity_type = 0;
+    int rule_judge = 0;
+    int workid = 0;
+
+    ActivityWorkListData() = default;
+    explicit ActivityWorkListData(const ActivityWorkData& entry);
     bool operator==(const ActivityWorkListData&) const = default;
-    static const records::RecordFields<ActivityWorkListData>& fields();
 };
 
 struct JoinActivityInfo : records::RecordReader<JoinActivityInfo>, records::RecordWriter<JoinActivityInfo> {
@@ -127,7 +143,7 @@ struct ActivityList : records::RecordReader<ActivityList> {
 };
 
 struct MyActivityWorkList : records::RecordReader<MyActivityWorkList> {
-    std::vector<ActivityWorkListData> list;
+    std::vector<ActivityWorkData> list;
 
     bool operator==(const MyActivityWorkList&) const = default;
     static const records::RecordFields<MyActivityWorkList>& fields();

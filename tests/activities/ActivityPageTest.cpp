@@ -113,7 +113,7 @@ TEST_F(ActivityPageTest, APlayingActivityListsItsEntriesByTab) {
 
     // A like made elsewhere reaches the rows of that work.
     const ActivityWorkListData& first = DataManager::getInstance()->activityWorks[1][Playing].front();
-    const int workId = first.workInfo.workid;
+    const int workId = first.workid;
     WorkDetaile& work = DataManager::getInstance()->workMap[workId];
     work.likecounts += 5;
     work.alreadylike = 1;

@@ -112,6 +112,7 @@ TEST_F(ServiceClientTest, ActivityAnswersFileEntriesPerListTypeAndAccumulatePkCo
     ASSERT_TRUE(service().RepActivityWorkList(testing_support::parseJson(
         R"({"activity_id":30,"list_type":1,"list":[{"rank":1,"workInfo":{"workid":61}},{"rank":2,"workInfo":{"workid":62}}]})")));
     ASSERT_EQ(hub().activityWorks[1][30].size(), 2u);
+    EXPECT_EQ(hub().activityWorks[1][30][1].workid, 62);
     EXPECT_EQ(hub().workMap[62].workid, 62);
     EXPECT_EQ(hub().ownActivityWork[1][30].rank, 0) << "no own entry reads as a default one";
     EXPECT_EQ(hub().workMap.count(0), 1u);
@@ -119,6 +120,16 @@ TEST_F(ServiceClientTest, ActivityAnswersFileEntriesPerListTypeAndAccumulatePkCo
     ASSERT_TRUE(service().RepActivityWorkList(
         testing_support::parseJson(R"({"activity_id":30,"list_type":3,"list":[{"rank":9}]})")));
     EXPECT_EQ(hub().activityWorks[1][30].size(), 2u);
+
+    // The own entries keep the work's id; the work itself goes to the work map.
+    hub().ownActivityWorks.assign(3, ActivityWorkListData{});
+    ASSERT_TRUE(service().RepMyActivityWorks(testing_support::parseJson(
+        R"({"list":[{"rank":4,"activity_name":"Spring","workInfo":{"workid":71,"likecounts":8}},{"rank":5}]})")));
+    ASSERT_EQ(hub().ownActivityWorks.size(), 2u);
+    EXPECT_EQ(hub().ownActivityWorks[0].activity_name, "Spring");
+    EXPECT_EQ(hub().ownActivityWorks[0].workid, 71);
+    EXPECT_EQ(hub().ownActivityWorks[1].rank, 5);
+    EXPECT_EQ(hub().workMap[71].likecounts, 8);
 
     service().SendGetPkComment(30, 0, 10);
     EXPECT_TRUE(hub().pkComments.list.empty());

@@ -158,25 +158,30 @@ bool ProtocolManager::RepActivityWorkList(const rapidjson::Document& document) {
 
     MyActivityWorkList page;
     page.createFromJson(document);
-    ActivityWorkListData own;
+    ActivityWorkData own;
     if (const rapidjson::Value* mine = records::findMember(document, "myWork")) own.createFromJson(*mine);
 
     DataManager* hub = DataManager::getInstance();
     auto& entries = hub->activityWorks[listType][activityId];
     entries.clear();
-    for (const auto& entry : page.list) {
-        entries.push_back(entry);
+    for (const ActivityWorkData& entry : page.list) {
+        entries.emplace_back(entry);
         storeWork(entry.workInfo);
     }
-    hub->ownActivityWork[listType][activityId] = own;
+    hub->ownActivityWork[listType][activityId] = ActivityWorkListData(own);
     storeWork(own.workInfo);
     return true;
 }
 
 bool ProtocolManager::RepMyActivityWorks(const rapidjson::Document& document) {
+    MyActivityWorkList page;
+    page.createFromJson(document);
     DataManager* hub = DataManager::getInstance();
-    hub->ownActivityWorks.createFromJson(document);
-    for (const auto& entry : hub->ownActivityWorks.list) storeWork(entry.workInfo);
+    hub->ownActivityWorks.clear();
+    for (const ActivityWorkData& entry : page.list) {
+        hub->ownActivityWorks.emplace_back(entry);
+        storeWork(entry.workInfo);
+    }
     return true;
 }
 

@@ -187,7 +187,7 @@ void ActivityDetailLayer::initActivityWorkPanel(bool append) {
         const std::vector<ActivityWorkListData> entries = hub->activityWorks[type][activity.competitionid];
         if (shownList == ActivityListType::Latest) {
             for (const ActivityWorkListData& entry : entries)
-                if (!showsWork(entry.workInfo.workid)) initLatestPanel(entry);
+                if (!showsWork(entry.workid)) initLatestPanel(entry);
         } else {
             const ActivityWorkListData own = hub->ownActivityWork[type][activity.competitionid];
             const bool pinned = own.rank > 0;
@@ -197,7 +197,7 @@ void ActivityDetailLayer::initActivityWorkPanel(bool append) {
             for (const ActivityWorkListData& entry : entries) {
                 bool shown = false;
                 for (std::size_t index = firstUnpinned; index < workRows.size(); ++index)
-                    shown = shown || workRows[index].workId == entry.workInfo.workid;
+                    shown = shown || workRows[index].workId == entry.workid;
                 if (!shown) initOneRankPanel(entry, false);
             }
         }
@@ -247,11 +247,11 @@ std::string ActivityDetailLayer::paintLevelText(int exp) const {
 }
 
 void ActivityDetailLayer::initLatestPanel(const ActivityWorkListData& entry) {
-    const WorkDetaile& work = DataManager::getInstance()->workMap[entry.workInfo.workid];
+    const WorkDetaile& work = DataManager::getInstance()->workMap[entry.workid];
     Widget* row = fillCommonRow(work, latestTemplate.get(), kLatestDescriptionLimit);
     if (!row) return;
     WorkInfoPoints points;
-    points.workId = entry.workInfo.workid;
+    points.workId = entry.workid;
     points.likeIcon = refTo<engine::ui::ImageView>("Image_like", row);
     points.likeCount = refTo<engine::ui::Text>("Text_likenum", row);
     points.commentIcon = refTo<engine::ui::ImageView>("Image_comment", row);
@@ -277,7 +277,7 @@ void ActivityDetailLayer::initOneRankPanel(const ActivityWorkListData& entry, bo
     Widget* row = seekListView(list.get(), rowIndex, model);
     if (!row) return;
     if (Widget* background = findInUI("Panel_bg", row)) background->setVisible(pinned);
-    const WorkDetaile& work = DataManager::getInstance()->workMap[entry.workInfo.workid];
+    const WorkDetaile& work = DataManager::getInstance()->workMap[entry.workid];
     fillCommonRow(work, model, kRankedDescriptionLimit);
     const bool ended = endPanel && endPanel->isVisible();
     setTextHelper("ranking", getMessage(ended ? activitymsg::RankFinal : activitymsg::RankNow), true, row);
@@ -287,7 +287,7 @@ void ActivityDetailLayer::initOneRankPanel(const ActivityWorkListData& entry, bo
         if (Widget* widget = findInUI(name, row)) widget->setOpacity(kFullOpacity);
 
     WorkInfoPoints points;
-    points.workId = entry.workInfo.workid;
+    points.workId = entry.workid;
     points.likeIcon = refTo<engine::ui::ImageView>("Image_like", row);
     points.likeCount = refTo<engine::ui::Text>("Text_likenum", row);
     points.giftCount = refTo<engine::ui::Text>("Text_giftnum", row);

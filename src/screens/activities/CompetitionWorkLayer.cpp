@@ -148,7 +148,7 @@ void CompetitionWorkLayer::requestActivityWorks() {
             if (!getUIRoot()) return;
             DataManager* hub = DataManager::getInstance();
             // The local rows still show when the service has no entries or cannot be reached.
-            hub->ownActivityWorks.list.clear();
+            hub->ownActivityWorks.clear();
             initActivityWorkPanel();
             if (hub->lastErrorCode != kNoMoreData) showRequestFailureBox();
         });
@@ -185,7 +185,7 @@ void CompetitionWorkLayer::initActivityWorkPanel() {
         for (const auto& item : view->getItems()) item->setVisible(false);
     setStatus();
     if (Widget* space = findInUI("Panel_space1")) space->setVisible(true);
-    const std::vector<ActivityWorkListData>& entries = DataManager::getInstance()->ownActivityWorks.list;
+    const std::vector<ActivityWorkListData>& entries = DataManager::getInstance()->ownActivityWorks;
 
     if (tab == Tab::Finished) {
         if (Widget* empty = findInUI("Panel_noWork")) empty->setVisible(entries.empty());
@@ -239,9 +239,9 @@ void CompetitionWorkLayer::initLocalRow(const JoinActivityInfo& joined, int inde
 }
 
 void CompetitionWorkLayer::initServerRows() {
-    for (const ActivityWorkListData& entry : DataManager::getInstance()->ownActivityWorks.list) {
+    for (const ActivityWorkListData& entry : DataManager::getInstance()->ownActivityWorks) {
         // A work shown already (a page that moved under a new entry) keeps its one row.
-        if (pointsOf(entry.workInfo.workid)) continue;
+        if (pointsOf(entry.workid)) continue;
         Widget* row = nextRow(tab == Tab::Playing ? playingTemplate.get() : finishedTemplate.get());
         if (!row) break;
         if (tab == Tab::Playing)
@@ -249,7 +249,7 @@ void CompetitionWorkLayer::initServerRows() {
         else
             initDetail1Panel(row, entry);
         ++start;
-        shownIds.push_back(entry.workInfo.workid);
+        shownIds.push_back(entry.workid);
     }
     finishList();
 }
@@ -263,7 +263,7 @@ void CompetitionWorkLayer::finishList() {
 }
 
 void CompetitionWorkLayer::fillCommonRow(Widget* row, const ActivityWorkListData& entry) {
-    const WorkDetaile& work = entry.workInfo;
+    const WorkDetaile& work = DataManager::getInstance()->workMap[entry.workid];
     setTextHelper("competitionname", entry.activity_name, false, row);
     if (Widget* name = findInUI("Button_competitionname", row)) name->setTag(work.activity_id);
     setTextHelper("competitiontime", dateRange(entry.start_time, entry.end_time), false, row);
@@ -299,7 +299,7 @@ void CompetitionWorkLayer::initDetail0Panel(Widget* row, const ActivityWorkListD
 
 void CompetitionWorkLayer::initDetail1Panel(Widget* row, const ActivityWorkListData& entry) {
     fillCommonRow(row, entry);
-    const WorkDetaile& work = entry.workInfo;
+    const WorkDetaile& work = DataManager::getInstance()->workMap[entry.workid];
     setTextHelper("leadernumword", getMessage(activitymsg::RankFinal), false, row);
     setTextHelper("scorenum", isSettled(work) ? std::to_string(work.activity_score) : kHidden, false, row);
     showLadderResult(row, work);
@@ -307,7 +307,7 @@ void CompetitionWorkLayer::initDetail1Panel(Widget* row, const ActivityWorkListD
 }
 
 void CompetitionWorkLayer::fillCounts(Widget* row, const ActivityWorkListData& entry, bool finished) {
-    const WorkDetaile& work = entry.workInfo;
+    const WorkDetaile& work = DataManager::getInstance()->workMap[entry.workid];
     const JudgeRule rule = static_cast<JudgeRule>(entry.rule_judge);
     auto* likeIcon = findAs<engine::ui::ImageView>("Image_like", row);
     auto* giftIcon = findAs<engine::ui::ImageView>("Image_gift", row);
@@ -432,8 +432,8 @@ void CompetitionWorkLayer::resumeLocalEntry(int index) {
 }
 
 ActivityWorkListData CompetitionWorkLayer::getActivityWorkListDataByWorkId(int workId) const {
-    for (const ActivityWorkListData& entry : DataManager::getInstance()->ownActivityWorks.list)
-        if (entry.workInfo.workid == workId) return entry;
+    for (const ActivityWorkListData& entry : DataManager::getInstance()->ownActivityWorks)
+        if (entry.workid == workId) return entry;
     return {};
 }
 
