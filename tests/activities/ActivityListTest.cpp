@@ -10,6 +10,7 @@
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/MainLayer.h"
+#include "ui/WebViewLayer.h"
 #include "util/MessageTable.h"
 
 namespace {
@@ -75,6 +76,31 @@ TEST(ActivityList, TurningToThePageListsTheActivitiesAndATapOpensOne) {
     g_ActivityLayer->onButtonClick(second);
     driver.step();
     EXPECT_EQ(g_ActivityDetailLayer->getParent(), nullptr);
+
+    // A web activity opens as its web page, which keeps the activity's jump-outside value; the
+    // activity page stays closed.
+    ActivityData web;
+    web.competitionid = 900;
+    web.activitytype = 2;
+    web.title = "Open Day";
+    web.activityurl = "http://127.0.0.1:1/open-day.html";
+    web.jumptooutside = 1;
+    DataManager::getInstance()->activities.activityList = {web};
+    g_ActivityLayer->initFromLocalData();
+    ASSERT_EQ(g_ActivityLayer->shownCount(), 1);
+    second->setTag(0);
+    g_ActivityLayer->onButtonClick(second);
+    driver.step();
+    WebViewLayer* page = nullptr;
+    for (const auto& child : g_BaseScene->getChildren())
+        if (auto* screen = dynamic_cast<WebViewLayer*>(child.get())) page = screen;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->address.rfind(web.activityurl, 0), 0u);
+    EXPECT_EQ(page->title, web.title);
+    EXPECT_EQ(page->lockAfterLoad, 1);
+    EXPECT_EQ(page->shareButton, 0);
+    EXPECT_EQ(g_ActivityDetailLayer->getParent(), nullptr);
+    page->removeFromParent();
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(OwnEntriesTest, RunningEntriesComeAfterUnenteredJoinsAndFinishedOnesShowT
     ASSERT_TRUE(driver.tap("Button_2"));
     ASSERT_TRUE(driver.stepUntil([] { return g_ActivityLayer->shownCount() > 0; }, kAnswerFrames));
     ASSERT_TRUE(idle(driver));
-    ASSERT_TRUE(tapOn(driver, *g_ActivityLayer, "Button_mywork"));
+    ASSERT_TRUE(tapOn(driver, *g_ActivityLayer, "Button_competitionwork"));
     ASSERT_TRUE(driver.stepUntil([] { return g_CompetitionWorkLayer->rowCount() == 2; }, kAnswerFrames));
     driver.step(kSettleFrames);
     EXPECT_EQ(g_CompetitionWorkLayer->currentTab(), CompetitionWorkLayer::Tab::Playing);

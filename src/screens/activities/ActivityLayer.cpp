@@ -45,7 +45,7 @@ void ActivityLayer::initUIData() {
     list = refTo<engine::ui::ListView>("ListView_main");
     rowTemplate = refTo<Widget>("Panel_Ladder");
     setTextHelper("leaderboard", getMessage(activitymsg::Leaderboards));
-    setTextHelper("mywork", getMessage(activitymsg::OwnEntriesButton));
+    setTextHelper("competitionwork", getMessage(activitymsg::OwnEntriesButton));
     setTextHelper("title", getMessage(activitymsg::ActivitiesTitle));
     if (auto* view = list.get()) {
         view->setScrollBarEnabled(true);
@@ -136,7 +136,7 @@ void ActivityLayer::openActivityAt(int index) {
     if (index < 0 || index >= static_cast<int>(activities.size())) return;
     const ActivityData& activity = activities[static_cast<std::size_t>(index)];
     if (isWebActivity(activity)) {
-        openWebPage(activity.activityurl, activity.title);
+        openWebPage(activity.activityurl, activity.title, activity.jumptooutside);
         return;
     }
     if (!g_ActivityDetailLayer) return;

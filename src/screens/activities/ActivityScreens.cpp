@@ -55,13 +55,14 @@ void showSavedWorkOrPicture(engine::ui::ImageView* preview, const std::string& p
     PictureManager::getInstance()->addDrawData(std::to_string(record.picid));
 }
 
-void openWebPage(const std::string& address, const std::string& title) {
+void openWebPage(const std::string& address, const std::string& title, int jumpOutside) {
     if (!g_BaseScene) return;
     WebViewLayer* page = WebViewLayer::create();
     if (!page) return;
     page->address = address;
     page->title = title;
     page->shareButton = 0;
+    page->lockAfterLoad = jumpOutside;
     page->attachUnlessAttached();
 }
 

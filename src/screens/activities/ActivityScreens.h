@@ -25,7 +25,8 @@ void showSavedWorkOrPicture(engine::ui::ImageView* preview, const std::string& p
                             const WorkPaths& paths, int side);
 
 // Opens an in-app web page without its share button.
-void openWebPage(const std::string& address, const std::string& title);
+// A page whose jump-outside value is above 0 keeps its first page: it loads no link followed from it.
+void openWebPage(const std::string& address, const std::string& title, int jumpOutside = 0);
 
 // `text` with every `placeholder` replaced by `value`.
 std::string replaced(std::string text, const std::string& placeholder, const std::string& value);
