@@ -277,4 +277,75 @@ TEST_F(ActivityPageTest, ASettledActivityShowsItsFinalRanking) {
     driver.saveScreenshot("ActivityDetailLayer_ended");
 }
 
+// The phases that the demo community has no activity for, shown from a changed copy of a running
+// one: blind judging, a ladder activity and a settled PK.
+TEST_F(ActivityPageTest, ThePhaseDecisionFollowsTheJudgingRuleTheKindAndTheSettlement) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    open(Playing);
+    ASSERT_TRUE(showsActivity("Ocean Week"));
+    const ActivityData running = g_ActivityDetailLayer->getActivity();
+
+    // Blind judging lists nothing while it runs: only the notice under the playing panel.
+    ActivityData blind = running;
+    blind.rule_judge = 1;
+    g_ActivityDetailLayer->setActivity(blind);
+    g_ActivityDetailLayer->initActivityDetail();
+    driver.step(kSettleFrames);
+    EXPECT_TRUE(shown("Panel_playing"));
+    EXPECT_TRUE(shown("Button_judges"));
+    EXPECT_TRUE(shown("Panel_notext"));
+    EXPECT_FALSE(shown("Panel_mleaderboard3"));
+    EXPECT_EQ(g_ActivityDetailLayer->listType(), ActivityListType::Initial);
+    EXPECT_EQ(shownRows("Panel_latestworkdetail") + shownRows("Panel_workdetail"), 0);
+    waitForPictures(driver);
+    driver.saveScreenshot("ActivityDetailLayer_blind");
+
+    // A ladder activity shows the player's ladder title and the three-tab bar.
+    ActivityData ladder = running;
+    ladder.activitytype = 1;
+    g_ActivityDetailLayer->setActivity(ladder);
+    g_ActivityDetailLayer->initActivityDetail();
+    ASSERT_TRUE(driver.stepUntil([] { return shownRows("Panel_latestworkdetail") > 0; }, kAnswerFrames));
+    driver.step(kSettleFrames);
+    EXPECT_TRUE(shown("Panel_mleaderboard4"));
+    EXPECT_FALSE(shown("Panel_mleaderboard3"));
+    EXPECT_FALSE(shown("Panel_notext"));
+    EXPECT_TRUE(shown("Text_ladderLevel"));
+    DataManager* hub = DataManager::getInstance();
+    EXPECT_EQ(g_ActivityDetailLayer->getTextHelper("ladderLevelnum"),
+              hub->CalculateLadderLevelStringByLevel(hub->userMap[hub->userid].ladderlevel));
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    g_ActivityDetailLayer->onButtonClick(g_ActivityDetailLayer->findInUI("Button_ladderleaderboard4"));
+    ASSERT_TRUE(driver.stepUntil([] { return shownRows("Panel_workdetail") > 0; }, kAnswerFrames));
+    EXPECT_EQ(g_ActivityDetailLayer->listType(), ActivityListType::Ladder);
+    EXPECT_EQ(g_ActivityDetailLayer->tabIndex(), 2);
+    EXPECT_FALSE(g_ActivityDetailLayer->findInUI("Button_ladderleaderboard4")->isBright());
+    waitForPictures(driver);
+    driver.saveScreenshot("ActivityDetailLayer_ladder");
+
+    // A settled PK names its winner and takes no more supports.
+    open(PkPlaying);
+    ASSERT_TRUE(showsActivity("Picture Duel"));
+    ActivityData settledPk = g_ActivityDetailLayer->getActivity();
+    settledPk.calculated = 1;
+    g_ActivityDetailLayer->setActivity(settledPk);
+    g_ActivityDetailLayer->initActivityDetail();
+    ASSERT_TRUE(driver.stepUntil([] { return shownRows("Panel_usercomment") > 0; }, kAnswerFrames));
+    driver.step(kSettleFrames);
+    EXPECT_TRUE(shown("Panel_pkinfo"));
+    EXPECT_TRUE(shown("Panel_mpkleaderboard2"));
+    EXPECT_FALSE(shown("Panel_mpkleaderboard3"));
+    EXPECT_FALSE(shown("Panel_playingrightnow"));
+    EXPECT_FALSE(g_ActivityDetailLayer->findInUI("Button_supportfirst")->isEnabled());
+    EXPECT_FALSE(g_ActivityDetailLayer->findInUI("Button_supportsecond")->isEnabled());
+    const auto& sides = hub->pkRows.rows;
+    ASSERT_EQ(sides.size(), 2u);
+    const int first = pkTotal(sides[0]);
+    const int second = pkTotal(sides[1]);
+    EXPECT_EQ(shown("Image_win"), first > second);
+    EXPECT_EQ(shown("Image_win2"), second > first);
+    waitForPictures(driver);
+    driver.saveScreenshot("ActivityDetailLayer_pkended");
+}
+
 }  // namespace

@@ -389,6 +389,9 @@ void CompetitionWorkLayer::onUnderRefresh() {
             loadingMore = false;
             const bool noMore = DataManager::getInstance()->lastErrorCode == kNoMoreData;
             setFooter(noMore ? activitymsg::NoMoreOwnEntries : activitymsg::OwnEntriesFailed);
+            // The list rests on its end, where the footer tells what happened.
+            if (auto* view = list.get())
+                view->setInnerContainerPosition({view->getInnerContainerPosition().x, 0});
         });
 }
 
