@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DesktopOptions.h"
+#include "DesktopPhone.h"
 #include "app/NativeEntry.h"
 
 namespace {
@@ -199,6 +200,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pintavo-desktop: cannot start the video system: %s\n", SDL_GetError());
         return 1;
     }
+    desktop::installDesktopPhone(
+        {desktop::picturesFolder(), std::filesystem::path(options.dataDir) / "photos"});
     int width = 0, height = 0;
     chooseWindowSize(options, width, height);
     PintavoStartOptions start{width,
