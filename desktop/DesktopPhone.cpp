@@ -83,14 +83,16 @@ int daysInMonth(int year, int month) {
 }
 
 // A one-line box that opens holding `value`; OK hands the typed text to `done`.
-void askForText(const std::string& title, const std::string& value, std::function<void(const std::string&)> done) {
+void askForText(const std::string& title, const std::string& value,
+                std::function<void(const std::string&)> done) {
     ShowMessageBox("", title, kBoxSingleInput);
     if (!g_MessageBoxLayer) return;
     if (auto* field = g_MessageBoxLayer->findAs<engine::ui::EditBox>("EditBox_input")) {
         field->setMaxLength(kLongestAnswer);
         field->setText(value);
     }
-    g_MessageBoxLayer->setCallback([done = std::move(done)] { done(g_MessageBoxLayer->getInput()); }, nullptr);
+    g_MessageBoxLayer->setCallback([done = std::move(done)] { done(g_MessageBoxLayer->getInput()); },
+                                   nullptr);
 }
 
 void askForDate(int year, int monthFromZero, int day) {
@@ -173,7 +175,8 @@ fs::path picturesFolder() {
         constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
         if (line.rfind(kKey, 0) != 0) continue;
         std::string value = line.substr(kKey.size());
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         if (value.rfind("$HOME", 0) == 0) value = home.string() + value.substr(5);
         if (!value.empty() && value.front() == '/') return value;
     }
@@ -206,7 +209,8 @@ std::optional<fs::path> preparePhoto(const fs::path& source, const fs::path& fol
                            .count();
     const fs::path small = folder / ("photo_" + std::to_string(stamp) + ".png");
     const fs::path big = folder / ("photo_" + std::to_string(stamp) + "_big.png");
-    if (!fitted(image, kBigPhotoSide).saveToFile(big.string(), engine::Image::Format::Png, error)) return std::nullopt;
+    if (!fitted(image, kBigPhotoSide).saveToFile(big.string(), engine::Image::Format::Png, error))
+        return std::nullopt;
     if (!fitted(image, kSmallPhotoSide).saveToFile(small.string(), engine::Image::Format::Png, error))
         return std::nullopt;
     return small;
@@ -232,7 +236,8 @@ bool parseDate(const std::string& text, int& year, int& month, int& day) {
     if (!(in >> y >> first >> m >> second >> d) || first != '-' || second != '-') return false;
     in >> std::ws;
     if (!in.eof()) return false;
-    if (y < kEarliestYear || y > kLatestYear || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m)) return false;
+    if (y < kEarliestYear || y > kLatestYear || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m))
+        return false;
     year = y, month = m, day = d;
     return true;
 }
@@ -248,10 +253,12 @@ bool parsePlace(const std::string& text, std::string& province, std::string& cit
 bool isWebAddress(const std::string& address) {
     const std::string start = lowered(address.substr(0, 8));
     if (start.rfind("http://", 0) != 0 && start.rfind("https://", 0) != 0) return false;
-    return std::none_of(address.begin(), address.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+    return std::none_of(address.begin(), address.end(),
+                        [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
-std::unique_ptr<engine::java::DesktopBridge> makeDesktopPhone(const PhoneFolders& folders, ProgramStarter start) {
+std::unique_ptr<engine::java::DesktopBridge> makeDesktopPhone(const PhoneFolders& folders,
+                                                              ProgramStarter start) {
     auto phone = std::make_unique<engine::java::DesktopBridge>();
     const auto nothing = JavaValue{};
     phone->registerHandler(kEngineActivity, "copyTextToClipboard", kTextToVoid,
@@ -271,23 +278,23 @@ std::unique_ptr<engine::java::DesktopBridge> makeDesktopPhone(const PhoneFolders
                                }
                                return nothing;
                            });
-    phone->registerHandler(kAppActivity, "savePictureToAlbumWithPath", kTextToVoid,
-                           [nothing, album = folders.pictures / kAlbumFolder](const std::vector<JavaValue>& arguments) {
-                               const auto saved = copyIntoAlbum(text(arguments, 0), album);
-                               if (saved)
-                                   engine::log("picture saved to {}", saved->string());
-                               else
-                                   engine::logError("the picture {} could not be saved", text(arguments, 0));
-                               return nothing;
-                           });
+    phone->registerHandler(
+        kAppActivity, "savePictureToAlbumWithPath", kTextToVoid,
+        [nothing, album = folders.pictures / kAlbumFolder](const std::vector<JavaValue>& arguments) {
+            const auto saved = copyIntoAlbum(text(arguments, 0), album);
+            if (saved)
+                engine::log("picture saved to {}", saved->string());
+            else
+                engine::logError("the picture {} could not be saved", text(arguments, 0));
+            return nothing;
+        });
     // The pickers open on the next frame, after the screen that asked has finished its own work.
-    phone->registerHandler(kAppActivity, "callDatePickder", "(III)V",
-                           [nothing](const std::vector<JavaValue>& arguments) {
-                               const int year = number(arguments, 0), month = number(arguments, 1),
-                                         day = number(arguments, 2);
-                               engine::postToMain([year, month, day] { askForDate(year, month, day); });
-                               return nothing;
-                           });
+    phone->registerHandler(
+        kAppActivity, "callDatePickder", "(III)V", [nothing](const std::vector<JavaValue>& arguments) {
+            const int year = number(arguments, 0), month = number(arguments, 1), day = number(arguments, 2);
+            engine::postToMain([year, month, day] { askForDate(year, month, day); });
+            return nothing;
+        });
     phone->registerHandler(kAppActivity, "callCityPicker", "(Ljava/lang/String;Ljava/lang/String;)V",
                            [nothing](const std::vector<JavaValue>& arguments) {
                                engine::postToMain([province = text(arguments, 0), city = text(arguments, 1)] {
@@ -296,10 +303,11 @@ std::unique_ptr<engine::java::DesktopBridge> makeDesktopPhone(const PhoneFolders
                                return nothing;
                            });
     for (const char* method : {"openPhotosets", "openCamera"}) {
-        phone->registerHandler(kEngineActivity, method, "()V", [nothing, folders](const std::vector<JavaValue>&) {
-            engine::postToMain([folders] { choosePhoto(folders); });
-            return nothing;
-        });
+        phone->registerHandler(kEngineActivity, method, "()V",
+                               [nothing, folders](const std::vector<JavaValue>&) {
+                                   engine::postToMain([folders] { choosePhoto(folders); });
+                                   return nothing;
+                               });
     }
     return phone;
 }

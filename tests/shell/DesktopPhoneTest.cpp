@@ -159,7 +159,8 @@ class DesktopPhoneGame : public testing::Test {
     void answerBox(const std::string& text) {
         ASSERT_TRUE(driver.stepUntil([this] { return boxOpen(); }, kBoxFrames));
         driver.step(kBoxFrames);
-        if (auto* field = g_MessageBoxLayer->findAs<engine::ui::EditBox>("EditBox_input")) field->setText(text);
+        if (auto* field = g_MessageBoxLayer->findAs<engine::ui::EditBox>("EditBox_input"))
+            field->setText(text);
         ASSERT_TRUE(driver.tap("Button_ok_2"));
         driver.step(2);
     }
@@ -190,10 +191,10 @@ TEST_F(DesktopPhoneGame, BirthdayAndPlaceAreTypedIntoTheGamesBox) {
     g_MessageBoxLayer->removeFromParent();
 
     std::string place;
-    SDKManager::getInstance()->callCityPicker("Zhejiang", "Hangzhou", [&](const std::string& p, const std::string& c) {
-        place = p + "|" + c;
-    });
-    ASSERT_TRUE(driver.stepUntil([this] { return boxOpen() && typedInBox() == "Zhejiang Hangzhou"; }, kBoxFrames));
+    SDKManager::getInstance()->callCityPicker(
+        "Zhejiang", "Hangzhou", [&](const std::string& p, const std::string& c) { place = p + "|" + c; });
+    ASSERT_TRUE(
+        driver.stepUntil([this] { return boxOpen() && typedInBox() == "Zhejiang Hangzhou"; }, kBoxFrames));
     answerBox("Sichuan Chengdu");
     EXPECT_EQ(place, "Sichuan|Chengdu");
 }

@@ -228,6 +228,8 @@ TEST_F(AvatarAlbum, APhotoAddedFromTheSettingsShowsOnTheirHeader) {
     AlbumLayer* album = topmost<AlbumLayer>();
     ASSERT_TRUE(driver.stepUntil([&] { return album->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
 
+    driver.step(20);
+    driver.saveScreenshot("AlbumLayer_from_settings");
     const std::string photo = user_journey::phonePhoto(driver.dataFolder(), "settings", 90);
     ASSERT_TRUE(addPhotoFrom(driver, *album, photo, 1)) << hub->lastErrorText;
     const std::string shown = PictureManager::GetCacheFilePath(hub->userMap[own].avar);
