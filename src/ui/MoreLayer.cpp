@@ -222,9 +222,11 @@ void MoreLayer::onButtonClick(Widget* button) {
 }
 
 void MoreLayer::openRow(MoreEntry entry) {
+    // What a row opens goes above this screen, whatever draw order its opener gave it.
+    const int above = getParent() ? getLocalZOrder() : 0;
     switch (entry) {
         case MoreEntry::SavedWorks:
-            if (galleryScreen) galleryScreen->detachThenAttach();
+            if (galleryScreen) galleryScreen->detachThenAttach(above);
             break;
         case MoreEntry::Account:
             if (accountOpener)
@@ -233,10 +235,11 @@ void MoreLayer::openRow(MoreEntry entry) {
                                   : kAccountViewUnbound);
             break;
         case MoreEntry::Feedback:
-            if (g_MessageLayer) g_MessageLayer->showMessagLayer(kMessageViewFeedback);
-            break;
         case MoreEntry::About:
-            if (g_MessageLayer) g_MessageLayer->showMessagLayer(kMessageViewAbout);
+            if (!g_MessageLayer) break;
+            g_MessageLayer->attachUnlessAttached(above);
+            g_MessageLayer->showMessagLayer(entry == MoreEntry::About ? kMessageViewAbout
+                                                                      : kMessageViewFeedback);
             break;
         case MoreEntry::ClearCache:
             PictureManager::getInstance()->clearCache();

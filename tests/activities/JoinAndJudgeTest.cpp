@@ -200,6 +200,31 @@ TEST_F(JoinAndJudgeTest, AColouredPictureEntersForGoldOnlyWhenTheBalanceExceedsT
     EXPECT_EQ(joined.back().picid, picture);
 }
 
+TEST_F(JoinAndJudgeTest, TheJudgingButtonKeepsItsTextsAndCoinApartInsideTheButton) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    open(JudgedPlaying);
+    ASSERT_TRUE(showsActivity("Night Lights"));
+    ASSERT_TRUE(idle(driver));
+    // Left and right edges of a widget in world space.
+    auto edges = [](const char* name) {
+        const engine::Node* node = g_ActivityDetailLayer->findInUI(name);
+        EXPECT_NE(node, nullptr) << name;
+        if (!node) return std::pair<float, float>{0, 0};
+        const engine::Size size = node->getContentSize();
+        return std::pair<float, float>{node->convertToWorldSpace({0, 0}).x,
+                                       node->convertToWorldSpace({size.width, 0}).x};
+    };
+    const auto [countLeft, countRight] = edges("Text_judges2");
+    const auto [awardLeft, awardRight] = edges("Text_judges3");
+    const auto [coinLeft, coinRight] = edges("Image_zuan");
+    const auto [buttonLeft, buttonRight] = edges("Button_judges");
+    EXPECT_GT(countRight, countLeft);
+    EXPECT_GE(awardLeft - countRight, 4.0f);
+    EXPECT_GE(coinLeft - awardRight, 4.0f);
+    EXPECT_GE(countLeft, buttonLeft);
+    EXPECT_LE(coinRight, buttonRight);
+}
+
 TEST_F(JoinAndJudgeTest, JudgingByButtonAndSwipeEarnsRewardsUntilNothingIsLeft) {
     PINTAVO_REQUIRE_SERVICE(service);
     openJudging();
@@ -254,6 +279,10 @@ TEST_F(JoinAndJudgeTest, JudgingByButtonAndSwipeEarnsRewardsUntilNothingIsLeft) 
     EXPECT_FALSE(shownOn(*g_JudgetActivityPicLayer, "Image_pic"));
     EXPECT_TRUE(boxSays(kNothingToJudge));
     EXPECT_FALSE(g_JudgetActivityPicLayer->acceptsJudgements());
+    // The last judgement's mark does not stay over the text.
+    auto* pages = g_JudgetActivityPicLayer->findAs<engine::ui::PageView>("PageView_main");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1);
 }
 
 TEST_F(JoinAndJudgeTest, AJudgementAfterTheJudgingPeriodIsRefusedAndClosesTheScreen) {

@@ -5,11 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "colouring/screens/GalleryLayer.h"
 #include "engine/io/Paths.h"
 #include "engine/widgets/ListView.h"
+#include "screens/user/PersonalLayer.h"
 #include "shell/ShellJourney.h"
 #include "ui/AnimationMaskLayer.h"
+#include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/MessageLayer.h"
 #include "ui/MoreLayer.h"
@@ -106,6 +110,50 @@ TEST_F(MoreScreensTest, HeaderShowsTheOwnUserAndTheAccountRowItsBinding) {
     Widget* icon = g_MoreLayer->findInUI("Image_icon2", account);
     EXPECT_TRUE(icon->isVisible());
     EXPECT_FLOAT_EQ(icon->getPositionX(), 581.0f);
+}
+
+// Whether `screen` is drawn after the settings screen in the base scene.
+bool drawnAboveMore(const engine::Node* screen) {
+    bool moreSeen = false;
+    for (const auto& child : g_BaseScene->getChildren()) {
+        if (child.get() == g_MoreLayer) moreSeen = true;
+        if (child.get() == screen) return moreSeen;
+    }
+    return false;
+}
+
+TEST_F(MoreScreensTest, TheHeaderAndTheRowsOpenTheirScreensAboveTheSettings) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    // The own home page opens the settings above its panels, at a draw order of its own.
+    g_MoreLayer->detachThenAttach(20);
+    ASSERT_TRUE(settled(driver));
+    driver.step(kSettleFrames);
+    struct Case {
+        const char* what;
+        std::function<Widget*()> button;
+        std::function<BaseLayer*()> screen;
+    };
+    const Case cases[] = {
+        {"profile header", [] { return g_MoreLayer->findInUI("Button_avter"); },
+         [] { return g_PersonalLayer; }},
+        {"saved works", [] { return g_MoreLayer->findInUI("Button_item", rowOf(MoreEntry::SavedWorks)); },
+         [] { return static_cast<BaseLayer*>(g_GalleryLayer); }},
+        {"about", [] { return g_MoreLayer->findInUI("Button_item", rowOf(MoreEntry::About)); },
+         [] { return static_cast<BaseLayer*>(g_MessageLayer); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BaseLayer* screen = c.screen();
+        ASSERT_NE(screen, nullptr);
+        Widget* button = c.button();
+        ASSERT_NE(button, nullptr);
+        tapWidget(driver, button);
+        ASSERT_TRUE(driver.stepUntil([screen] { return screen->getParent() != nullptr; }, kSettleFrames));
+        EXPECT_TRUE(drawnAboveMore(screen));
+        screen->removeFromParent();
+        ASSERT_TRUE(settled(driver));
+        driver.step(kSettleFrames);
+    }
 }
 
 TEST_F(MoreScreensTest, OfflineHeaderNamesAGuest) {

@@ -170,6 +170,9 @@ TEST(PersonalData, TheRowsAndPickersEditEveryFieldAndTheServiceKeepsThem) {
     // The signature in the multi-line box.
     const std::string signature = "Blue skies & green fields";
     ASSERT_TRUE(tapRow(driver, *screen, PersonalRow::Signature));
+    ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
+    // The box's OK carries its title, so the title names what OK does.
+    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("ok_mid"), "Save");
     ASSERT_TRUE(typeIntoBox(driver, signature));
     ASSERT_TRUE(driver.stepUntil([&] { return hub->userMap[own].signature == signature; }, kAnswerFrames));
     driver.step(30);

@@ -326,6 +326,8 @@ void ActivityDetailLayer::fitJudgingButton(Widget* playing) {
             width += rendered;
         }
     if (Widget* diamond = findInUI("Image_zuan", button)) width += diamond->getContentSize().width;
+    // The strip's gaps keep the two texts and the coin apart.
+    width += strip->getItemsMargin() * 2;
     setLaidOutWidth(strip, width);
     strip->forceDoLayout();
     if (button) button->doLayout();

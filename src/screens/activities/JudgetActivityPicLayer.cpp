@@ -250,7 +250,11 @@ void JudgetActivityPicLayer::onJudgeWorkLoaded() {
         return;
     }
     changeLightStatus(false);
-    if (view) view->setEnabled(false);
+    if (view) {
+        // Back to the middle page, so that the pass or like mark of the last judgement leaves with it.
+        view->setCurrentPageIndex(static_cast<int>(JudgePage::Rest));
+        view->setEnabled(false);
+    }
     if (Widget* text = nothingLeft.get()) text->setVisible(true);
     if (auto* image = picture.get()) image->setVisible(false);
     ShowMessageBox(getMessage(activitymsg::NothingToJudge), getMessage(activitymsg::Tip), kBoxNotice);
