@@ -241,6 +241,45 @@ TEST_F(DrawPanels, LongPressPicksAndTheReleaseDoesNotFill) {
     EXPECT_EQ(g_DrawLayer->currentColor().color, kColorBase);
 }
 
+TEST_F(DrawPanels, TheClosedDrawerComesAndGoesWithTheScreen) {
+    open();
+    ASSERT_NE(g_PauseLayer->getParent(), nullptr);
+    EXPECT_EQ(g_PauseLayer->entryMode, PauseEntry::ColouringStart);
+    EXPECT_FALSE(g_PauseLayer->isDrawerOpen());
+    EXPECT_FALSE(g_PauseLayer->findInUI("Button_leftbg")->isTouchEnabled()) << "the canvas stays free";
+    g_DrawLayer->onBackButtonClick(nullptr);
+    driver.step(kSettleFrames);
+    EXPECT_EQ(g_PauseLayer->getParent(), nullptr);
+    EXPECT_EQ(g_DrawLayer->getParent(), nullptr);
+}
+
+TEST_F(DrawPanels, ALongPressWhileTheDrawerIsDraggedPicksNothing) {
+    open();
+    int first = 0;
+    engine::Vec2 pixel{0, 0};
+    colourARegion(2, 4, pixel, first);
+    const int held = g_DrawLayer->currentColor().color;
+    ASSERT_NE(held, first);
+    ASSERT_NE(g_PauseLayer->getParent(), nullptr) << "the closed drawer waits at the edge";
+    Widget* handle = g_PauseLayer->findInUI("Panel_leftlabel_touch");
+    ASSERT_NE(handle, nullptr);
+
+    // One finger rests on the region while another pulls the drawer past the long-press time.
+    driver.press(screenOf(pixel));
+    driver.step(5);
+    const engine::Vec2 grip = centreOf(handle);
+    driver.press(grip, 1);
+    for (int frame = 1; frame <= 45; ++frame) {
+        driver.moveTo(grip + engine::Vec2{float(frame), 0}, 1);
+        driver.step(1);
+    }
+    EXPECT_TRUE(g_PauseLayer->isDragging());
+    driver.release(screenOf(pixel));
+    driver.release(grip + engine::Vec2{45, 0}, 1);
+    driver.step(kSettleFrames);
+    EXPECT_EQ(g_DrawLayer->currentColor().color, held);
+}
+
 TEST_F(DrawPanels, SlideModePaintsAlongTheFinger) {
     open();
     engine::Vec2 pixel{0, 0};

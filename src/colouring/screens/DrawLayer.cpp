@@ -247,6 +247,11 @@ void DrawLayer::doDownload() {
 void DrawLayer::doStart() {
     if (getParent()) return;
     attachUnlessAttached();
+    // The pause menu waits at the left edge as a closed drawer, which the player can pull out.
+    if (g_PauseLayer && !g_PauseLayer->getParent()) {
+        g_PauseLayer->entryMode = PauseEntry::ColouringStart;
+        g_PauseLayer->attachUnlessAttached();
+    }
     UserStatManager::getInstance()->StatPaintSingleGame();
     showPanel(DrawPanel::Palette);
 }
@@ -504,7 +509,9 @@ void DrawLayer::playFillQueue() {
 void DrawLayer::stepLongPress() {
     if (!touchDown || pickerLock) return;
     if (++longPressFrames <= kLongPressFrames) return;
-    if (glm::distance(touchCurrent, touchStart) < kLongPressSlop && slide == 0) {
+    // A finger that drags the pause drawer is not picking a colour.
+    const bool drawerDragged = g_PauseLayer && g_PauseLayer->isDragging();
+    if (!drawerDragged && glm::distance(touchCurrent, touchStart) < kLongPressSlop && slide == 0) {
         skipNextTap = true;
         gettingColor(canvasPointOf(touchCurrent), true);
         touchStart = touchCurrent = {0, 0};
@@ -801,6 +808,7 @@ void DrawLayer::onBackButtonClick(Widget* button) {
     if (g_PictureListLayer && g_PictureListLayer->getParent())
         g_PictureListLayer->updataCatalogImageBypic(picture);
     setColourPickerMode(false);
+    if (g_PauseLayer && g_PauseLayer->getParent()) g_PauseLayer->removeFromParent();
     manager.inActivity = false;
     manager.activitySubmissionPending = false;
     BaseLayer::onBackButtonClick(button);
