@@ -36,6 +36,8 @@ const OpenerRegistration opener(OpenedThing::Activity, [](int activityId, const 
 });
 
 constexpr int kTenths = 10;
+// Room between a card's edge and what it holds.
+constexpr float kCardMargin = 24.0f;
 
 constexpr std::array<const char*, 4> kTabBarCopies = {"Panel_mleaderboard12", "Panel_mleaderboard22",
                                                       "Panel_mleaderboard32", "Panel_mleaderboard42"};
@@ -208,7 +210,6 @@ void ActivityDetailLayer::initActivityDetail() {
     setTextHelper("title", activity.competition_name);
     setTextHelper("activityname", activity.title, false, header);
     setTextHelper("activitydescription", replaced(activity.description, "|", "\n"), true, header);
-    fitDescription(header);
 
     // An activity without a rules page offers none.
     if (Widget* rules = findInUI("Button_rule", header)) rules->setVisible(!activity.activityurl.empty());
@@ -219,6 +220,7 @@ void ActivityDetailLayer::initActivityDetail() {
         setTextHelper("ladderLevelnum",
                       DataManager::getInstance()->CalculateLadderLevelStringByLevel(ownLadderLevel()), false,
                       header);
+    fitDescription(header);
 
     const int now = get_time_int();
     startTime = calc_time_int_from_string(activity.startdate);
@@ -301,7 +303,13 @@ void ActivityDetailLayer::fitDescription(Widget* header) {
         headerBaseHeight = header->getContentSize().height - text->getContentSize().height;
     const float textHeight = text->getAutoRenderSize().height;
     setLaidOutHeight(text, textHeight);
-    setLaidOutHeight(header, headerBaseHeight + textHeight);
+    // The bottom row holds the own ladder title and the rules link; without either the card ends a
+    // margin below the description.
+    Widget* ladderButton = findInUI("Button_leaderdetail", header);
+    Widget* rules = findInUI("Button_rule", header);
+    const bool bottomRow = (ladderButton && ladderButton->isVisible()) || (rules && rules->isVisible());
+    const float textTop = text->getFrameRule().top.value_or(0);
+    setLaidOutHeight(header, bottomRow ? headerBaseHeight + textHeight : textTop + textHeight + kCardMargin);
     header->doLayout();
 }
 
