@@ -1,5 +1,7 @@
 #include "DesktopPhone.h"
 
+#include "DesktopRecorder.h"
+
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -309,6 +311,7 @@ std::unique_ptr<engine::java::DesktopBridge> makeDesktopPhone(const PhoneFolders
                                    return nothing;
                                });
     }
+    DesktopRecorder::instance().registerOn(*phone);
     return phone;
 }
 

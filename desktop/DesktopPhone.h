@@ -1,8 +1,8 @@
 #pragma once
 // What a phone would supply, on the desktop: the clipboard, the browser, the picture album, the
-// birthday and place pickers and a photo choice. The game calls them through the phone bridge by the
-// same class, method and signature as on a phone, and hears back through the same answer functions.
-// A computer has no camera: taking a photo chooses one from the pictures folder as well.
+// birthday and place pickers, a photo choice and the voice recorder. The game calls them through the phone
+// bridge by the same class, method and signature as on a phone, and hears back through the same answer
+// functions. A computer has no camera: taking a photo chooses one from the pictures folder as well.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "DesktopPhone.h"
+#include "DesktopRecorder.h"
 #include "engine/java/DesktopBridge.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Text.h"
+#include "platform/AudioManager.h"
 #include "platform/SDKManager.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
@@ -231,6 +234,57 @@ TEST_F(DesktopPhoneGame, PhotoComesFromThePicturesFolderAndAddressesReachTheBrow
     SDKManager::getInstance()->saveToAlbum((pictures / "cat.png").string());
     EXPECT_TRUE(fs::exists(pictures / "Pintavo" / "cat.png"));
     EXPECT_EQ(SDKManager::getInstance()->GetNetStatus(), 1) << "on the wifi";
+}
+
+TEST_F(DesktopPhoneGame, VoicePlaysThroughAndTellsTheGameWhenItHasEnded) {
+    using engine::java::callStaticBool;
+    const char* recorder = AudioManager::kRecorderClass;
+    const fs::path voice = pictures / "voice.mp4";
+    // A fifth of a second of a quiet tone.
+    std::vector<std::uint8_t> samples;
+    for (int i = 0; i < desktop::DesktopRecorder::kRate / 5; ++i) {
+        const auto sample = static_cast<std::uint16_t>((i % 40) < 20 ? 600 : -600);
+        samples.push_back(static_cast<std::uint8_t>(sample & 0xff));
+        samples.push_back(static_cast<std::uint8_t>(sample >> 8));
+    }
+    ASSERT_TRUE(desktop::writeWav(voice.string(), samples, desktop::DesktopRecorder::kRate));
+
+    int completions = 0;
+    auto* listener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        AudioManager::kPlayCompleteEvent, [&](engine::EventCustom*) { ++completions; });
+    std::ofstream(pictures / "not-a-voice.mp4") << "phone sound the desktop cannot play";
+    EXPECT_FALSE(callStaticBool(recorder, "PlayRecord", "(Ljava/lang/String;)Z",
+                                {(pictures / "not-a-voice.mp4").string()}));
+    ASSERT_TRUE(callStaticBool(recorder, "PlayRecord", "(Ljava/lang/String;)Z", {voice.string()}));
+    EXPECT_TRUE(callStaticBool(recorder, "IsPlaying", "()Z"));
+    EXPECT_NEAR(AudioManager::getInstance()->GetRecordDuration(), 0.2f, 0.01f);
+    const Uint32 start = SDL_GetTicks();
+    while (completions == 0 && SDL_GetTicks() - start < 5000) {
+        driver.step(1);
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(completions, 1) << "the end of the playback reaches the game once";
+    EXPECT_FALSE(callStaticBool(recorder, "IsPlaying", "()Z"));
+
+    // A playback that is stopped does not report an end.
+    ASSERT_TRUE(callStaticBool(recorder, "PlayRecord", "(Ljava/lang/String;)Z", {voice.string()}));
+    engine::java::callStaticVoid(recorder, "StopPlay", "()V");
+    driver.step(30);
+    SDL_Delay(300);
+    driver.step(30);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(callStaticBool(recorder, "IsPlaying", "()Z"));
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+
+    // With a microphone, a recording is kept as a file that plays.
+    if (AudioManager::getInstance()->CheckMic()) {
+        const fs::path recording = pictures / "recording.mp4";
+        ASSERT_TRUE(callStaticBool(recorder, "StartRecord", "(Ljava/lang/String;)Z", {recording.string()}));
+        SDL_Delay(200);
+        engine::java::callStaticVoid(recorder, "StopRecord", "()V");
+        EXPECT_TRUE(callStaticBool(recorder, "PlayRecord", "(Ljava/lang/String;)Z", {recording.string()}));
+        engine::java::callStaticVoid(recorder, "StopPlay", "()V");
+    }
 }
 
 }  // namespace
