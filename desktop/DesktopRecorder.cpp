@@ -125,7 +125,8 @@ void DesktopRecorder::stopRecording() {
     capture = 0;
     if (!output) stopChecks();
     lastRecordingSeconds = static_cast<float>(recorded.size()) / (kRate * kBytesPerSample);
-    if (!writeWav(recordingPath, recorded, kRate)) engine::logError("the recording could not be kept in {}", recordingPath);
+    if (!writeWav(recordingPath, recorded, kRate))
+        engine::logError("the recording could not be kept in {}", recordingPath);
 }
 
 bool DesktopRecorder::play(const std::string& path) {
@@ -203,24 +204,27 @@ void DesktopRecorder::registerOn(engine::java::DesktopBridge& phone) {
     // The recording file's name comes with every start; there is nothing to prepare.
     phone.registerHandler(recorder, "InitRecorder", "(Ljava/lang/String;)V",
                           [nothing](const std::vector<JavaValue>&) { return nothing; });
-    phone.registerHandler(recorder, "StartRecord", "(Ljava/lang/String;)Z", [](const std::vector<JavaValue>& arguments) {
-        return JavaValue{instance().startRecording(firstText(arguments))};
-    });
+    phone.registerHandler(recorder, "StartRecord", "(Ljava/lang/String;)Z",
+                          [](const std::vector<JavaValue>& arguments) {
+                              return JavaValue{instance().startRecording(firstText(arguments))};
+                          });
     phone.registerHandler(recorder, "StopRecord", "()V", [nothing](const std::vector<JavaValue>&) {
         instance().stopRecording();
         return nothing;
     });
-    phone.registerHandler(recorder, "CheckMic", "()Z",
-                          [](const std::vector<JavaValue>&) { return JavaValue{instance().hasMicrophone()}; });
+    phone.registerHandler(recorder, "CheckMic", "()Z", [](const std::vector<JavaValue>&) {
+        return JavaValue{instance().hasMicrophone()};
+    });
     phone.registerHandler(recorder, "GetRecordDuration", "()F",
                           [](const std::vector<JavaValue>&) { return JavaValue{instance().duration()}; });
     phone.registerHandler(recorder, "GetRecordCurrentPosition", "()F",
                           [](const std::vector<JavaValue>&) { return JavaValue{instance().position()}; });
     phone.registerHandler(recorder, "IsPlaying", "()Z",
                           [](const std::vector<JavaValue>&) { return JavaValue{instance().isPlaying()}; });
-    phone.registerHandler(recorder, "PlayRecord", "(Ljava/lang/String;)Z", [](const std::vector<JavaValue>& arguments) {
-        return JavaValue{instance().play(firstText(arguments))};
-    });
+    phone.registerHandler(recorder, "PlayRecord", "(Ljava/lang/String;)Z",
+                          [](const std::vector<JavaValue>& arguments) {
+                              return JavaValue{instance().play(firstText(arguments))};
+                          });
     phone.registerHandler(recorder, "StopPlay", "()V", [nothing](const std::vector<JavaValue>&) {
         instance().stopPlaying();
         return nothing;
