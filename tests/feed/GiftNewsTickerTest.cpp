@@ -29,6 +29,18 @@ TEST(GiftNewsTicker, RunsPausesUnderACardAndRemembersWhatItShowed) {
     ASSERT_NE(first, nullptr);
     const GiftLog shown = first->event;
     EXPECT_EQ(driver.textOf("Text_sender"), "\"" + shown.sender_name + "\"");
+    // The line's parts stand apart, in order, and none is cut off at the strip's end.
+    Widget* strip = g_FindLayer->findInUI("Panel_whl_news");
+    ASSERT_NE(strip, nullptr);
+    float previousRight = -1e9f;
+    for (const char* name : {"Image_gift", "Text_sender", "Text_send", "Text_accpect", "Text_gift"}) {
+        const engine::Node* part = g_FindLayer->findInUI(name, strip);
+        ASSERT_NE(part, nullptr) << name;
+        const float left = part->convertToWorldSpace({0, 0}).x;
+        EXPECT_GE(left - previousRight, 4.0f) << name;
+        previousRight = part->convertToWorldSpace({part->getContentSize().width, 0}).x;
+    }
+    EXPECT_LE(previousRight, strip->convertToWorldSpace({strip->getContentSize().width, 0}).x + 0.5f);
     const float start = g_FindLayer->tickerX();
     driver.step(30);
     EXPECT_LT(g_FindLayer->tickerX(), start) << "the strip moves to the left";

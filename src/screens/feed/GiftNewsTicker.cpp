@@ -92,8 +92,10 @@ void GiftNewsTicker::resetWhl_news() {
         if (text) text->setContentSize({widthOf(text), text->getContentSize().height});
     }
     const float iconWidth = icon ? icon->getContentSize().width : 0;
-    const float width =
-        iconWidth + widthOf(sender.get()) + widthOf(accept.get()) + widthOf(send.get()) + widthOf(gift.get());
+    // The line's gaps keep its icon and four texts apart.
+    const float gaps = content ? content->getItemsMargin() * 4 : 0;
+    const float width = iconWidth + widthOf(sender.get()) + widthOf(accept.get()) + widthOf(send.get()) +
+                        widthOf(gift.get()) + gaps;
     const float height = moving->getContentSize().height;
     if (auto* line = content.get()) {
         line->setContentSize({width, height});
