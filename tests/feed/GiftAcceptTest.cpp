@@ -74,6 +74,8 @@ TEST(GiftAccept, ShowsTotalsGiversAndTheLogOfAReceiver) {
     EXPECT_EQ(screen->getMode(), GiftAcceptMode::Givers);
     EXPECT_EQ(screen->getTextHelper("nickname", screen->findInUI("Panel_frienditem")),
               hub->giftFriends.friends.front().name);
+    // The experience unit follows the number after the line's own gap, not after a second space.
+    EXPECT_EQ(screen->getTextHelper("mes_4", screen->findInUI("Panel_frienditem")), "XP");
     driver.step(90);
     driver.saveScreenshot("GiftAcceptLayer_givers");
 

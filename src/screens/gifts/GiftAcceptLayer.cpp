@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Button.h"
@@ -226,7 +228,10 @@ void GiftAcceptLayer::initfriendpanel() {
             setTextHelper("mes_1", getMessage(giftmsg::Gave), false, row);
             setTextHelper("mes_2", getMessage(giftmsg::GiftsWord), false, row);
             setTextHelper("mes_3", getMessage(giftmsg::Brought), false, row);
-            setTextHelper("mes_4", getMessage(giftmsg::ExperienceWord), false, row);
+            // The unit is written to follow a number directly; here the line's own gap parts them.
+            const std::string unit = getMessage(giftmsg::ExperienceWord);
+            setTextHelper("mes_4", unit.substr(std::min(unit.find_first_not_of(' '), unit.size())), false,
+                          row);
             setTextHelper("level", hub->CalculatePaintLevelStringByExp(giver.draw_exp, false), false, row);
             if (Widget* avatar = findInUI("Button_avar", row)) avatar->setTag(giver.userid);
             row->doLayout();
