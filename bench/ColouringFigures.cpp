@@ -51,11 +51,11 @@ struct Tap {
 
 // One tap on the stage's region in the other of two colours, to finished pixels.
 Tap timedTap(ColouringStage& stage, int round) {
-    stage.chooseSwatch(std::size_t(round % 2));
+    Tap tap;
+    if (!stage.chooseSwatch(std::size_t(round % 2))) return tap;
     testing_support::GameDriver& driver = stage.driver();
     const auto before = stamps();
     const std::size_t steps = DrawManager::getInstance().engine().history().size();
-    Tap tap;
     finishGl();
     const auto start = Clock::now();
     driver.press(stage.regionPoint());
@@ -91,8 +91,11 @@ std::vector<Row> colouringFigures() {
     stage.growHistory(kLongHistory);
 
     Paired taps;
+    int unfilled = 0;
     for (int round = 0; round < kTapRounds; ++round) {
         const Tap tap = timedTap(stage, round);
+        // A tap that filled nothing (the same colour again, say) would time far less than the work.
+        if (!tap.filled) ++unfilled;
         const double floor = floors.bareFill() + floors.fileWrites(tap.written);
         taps.figures.push_back(tap.milliseconds);
         taps.floors.push_back(floor);
@@ -101,6 +104,10 @@ std::vector<Row> colouringFigures() {
     Row tapRow = ratioRow(tapName, taps, 2);
     tapRow.extra = fmt::format("99th percentile of the tap, auto-saves included: {:.3f} ms",
                                percentile(taps.figures, 0.99));
+    if (unfilled > 0) {
+        tapRow.failed = true;
+        tapRow.why = fmt::format("{} of {} taps filled nothing", unfilled, kTapRounds);
+    }
     rows.push_back(tapRow);
 
     // The same tap against itself on the smallest picture with no history, in blocks that take
@@ -126,8 +133,11 @@ std::vector<Row> colouringFigures() {
         }
         if (DrawManager::getInstance().engine().history().size() < kLongHistory)
             why = "the long history was not kept";
-        for (int round = 0; round < kCompareTaps; ++round)
-            large.push_back(timedTap(stage, round).milliseconds);
+        for (int round = 0; round < kCompareTaps; ++round) {
+            const Tap tap = timedTap(stage, round);
+            if (!tap.filled) why = "a tap on the largest picture did not fill";
+            large.push_back(tap.milliseconds);
+        }
     }
     if (!why.empty()) {
         rows.push_back(failedRow("the same tap against the smallest picture", 1.3, why));

@@ -7,7 +7,6 @@
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
 #include "colouring/screens/PalatteLayer.h"
-#include "engine/widgets/ListView.h"
 #include "net/screens/CoverLayer.h"
 
 namespace bench {
@@ -66,11 +65,10 @@ bool ColouringStage::openPicture(const std::string& pictureId) {
 }
 
 bool ColouringStage::chooseSwatch(std::size_t position) {
-    auto* list = g_PalatteLayer ? g_PalatteLayer->findAs<engine::ui::ListView>("ListView_palette") : nullptr;
-    if (!list || list->getItems().size() <= position) return false;
-    engine::ui::Widget* cell = list->getItems().at(position).get();
-    const engine::Size size = cell->getContentSize();
-    game.tapAt(cell->convertToWorldSpace({size.width / 2, size.height / 2}));
+    // The colour buttons of the palette page shown, row by row.
+    const std::vector<engine::ui::Widget*> cells = draw_journey::paletteCells();
+    if (cells.size() <= position) return false;
+    game.tapAt(draw_journey::centreOf(cells.at(position)));
     game.step(2);
     return true;
 }

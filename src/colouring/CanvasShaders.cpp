@@ -18,24 +18,30 @@ CanvasShaders& CanvasShaders::shared() {
     return *instance;
 }
 
+bool CanvasShaders::buildProgram(int index, std::string* error) {
+    std::string failure;
+    bool built = true;
+    if (programs[index]) {
+        built = programs[index]->rebuild(&failure);
+    } else {
+        programs[index] = engine::GLProgram::createWithFiles(kVertexShader, kFragmentShaders[index], &failure);
+        if (programs[index]) {
+            engine::GLProgramCache::getInstance()->addProgram(programs[index].get(), kCacheNames[index]);
+        } else {
+            built = false;
+        }
+    }
+    if (!failure.empty()) {
+        engine::log("canvas shader {}: {}", kFragmentShaders[index], failure);
+        if (error) *error = failure;
+    }
+    return built;
+}
+
 bool CanvasShaders::initCustomShaders(std::string* error) {
     bool allBuilt = true;
     for (int i = 0; i < kProgramCount; ++i) {
-        std::string failure;
-        if (programs[i]) {
-            if (!programs[i]->rebuild(&failure)) allBuilt = false;
-        } else {
-            programs[i] = engine::GLProgram::createWithFiles(kVertexShader, kFragmentShaders[i], &failure);
-            if (programs[i]) {
-                engine::GLProgramCache::getInstance()->addProgram(programs[i].get(), kCacheNames[i]);
-            } else {
-                allBuilt = false;
-            }
-        }
-        if (!failure.empty()) {
-            engine::log("canvas shader {}: {}", kFragmentShaders[i], failure);
-            if (error) *error = failure;
-        }
+        if (!buildProgram(i, error)) allBuilt = false;
     }
     return allBuilt;
 }
@@ -43,7 +49,9 @@ bool CanvasShaders::initCustomShaders(std::string* error) {
 engine::GLProgram* CanvasShaders::getCustomShader(CustomShader which) {
     const int index = static_cast<int>(which);
     if (index < 0 || index >= kProgramCount) return nullptr;
-    if (!programs[index]) initCustomShaders();
+    // Only the program asked for: the round mask of a user picture needs its small program long
+    // before anything draws on a canvas.
+    if (!programs[index]) buildProgram(index);
     return programs[index].get();
 }
 

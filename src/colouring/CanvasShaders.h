@@ -30,6 +30,9 @@ class CanvasShaders {
     void onContextLost();
 
   private:
+    // Builds one program, or rebuilds it when it exists.
+    bool buildProgram(int index, std::string* error = nullptr);
+
     engine::RefPtr<engine::GLProgram> programs[kProgramCount];
     engine::RefPtr<engine::Texture2D> atlas;
 };
