@@ -32,7 +32,7 @@ constexpr int kFeedPageSize = 10;
 constexpr int kScrollRounds = 60;
 constexpr int kFeedBlocks = 4;
 constexpr int kOpenRounds = 12;
-constexpr int kStartRounds = 5;
+constexpr int kStartRounds = 9;
 constexpr int kSettleFrames = 30;
 
 // Copies the demo community's works in the service's database until it holds enough for the feed.
@@ -268,12 +268,12 @@ void startUpFigure(std::vector<Row>& rows) {
             }
             // The frames stepped meanwhile mostly play the loading screen's fades, each much like the
             // one before; the frames that stand out from them hold the start-up work (content, the
-            // cover's layout) and count in full.
+            // cover's layout) on top of drawing a fade, and count less that fade.
             const double fadeFrame = median(frameTimes);
             figure = startWork;
             double workFrames = 0;
             for (double frame : frameTimes)
-                if (frame > 2 * fadeFrame) workFrames += frame;
+                if (frame > 2 * fadeFrame) workFrames += frame - fadeFrame;
             figure += workFrames;
             starts.push_back(startWork);
             works.push_back(workFrames);
@@ -285,7 +285,7 @@ void startUpFigure(std::vector<Row>& rows) {
     }
     Row row = ratioRow(name, paired, 3);
     row.extra = fmt::format(
-        "{} frames stepped before the cover; fade frames left out; start {:.1f} ms, work in frames {:.1f} ms",
+        "{} frames stepped before the cover; fades left out; start {:.1f} ms, work in frames {:.1f} ms",
         framesStepped, median(starts), median(works));
     rows.push_back(row);
 }
