@@ -24,7 +24,8 @@ bool CanvasShaders::buildProgram(int index, std::string* error) {
     if (programs[index]) {
         built = programs[index]->rebuild(&failure);
     } else {
-        programs[index] = engine::GLProgram::createWithFiles(kVertexShader, kFragmentShaders[index], &failure);
+        programs[index] =
+            engine::GLProgram::createWithFiles(kVertexShader, kFragmentShaders[index], &failure);
         if (programs[index]) {
             engine::GLProgramCache::getInstance()->addProgram(programs[index].get(), kCacheNames[index]);
         } else {
