@@ -2,6 +2,8 @@
 // rules under them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +33,9 @@ constexpr int kFramesToBaseScene = 140;
 constexpr int kBoxFrames = 30;
 
 fs::path freshFolder(const std::string& name) {
-    const fs::path folder = fs::path(testing::TempDir()) / ("desktop-phone-" + name);
+    // Each test runs in a process of its own, side by side with the others.
+    const fs::path folder =
+        fs::path(testing::TempDir()) / ("desktop-phone-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
