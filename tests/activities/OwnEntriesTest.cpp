@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
 #include "screens/activities/ActivityLayer.h"
 #include "screens/activities/CompetitionWorkLayer.h"
 #include "user/UserJourney.h"
@@ -39,7 +40,8 @@ int storeEntry(const testing_support::LocalService& service, int userId, int act
         "INSERT INTO works (ownerid, picid, mdesc, preview, preview_m, preview_big, uploadtime, activity_id) "
         "SELECT " +
         std::to_string(userId) +
-        ", picid, 'My own entry', preview, preview_m, preview_big, "
+        ", picid, 'My own entry, coloured one calm evening, one region at a time', preview, preview_m, "
+        "preview_big, "
         "uploadtime + 60, activity_id FROM works WHERE activity_id = " +
         std::to_string(activityId) + " ORDER BY id LIMIT 1";
     int workId = 0;
@@ -107,6 +109,14 @@ TEST_F(OwnEntriesTest, RunningEntriesComeAfterUnenteredJoinsAndFinishedOnesShowT
     EXPECT_FALSE(shownOn(*g_CompetitionWorkLayer, "Text_nosubmmit", rows[1]));
     EXPECT_EQ(g_CompetitionWorkLayer->getTextHelper("leadernumword", rows[1]), getMessage(kRankNow));
     EXPECT_EQ(rows[1]->findWidget("Button_pic")->getTag(), running);
+    // A long description wraps inside its card, on the two lines above the rank, instead of
+    // running past the card's edge or over the rank.
+    auto* description = dynamic_cast<engine::ui::Text*>(rows[1]->findWidget("Text_submmitdes"));
+    ASSERT_NE(description, nullptr);
+    EXPECT_LE(description->convertToWorldSpace({description->getContentSize().width, 0}).x,
+              rows[1]->convertToWorldSpace({rows[1]->getContentSize().width, 0}).x);
+    EXPECT_EQ(description->getLineCount(), 2);
+    EXPECT_LE(description->getAutoRenderSize().height, 56.0f);
     EXPECT_FALSE(shownOn(*g_CompetitionWorkLayer, "Panel_noWork"));
     // The expired join left the settings file; the entered one stays there, unlisted.
     SaveManager::getInstance()->LoadSetting();

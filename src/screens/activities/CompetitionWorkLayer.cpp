@@ -38,6 +38,8 @@ constexpr int kDimmed = 127;
 // A rank of five digits no longer fits the right-aligned place and starts at the marker instead.
 constexpr int kLongRank = 9999;
 constexpr std::size_t kDateLength = 10;
+// An entry's description keeps to this many lines above its rank.
+constexpr int kDescriptionLines = 2;
 constexpr int kLocalPictureSide = 280;
 const std::string kUnsubmitted = "UnSubmmit";
 const std::string kHidden = "??";
@@ -273,7 +275,20 @@ void CompetitionWorkLayer::fillCommonRow(Widget* row, const ActivityWorkListData
         picture->setTag(work.workid);
         picture->setCallbackType("");
     }
-    setTextHelper("submmitdes", work.mdesc, true, row);
+    // The description wraps at its laid-out width, which a row just cloned does not have yet, and
+    // keeps to the two lines above the rank, ending in "..." when cut.
+    if (row) row->doLayout();
+    auto* description = findAs<engine::ui::Text>("Text_submmitdes", row);
+    setTextHelper(description, work.mdesc, true);
+    if (description && description->getLineCount() > kDescriptionLines) {
+        std::string kept = work.mdesc;
+        while (!kept.empty() && description->getLineCount() > kDescriptionLines) {
+            // Whole characters go: UTF-8 continuation bytes leave with their lead byte.
+            while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
+            if (!kept.empty()) kept.pop_back();
+            setTextHelper(description, kept + "...", true);
+        }
+    }
     setTextHelper("score", getMessage(activitymsg::EntryScore), false, row);
     setTextHelper("laddername", getMessage(activitymsg::JudgesLikes), false, row);
     for (const char* name : {"Image_ladder", "Image_like", "Image_gift"})
