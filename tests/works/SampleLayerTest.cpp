@@ -7,6 +7,7 @@
 #include "colouring/screens/DropDownLayer.h"
 #include "data/DataManager.h"
 #include "engine/widgets/PageView.h"
+#include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
 #include "screens/works/SampleLayer.h"
 #include "support/GameDriver.h"
@@ -92,6 +93,16 @@ TEST_F(SampleLayerTest, APreviewShowsThePictureThenItsSamples) {
     EXPECT_EQ(pages->getCurrentPageIndex(), 0);
     EXPECT_TRUE(preview->findInUI("Text_5")->isVisible());
     driver.saveScreenshot("PicturePreview");
+    // The two parts of the way back read as one line in the middle of their button.
+    Widget* close = preview->findInUI("Button_close");
+    auto* lead = preview->findAs<engine::ui::Text>("Text_back_left");
+    auto* tail = preview->findAs<engine::ui::Text>("Text_back_right");
+    ASSERT_TRUE(close && lead && tail);
+    const float leftEdge =
+        lead->convertToWorldSpace({lead->getContentSize().width - lead->getAutoRenderSize().width, 0}).x;
+    const float rightEdge = tail->convertToWorldSpace({tail->getAutoRenderSize().width, 0}).x;
+    EXPECT_NEAR((leftEdge + rightEdge) / 2,
+                close->convertToWorldSpace({close->getContentSize().width / 2, 0}).x, 1.0f);
 
     // Colouring starts with the previewed picture and the preview goes.
     ASSERT_TRUE(testing_support::tapWidget(driver, preview->findInUI("Button_download")));

@@ -1,6 +1,7 @@
 #include "screens/works/SampleLayer.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "colouring/DrawManager.h"
@@ -46,6 +47,30 @@ constexpr int SampleLabel = 618;
 constexpr int HowSamplesWork = 620;
 constexpr int NoticeTitle = 31;
 }  // namespace samplemsg
+
+constexpr float kLabelPartsGap = 8.0f;
+
+// A way back written in two parts ("Close" | "the panel") reads as one line centred on its button.
+void centreTwoPartLabel(Widget* button, engine::ui::Text* first, engine::ui::Text* second) {
+    if (!button || !first || !second) return;
+    float widths[2] = {0, 0};
+    engine::ui::Text* parts[2] = {first, second};
+    for (int index = 0; index < 2; ++index) {
+        // Measured on one line, unbounded; the rules give the widths back below.
+        parts[index]->ignoreContentAdaptWithSize(true);
+        widths[index] = parts[index]->getContentSize().width;
+        parts[index]->ignoreContentAdaptWithSize(false);
+    }
+    const float width = button->getContentSize().width;
+    const float start = (width - widths[0] - kLabelPartsGap - widths[1]) * 0.5f;
+    engine::ui::FrameRule rule = first->getFrameRule();
+    rule.right = width - start - widths[0];
+    first->setFrameRule(rule);
+    rule = second->getFrameRule();
+    rule.left = start + widths[0] + kLabelPartsGap;
+    second->setFrameRule(rule);
+    button->doLayout();
+}
 
 // Never more pages than this in the samples list; the dots still count every sample.
 constexpr std::size_t kMostPages = 15;
@@ -122,6 +147,13 @@ void SampleLayer::initUIData() {
     }
     setTextHelper("back_left", getMessage(samplemsg::CloseLeft));
     setTextHelper("back_right", getMessage(samplemsg::CloseRight));
+    for (const auto& [button, first, second] :
+         {std::tuple{"Button_exit", "Text_ret1", "Text_ret2"},
+          std::tuple{"Button_close", "Text_back_left", "Text_back_right"},
+          std::tuple{"Button_back", "Text_avarret_left", "Text_avarret_right"}}) {
+        centreTwoPartLabel(findInUI(button), findAs<engine::ui::Text>(first),
+                           findAs<engine::ui::Text>(second));
+    }
     setTextHelper("changeavar", getMessage(samplemsg::ChangeAvatar));
     author = 0;
 }
