@@ -50,12 +50,15 @@ torture: packages
 	tools/fuzz.sh build-fuzz $(if $(SHORT),20,300)
 	$(if $(SHORT),@echo "the thread-sanitizer part runs in the full form only",$(MAKE) torture-threads)
 
-# The service client's tests under the thread sanitizer (part of the full form of `make torture`).
+# The tests of the threads under the thread sanitizer (part of the full form of `make torture`): the
+# HTTP, websocket and download threads, the main-thread queue, the service client, the asset update's
+# download thread and the background file operations.
 torture-threads: packages
 	@test -f build-thread/build.ninja || cmake --preset thread
-	TSAN_OPTIONS=report_bugs=0 cmake --build build-thread -j $(JOBS) --target test_engine test_client
+	TSAN_OPTIONS=report_bugs=0 cmake --build build-thread -j $(JOBS) --target test_engine test_client test_data
 	cd build-thread && TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/thread.supp" \
-		ctest -j $(JOBS) --output-on-failure -R '^(client\.|engine\.(HttpClient|WebSocket|MainQueue))'
+		ctest -j $(JOBS) --output-on-failure \
+		-R '^(client\.|engine\.(HttpClient|WebSocket|MainQueue)|data\.(Updates\.|Settings\.BackgroundFileOperations))'
 
 lint: build
 	tools/lint.sh $(BUILD)
@@ -67,4 +70,4 @@ format-check:
 	tools/format.sh --check
 
 clean:
-	rm -rf build build-address build-bench
+	rm -rf build build-address build-bench build-fuzz build-thread

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <thread>
 
@@ -43,6 +44,12 @@ class HttpClientTest : public ::testing::Test {
             seenHeaders = request.headers;
             response.set_content(request.body, "application/octet-stream");
         });
+        // Answers once the test opens the gate (or after half a minute), however slow the machine.
+        server.server.Get("/gated", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(gateMutex);
+            gateSignal.wait_for(lock, std::chrono::seconds(30), [this] { return gateOpen; });
+            response.set_content("slow", "text/plain");
+        });
         server.server.Get("/hang", [](const httplib::Request&, httplib::Response& response) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
             response.set_content("late", "text/plain");
@@ -50,9 +57,20 @@ class HttpClientTest : public ::testing::Test {
         server.start();
     }
 
+    void openGate() {
+        {
+            std::lock_guard lock(gateMutex);
+            gateOpen = true;
+        }
+        gateSignal.notify_all();
+    }
+
     testing_support::LoopbackServer server;
     std::mutex seenMutex;
     httplib::Headers seenHeaders;
+    std::mutex gateMutex;
+    std::condition_variable gateSignal;
+    bool gateOpen = false;
 };
 
 }  // namespace
@@ -132,12 +150,15 @@ TEST_F(HttpClientTest, DownloadsDoNotHoldUpRequestsAndFailWhenUnwritable) {
     std::filesystem::create_directories(folder);
     std::vector<std::string> events;
     engine::net::Downloader::download(
-        server.url("/slow"), folder / "slow.txt",
+        server.url("/gated"), folder / "slow.txt",
         {.error = [&](const std::string& why) { events.push_back("error " + why); },
          .success = [&] { events.push_back("downloaded"); }});
     std::vector<HttpResponse> answers;
     HttpClient::instance().send(makeRequest(server.url("/fast"), answers));
-    ASSERT_TRUE(pumpMainUntil([&] { return answers.size() == 1; }));
+    // The download answers only after the request has: a request queued behind it would never come.
+    const bool answered = pumpMainUntil([&] { return answers.size() == 1; });
+    openGate();
+    ASSERT_TRUE(answered);
     EXPECT_TRUE(events.empty());  // the slow download is still under way
     ASSERT_TRUE(pumpMainUntil([&] { return events.size() == 1; }));
     EXPECT_EQ(events[0], "downloaded");
