@@ -44,6 +44,31 @@ TEST_F(FindingUsers, SearchRowsFollowAndNeverOfferToFollowTheOwnUser) {
                         " AND followee = " + std::to_string(ana)),
               1);
 
+    // The follow picture keeps its own shape: the following pill is not squeezed into the follow
+    // icon's square, and it stays centred in its button, clear of the name and levels.
+    const auto expectPictureFits = [&](const char* state) {
+        SCOPED_TRACE(state);
+        Widget* button = screen.findInUI("Button_fensiguanzhu", row);
+        Widget* avatar = screen.findInUI("Button_fensiaver", row);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(avatar, nullptr);
+        EXPECT_EQ(image->getContentSize(), image->getNaturalSize());
+        const engine::Rect box = image->getBoundingBox();
+        EXPECT_GE(box.getMinX(), 0);
+        EXPECT_LE(box.getMaxX(), button->getContentSize().width);
+        EXPECT_FLOAT_EQ(box.getMidX(), button->getContentSize().width / 2);
+        EXPECT_FLOAT_EQ(box.getMidY(), button->getContentSize().height / 2);
+        EXPECT_LE(avatar->getBoundingBox().getMaxX(), button->getBoundingBox().getMinX());
+    };
+    EXPECT_GT(image->getContentSize().width, image->getContentSize().height);
+    expectPictureFits("following");
+    driver.step(30);
+    driver.saveScreenshot("SearchUserLayer_following");
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, screen, "Button_fensiguanzhu", row));
+    ASSERT_TRUE(driver.stepUntil([&] { return image->getTag() == 0; }, kAnswerFrames));
+    expectPictureFits("not following");
+
     // The own user's row shows no follow button; a later search reuses that row for someone else,
     // who can be followed again.
     const std::string ownName = DataManager::getInstance()->GetLocalUserInfo().nickname;

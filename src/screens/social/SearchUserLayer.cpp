@@ -29,6 +29,8 @@ void showFollowState(Widget* image, int state) {
     if (!view) return;
     view->loadTexture(searchFollowImage(state));
     view->setTag(state);
+    // The icon and the pills differ in size: centre the new picture in its button again.
+    if (auto* button = dynamic_cast<Widget*>(view->getParent())) button->doLayout();
 }
 
 }  // namespace
