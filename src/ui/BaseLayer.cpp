@@ -149,9 +149,19 @@ void BaseLayer::loadUI() {
     ++generation;
     uiRoot->setContentSize(visible);
     uiRoot->doLayout();
+    if (coversWhatLiesBelow()) uiRoot->setTouchEnabled(true);
     okCallback = nullptr;
     addChild(uiRoot.get());
     uiLayout.playDefault();
+}
+
+// A screen whose root paints the whole screen (on the ground or on a shade) takes the touches that
+// reach none of its widgets, so that they never land on the screen it covers. A layout that sets its
+// root's touch keeps its choice: panels and boxes that let touches through say so.
+bool BaseLayer::coversWhatLiesBelow() const {
+    if (!uiRoot || !uiLayout.document || uiLayout.document->root.touchEnabled) return false;
+    const auto* panel = dynamic_cast<const engine::ui::Layout*>(uiRoot.get());
+    return panel && (panel->hasBackgroundColor() || !panel->getBackgroundImage().empty());
 }
 
 bool BaseLayer::fitUIToContentSize() {

@@ -245,6 +245,7 @@ class BaseLayer : public engine::ui::Layout {
   private:
     void runClose(LayerCallback callback);
     void walkLowerLayers();
+    bool coversWhatLiesBelow() const;
 
     unsigned generation = 1;
     std::shared_ptr<int> openToken;

@@ -141,9 +141,12 @@ TEST_F(ConsoleTest, ARobotSignsInWithItsOwnSettingsFile) {
     ASSERT_TRUE(std::filesystem::exists(own));
     EXPECT_NE(readWholeFile(own).value_or("").find("robot_03"), std::string::npos);
 
-    // The cover came back; it signs in as the robot.
+    // The cover came back; once its entry has settled the console slides out of its way, and the
+    // cover signs in as the robot.
+    driver.step(20);
     ASSERT_TRUE(driver.tap("Button_hide"));
     driver.step(40);
+    EXPECT_FLOAT_EQ(g_ConsoleLayer->getPositionX(), -640.0f);
     ASSERT_TRUE(driver.stepUntil([this] { return driver.isShown("Button_start"); }, kAnswerFrames));
     driver.step(60);
     ASSERT_TRUE(driver.tap("Button_start"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "data/PictureManager.h"
 #include "engine/io/Paths.h"
@@ -536,5 +537,86 @@ TEST_F(ShellTest, SwipesPageTheListSidewaysByDistanceOrSpeedWithinItsPages) {
             EXPECT_GT(screen->list->getInnerContainerPosition().y, top) << "the rows moved up";
         }
         settle();
+    }
+}
+
+namespace {
+
+// A bare screen over one of the game's layouts, without the screen's own code.
+class LayoutProbe : public BaseLayer {
+  public:
+    static LayoutProbe* create(std::string layout) {
+        auto* probe = new LayoutProbe(std::move(layout));
+        if (!probe->init()) {
+            delete probe;
+            return nullptr;
+        }
+        probe->autorelease();
+        return probe;
+    }
+    std::string getLayerName() const override { return layout; }
+
+  private:
+    explicit LayoutProbe(std::string name) : layout(std::move(name)) {}
+    std::string layout;
+};
+
+bool takesTouchAt(engine::Node& node, engine::Vec2 point, const engine::Node* root) {
+    if (!node.isVisible()) return false;
+    if (auto* widget = dynamic_cast<Widget*>(&node);
+        widget && &node != root && widget->isTouchEnabled() && widget->hitTest(point))
+        return true;
+    for (const auto& child : node.getChildren()) {
+        if (takesTouchAt(*child, point, root)) return true;
+    }
+    return false;
+}
+
+// A spot of the screen where none of the layout's widgets takes a touch.
+std::optional<engine::Vec2> emptySpot(Widget& root) {
+    const engine::Size size = root.getContentSize();
+    for (float y = size.height - 20; y > 20; y -= 40) {
+        for (float x = 40; x < size.width; x += 80) {
+            const engine::Vec2 point = root.convertToWorldSpace({x, y});
+            if (!takesTouchAt(root, point, &root)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, ATapOnAnEmptySpotOfACoveringScreenNeverReachesTheScreenBelow) {
+    struct Case {
+        const char* layout;
+        bool reachesBelow;
+    };
+    // Screens on the ground or on a shade cover what lies below; the colouring screen's panels, its
+    // pause menu and its drop-down menu let touches through where they show nothing.
+    const Case cases[] = {
+        {"MoreLayer", false},   {"PictureListLayer", false},  {"NewFriendLayer", false},
+        {"GMMainLayer", false}, {"CoupleSelectLayer", false}, {"SignInLayer", false},
+        {"PalatteLayer", true}, {"PauseLayer", true},         {"DropDownLayer", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        auto* below = engine::ui::Widget::create();
+        below->setContentSize(scene->getContentSize());
+        below->setTouchEnabled(true);
+        int reachedBelow = 0;
+        below->addClickEventListener([&reachedBelow](Widget*) { ++reachedBelow; });
+        scene->addChild(below, -1);
+        engine::RefPtr<LayoutProbe> probe(LayoutProbe::create(c.layout));
+        probe->attachUnlessAttached();
+        settle();
+        ASSERT_NE(probe->getUIRoot(), nullptr);
+        const std::optional<engine::Vec2> spot = emptySpot(*probe->getUIRoot());
+        ASSERT_TRUE(spot) << "the layout has no empty spot to tap";
+        driver.tapAt(*spot);
+        driver.step(2);
+        EXPECT_EQ(reachedBelow, c.reachesBelow ? 1 : 0);
+        probe->removeFromParent();
+        below->removeFromParent();
+        driver.step(2);
     }
 }

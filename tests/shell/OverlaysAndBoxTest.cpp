@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kFramesToBaseScene = 140;
 constexpr int kFramesPerSecond = 60;
+// Above the launch cover, under the message box.
+constexpr int kBelowTheBoxOrder = 150;
 
 class OverlaysTest : public testing::Test {
   protected:
@@ -89,6 +91,31 @@ TEST_F(OverlaysTest, AReplacedBoxDropsItsOkCallbackAndKeepsItsCancelCallback) {
     EXPECT_FALSE(boxShown());
 }
 
+TEST_F(OverlaysTest, ATapOnTheVeilReachesNothingUnderTheBox) {
+    // A button of the screen below, under the lower corner of the veil, away from the card.
+    auto* below = engine::ui::Widget::create();
+    below->setContentSize({120, 120});
+    below->setTouchEnabled(true);
+    int reachedBelow = 0;
+    below->addClickEventListener([&reachedBelow](Widget*) { ++reachedBelow; });
+    g_BaseScene->addChild(below, kBelowTheBoxOrder);
+    for (int mode : {kBoxConfirm, kBoxVeil}) {
+        SCOPED_TRACE(mode);
+        ShowMessageBox("Delete this work?", "Title", mode);
+        settle();
+        driver.tapAt({60, 60});
+        driver.step(2);
+        EXPECT_TRUE(boxShown());
+        EXPECT_EQ(reachedBelow, 0);
+        g_MessageBoxLayer->removeFromParent();
+        driver.step(2);
+    }
+    driver.tapAt({60, 60});
+    driver.step(2);
+    EXPECT_EQ(reachedBelow, 1) << "with the box gone the button takes the tap";
+    below->removeFromParent();
+}
+
 TEST_F(OverlaysTest, ModesShowTheirOwnWidgets) {
     struct Case {
         int mode;
@@ -133,12 +160,14 @@ TEST_F(OverlaysTest, BackKeyLeavesTheBoxAndTheOverlaysAlone) {
 
 TEST_F(OverlaysTest, SpinnerLockShowsItsTextAndEndsItselfWithItsCallback) {
     int ended = 0;
-    g_AnimationMaskLayer->lockUI(kLockSpinnerText, "x");
+    // The text that a sent feedback shows.
+    const std::string sent = getMessage(277);
+    g_AnimationMaskLayer->lockUI(kLockSpinnerText, sent);
     g_AnimationMaskLayer->setEndCallback([&] { ++ended; });
     driver.step(2);
     auto* text = g_AnimationMaskLayer->findAs<engine::ui::Text>("Text_loadtext");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "x");
+    EXPECT_EQ(text->getString(), sent);
     EXPECT_TRUE(g_AnimationMaskLayer->findInUI("Panel_loading")->isVisible());
     driver.saveScreenshot("AnimationMaskLayer_mode4");
     driver.step(2 * kFramesPerSecond - 10);
