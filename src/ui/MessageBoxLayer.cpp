@@ -48,6 +48,8 @@ constexpr float kMultilineFontSize = 24;
 constexpr uint8_t kVeilOpacity = 204;
 constexpr engine::Size kNormalFrameSize{580, 235};
 constexpr engine::Size kShortFrameSize{580, 216};
+// The bonus box is taller, so that its three lines stand apart between the title and the button.
+constexpr engine::Size kBonusFrameSize{580, 275};
 constexpr float kTitleY = 200;
 constexpr float kShortFrameTitleY = 180;
 constexpr engine::Color4B kTitleColour{240, 114, 114, 255};
@@ -551,6 +553,16 @@ void MessageBoxLayer::changeUI() {
             break;
         case kBoxBonus:
             showFrame();
+            if (normalFrame) {
+                normalFrame->setContentSize(kBonusFrameSize);
+                normalFrame->doLayout();
+            }
+            if (frameImage) frameImage->setContentSize(kBonusFrameSize);
+            if (titleText) {
+                titleText->setPositionY(kTitleY + kBonusFrameSize.height - kNormalFrameSize.height -
+                                        (0.5f - titleText->getAnchorPoint().y) *
+                                            titleText->getContentSize().height);
+            }
             for (const auto& line : bonusTexts) showWidget(line);
             showWidget(okButton);
             showClear(backgroundOkButton);
