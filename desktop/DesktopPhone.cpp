@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -71,8 +72,8 @@ engine::Image fitted(const engine::Image& image, int side) {
     const int longer = std::max(image.getWidth(), image.getHeight());
     if (longer <= side) return image;
     const double scale = static_cast<double>(side) / longer;
-    return image.resized(std::max(1, static_cast<int>(image.getWidth() * scale + 0.5)),
-                         std::max(1, static_cast<int>(image.getHeight() * scale + 0.5)));
+    return image.resized(std::max(1, static_cast<int>(std::lround(image.getWidth() * scale))),
+                         std::max(1, static_cast<int>(std::lround(image.getHeight() * scale))));
 }
 
 bool leapYear(int year) {
@@ -225,8 +226,14 @@ std::optional<fs::path> copyIntoAlbum(const fs::path& file, const fs::path& albu
     const std::string stem = file.stem().string();
     const std::string extension = file.extension().string();
     fs::path target = album / file.filename();
-    for (int copy = 2; fs::exists(target, code); ++copy)
-        target = album / (stem + " (" + std::to_string(copy) + ")" + extension);
+    for (int copy = 2; fs::exists(target, code); ++copy) {
+        std::string name = stem;
+        name += " (";
+        name += std::to_string(copy);
+        name += ")";
+        name += extension;
+        target = album / name;
+    }
     if (!fs::copy_file(file, target, code)) return std::nullopt;
     return target;
 }
@@ -262,54 +269,52 @@ bool isWebAddress(const std::string& address) {
 std::unique_ptr<engine::java::DesktopBridge> makeDesktopPhone(const PhoneFolders& folders,
                                                               ProgramStarter start) {
     auto phone = std::make_unique<engine::java::DesktopBridge>();
-    const auto nothing = JavaValue{};
     phone->registerHandler(kEngineActivity, "copyTextToClipboard", kTextToVoid,
-                           [nothing](const std::vector<JavaValue>& arguments) {
+                           [](const std::vector<JavaValue>& arguments) {
                                SDL_SetClipboardText(text(arguments, 0).c_str());
-                               return nothing;
+                               return JavaValue{};
                            });
     phone->registerHandler(kEngineActivity, "isWifi", "()Z",
                            [](const std::vector<JavaValue>&) { return JavaValue{true}; });
     phone->registerHandler(kAppActivity, "browserWebPageWithUrl", kTextToVoid,
-                           [nothing, start = std::move(start)](const std::vector<JavaValue>& arguments) {
+                           [start = std::move(start)](const std::vector<JavaValue>& arguments) {
                                const std::string address = text(arguments, 0);
                                if (!isWebAddress(address)) {
                                    engine::logError("not a web address, not opened: {}", address);
                                } else if (!start({"xdg-open", address})) {
                                    engine::logError("no browser could be started for {}", address);
                                }
-                               return nothing;
+                               return JavaValue{};
                            });
     phone->registerHandler(
         kAppActivity, "savePictureToAlbumWithPath", kTextToVoid,
-        [nothing, album = folders.pictures / kAlbumFolder](const std::vector<JavaValue>& arguments) {
+        [album = folders.pictures / kAlbumFolder](const std::vector<JavaValue>& arguments) {
             const auto saved = copyIntoAlbum(text(arguments, 0), album);
             if (saved)
                 engine::log("picture saved to {}", saved->string());
             else
                 engine::logError("the picture {} could not be saved", text(arguments, 0));
-            return nothing;
+            return JavaValue{};
         });
     // The pickers open on the next frame, after the screen that asked has finished its own work.
     phone->registerHandler(
-        kAppActivity, "callDatePickder", "(III)V", [nothing](const std::vector<JavaValue>& arguments) {
+        kAppActivity, "callDatePickder", "(III)V", [](const std::vector<JavaValue>& arguments) {
             const int year = number(arguments, 0), month = number(arguments, 1), day = number(arguments, 2);
             engine::postToMain([year, month, day] { askForDate(year, month, day); });
-            return nothing;
+            return JavaValue{};
         });
     phone->registerHandler(kAppActivity, "callCityPicker", "(Ljava/lang/String;Ljava/lang/String;)V",
-                           [nothing](const std::vector<JavaValue>& arguments) {
+                           [](const std::vector<JavaValue>& arguments) {
                                engine::postToMain([province = text(arguments, 0), city = text(arguments, 1)] {
                                    askForPlace(province, city);
                                });
-                               return nothing;
+                               return JavaValue{};
                            });
     for (const char* method : {"openPhotosets", "openCamera"}) {
-        phone->registerHandler(kEngineActivity, method, "()V",
-                               [nothing, folders](const std::vector<JavaValue>&) {
-                                   engine::postToMain([folders] { choosePhoto(folders); });
-                                   return nothing;
-                               });
+        phone->registerHandler(kEngineActivity, method, "()V", [folders](const std::vector<JavaValue>&) {
+            engine::postToMain([folders] { choosePhoto(folders); });
+            return JavaValue{};
+        });
     }
     DesktopRecorder::instance().registerOn(*phone);
     return phone;

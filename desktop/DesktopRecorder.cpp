@@ -200,17 +200,16 @@ void DesktopRecorder::stopChecks() {
 
 void DesktopRecorder::registerOn(engine::java::DesktopBridge& phone) {
     const char* recorder = AudioManager::kRecorderClass;
-    const auto nothing = JavaValue{};
     // The recording file's name comes with every start; there is nothing to prepare.
     phone.registerHandler(recorder, "InitRecorder", "(Ljava/lang/String;)V",
-                          [nothing](const std::vector<JavaValue>&) { return nothing; });
+                          [](const std::vector<JavaValue>&) { return JavaValue{}; });
     phone.registerHandler(recorder, "StartRecord", "(Ljava/lang/String;)Z",
                           [](const std::vector<JavaValue>& arguments) {
                               return JavaValue{instance().startRecording(firstText(arguments))};
                           });
-    phone.registerHandler(recorder, "StopRecord", "()V", [nothing](const std::vector<JavaValue>&) {
+    phone.registerHandler(recorder, "StopRecord", "()V", [](const std::vector<JavaValue>&) {
         instance().stopRecording();
-        return nothing;
+        return JavaValue{};
     });
     phone.registerHandler(recorder, "CheckMic", "()Z", [](const std::vector<JavaValue>&) {
         return JavaValue{instance().hasMicrophone()};
@@ -225,9 +224,9 @@ void DesktopRecorder::registerOn(engine::java::DesktopBridge& phone) {
                           [](const std::vector<JavaValue>& arguments) {
                               return JavaValue{instance().play(firstText(arguments))};
                           });
-    phone.registerHandler(recorder, "StopPlay", "()V", [nothing](const std::vector<JavaValue>&) {
+    phone.registerHandler(recorder, "StopPlay", "()V", [](const std::vector<JavaValue>&) {
         instance().stopPlaying();
-        return nothing;
+        return JavaValue{};
     });
 }
 
