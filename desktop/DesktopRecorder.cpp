@@ -132,21 +132,21 @@ void DesktopRecorder::stopRecording() {
 bool DesktopRecorder::play(const std::string& path) {
     stopPlaying();
     if (!openAudio()) return false;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* sound = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &sound, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &sound, &length)) {
         engine::logError("{} cannot be played: {}", path, SDL_GetError());
         return false;
     }
-    spec.callback = nullptr;
-    output = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+    wav.callback = nullptr;
+    output = SDL_OpenAudioDevice(nullptr, 0, &wav, nullptr, 0);
     if (!output) {
         SDL_FreeWAV(sound);
         engine::logError("no speaker could be opened: {}", SDL_GetError());
         return false;
     }
-    bytesPerSecond = static_cast<Uint32>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    bytesPerSecond = static_cast<Uint32>(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
     playSeconds = bytesPerSecond ? static_cast<float>(length) / bytesPerSecond : 0;
     const bool queued = SDL_QueueAudio(output, sound, length) == 0;
     SDL_FreeWAV(sound);
@@ -199,35 +199,37 @@ void DesktopRecorder::stopChecks() {
 }
 
 void DesktopRecorder::registerOn(engine::java::DesktopBridge& phone) {
-    const char* recorder = AudioManager::kRecorderClass;
-    // The recording file's name comes with every start; there is nothing to prepare.
-    phone.registerHandler(recorder, "InitRecorder", "(Ljava/lang/String;)V",
-                          [](const std::vector<JavaValue>&) { return JavaValue{}; });
-    phone.registerHandler(recorder, "StartRecord", "(Ljava/lang/String;)Z",
-                          [](const std::vector<JavaValue>& arguments) {
-                              return JavaValue{instance().startRecording(firstText(arguments))};
-                          });
-    phone.registerHandler(recorder, "StopRecord", "()V", [](const std::vector<JavaValue>&) {
-        instance().stopRecording();
-        return JavaValue{};
-    });
-    phone.registerHandler(recorder, "CheckMic", "()Z", [](const std::vector<JavaValue>&) {
-        return JavaValue{instance().hasMicrophone()};
-    });
-    phone.registerHandler(recorder, "GetRecordDuration", "()F",
-                          [](const std::vector<JavaValue>&) { return JavaValue{instance().duration()}; });
-    phone.registerHandler(recorder, "GetRecordCurrentPosition", "()F",
-                          [](const std::vector<JavaValue>&) { return JavaValue{instance().position()}; });
-    phone.registerHandler(recorder, "IsPlaying", "()Z",
-                          [](const std::vector<JavaValue>&) { return JavaValue{instance().isPlaying()}; });
-    phone.registerHandler(recorder, "PlayRecord", "(Ljava/lang/String;)Z",
-                          [](const std::vector<JavaValue>& arguments) {
-                              return JavaValue{instance().play(firstText(arguments))};
-                          });
-    phone.registerHandler(recorder, "StopPlay", "()V", [](const std::vector<JavaValue>&) {
-        instance().stopPlaying();
-        return JavaValue{};
-    });
+    using Arguments = std::vector<JavaValue>;
+    struct Method {
+        const char* name;
+        const char* signature;
+        JavaValue (*answer)(const Arguments&);
+    };
+    // The recording file's name comes with every start, so InitRecorder has nothing to prepare.
+    static constexpr Method kMethods[] = {
+        {"InitRecorder", "(Ljava/lang/String;)V", [](const Arguments&) { return JavaValue{}; }},
+        {"StartRecord", "(Ljava/lang/String;)Z",
+         [](const Arguments& in) { return JavaValue{instance().startRecording(firstText(in))}; }},
+        {"StopRecord", "()V",
+         [](const Arguments&) {
+             instance().stopRecording();
+             return JavaValue{};
+         }},
+        {"CheckMic", "()Z", [](const Arguments&) { return JavaValue{instance().hasMicrophone()}; }},
+        {"GetRecordDuration", "()F", [](const Arguments&) { return JavaValue{instance().duration()}; }},
+        {"GetRecordCurrentPosition", "()F",
+         [](const Arguments&) { return JavaValue{instance().position()}; }},
+        {"IsPlaying", "()Z", [](const Arguments&) { return JavaValue{instance().isPlaying()}; }},
+        {"PlayRecord", "(Ljava/lang/String;)Z",
+         [](const Arguments& in) { return JavaValue{instance().play(firstText(in))}; }},
+        {"StopPlay", "()V",
+         [](const Arguments&) {
+             instance().stopPlaying();
+             return JavaValue{};
+         }},
+    };
+    for (const Method& method : kMethods)
+        phone.registerHandler(AudioManager::kRecorderClass, method.name, method.signature, method.answer);
 }
 
 }  // namespace desktop

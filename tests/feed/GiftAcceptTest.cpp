@@ -9,6 +9,7 @@
 #include "net/ProtocolManager.h"
 #include "screens/gifts/GiftAcceptLayer.h"
 #include "support/GameDriver.h"
+#include "support/SignedInGame.h"
 #include "ui/BaseScene.h"
 #include "ui/MainLayer.h"
 
@@ -37,11 +38,10 @@ GiftAcceptLayer* topGiftScreen() {
 
 }  // namespace
 
-TEST(GiftAccept, ShowsTotalsGiversAndTheLogOfAReceiver) {
-    LocalService service;
-    PINTAVO_REQUIRE_SERVICE(service);
-    GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+// Each journey starts signed in to a local service of its own.
+class GiftAccept : public testing_support::SignedInGame {};
+
+TEST_F(GiftAccept, ShowsTotalsGiversAndTheLogOfAReceiver) {
     DataManager* hub = DataManager::getInstance();
     ProtocolManager* client = ProtocolManager::getInstance();
     // A demo user who has received gifts.

@@ -8,6 +8,7 @@
 #include "net/ProtocolManager.h"
 #include "screens/gifts/GiftLeadLayer.h"
 #include "support/GameDriver.h"
+#include "support/SignedInGame.h"
 #include "ui/BaseScene.h"
 #include "ui/MainLayer.h"
 
@@ -46,11 +47,10 @@ Widget* foldButtonOfRow(GiftLeadLayer& screen, int rowTag) {
 
 }  // namespace
 
-TEST(GiftLead, TheOwnRowLeadsAndRowsUnfoldTheirGifts) {
-    LocalService service;
-    PINTAVO_REQUIRE_SERVICE(service);
-    GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+// Each journey starts signed in to a local service of its own.
+class GiftLead : public testing_support::SignedInGame {};
+
+TEST_F(GiftLead, TheOwnRowLeadsAndRowsUnfoldTheirGifts) {
     DataManager* hub = DataManager::getInstance();
     ProtocolManager* client = ProtocolManager::getInstance();
     // A demo work that others gave to; the user gives one rose to it as well.

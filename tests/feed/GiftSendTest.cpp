@@ -14,6 +14,7 @@
 #include "screens/gifts/GiftSendLayer.h"
 #include "screens/works/CommentDetailLayer.h"
 #include "support/GameDriver.h"
+#include "support/SignedInGame.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
@@ -60,11 +61,10 @@ engine::RefPtr<CommentDetailLayer> openSendScreen(GameDriver& driver, int work) 
 
 }  // namespace
 
-TEST(GiftSend, AShortBagIsBoughtOnceThenTheGiftIsSent) {
-    LocalService service;
-    PINTAVO_REQUIRE_SERVICE(service);
-    GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+// Each journey starts signed in to a local service of its own.
+class GiftSend : public testing_support::SignedInGame {};
+
+TEST_F(GiftSend, AShortBagIsBoughtOnceThenTheGiftIsSent) {
     DataManager* hub = DataManager::getInstance();
     ProtocolManager* client = ProtocolManager::getInstance();
     ASSERT_FALSE(AssetManager::getInstance()->getGiftTypeDetail(-1).empty());
@@ -165,11 +165,7 @@ TEST(GiftSend, AShortBagIsBoughtOnceThenTheGiftIsSent) {
     EXPECT_EQ(hub->receivedGiftLog.giftLogs.front().count, kGiftsSent);
 }
 
-TEST(GiftSend, TooLittleGoldBuysAndSendsNothing) {
-    LocalService service;
-    PINTAVO_REQUIRE_SERVICE(service);
-    GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+TEST_F(GiftSend, TooLittleGoldBuysAndSendsNothing) {
     DataManager* hub = DataManager::getInstance();
     ProtocolManager* client = ProtocolManager::getInstance();
     ASSERT_TRUE(answered(driver, [client] { client->SendGetWorkDetaile(kDemoWork, 1); }));
@@ -191,11 +187,7 @@ TEST(GiftSend, TooLittleGoldBuysAndSendsNothing) {
     EXPECT_EQ(hub->workMap[kDemoWork].gift_count, giftsBefore);
 }
 
-TEST(GiftSend, TheNamingNoticeWaitsForTheGiftsFlightToLand) {
-    LocalService service;
-    PINTAVO_REQUIRE_SERVICE(service);
-    GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+TEST_F(GiftSend, TheNamingNoticeWaitsForTheGiftsFlightToLand) {
     DataManager* hub = DataManager::getInstance();
     ProtocolManager* client = ProtocolManager::getInstance();
     // A work of someone else that nobody has named yet: the first gift names it after the sender.

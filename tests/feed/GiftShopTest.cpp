@@ -8,6 +8,7 @@
 #include "net/ProtocolManager.h"
 #include "screens/gifts/GiftPropLayer.h"
 #include "support/GameDriver.h"
+#include "support/SignedInGame.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/MessageTable.h"
@@ -52,11 +53,10 @@ bool tapGift(GameDriver& driver, int index) {
 
 }  // namespace
 
-TEST(GiftShop, BuysTheWholeCountThenShowsTheEmptyOwnRecord) {
-    LocalService service;
-    PINTAVO_REQUIRE_SERVICE(service);
-    GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+// Each journey starts signed in to a local service of its own.
+class GiftShop : public testing_support::SignedInGame {};
+
+TEST_F(GiftShop, BuysTheWholeCountThenShowsTheEmptyOwnRecord) {
     DataManager* hub = DataManager::getInstance();
     ProtocolManager* client = ProtocolManager::getInstance();
     ASSERT_TRUE(answered(driver, [client] { client->SendGetMyGiftBag(); }));

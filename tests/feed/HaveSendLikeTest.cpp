@@ -7,6 +7,7 @@
 #include "net/ProtocolManager.h"
 #include "screens/feed/HaveSendLikeLayer.h"
 #include "support/GameDriver.h"
+#include "support/SignedInGame.h"
 #include "ui/BaseScene.h"
 #include "util/MessageTable.h"
 
@@ -30,11 +31,10 @@ bool answered(GameDriver& driver, const std::function<void()>& send) {
 
 }  // namespace
 
-TEST(HaveSendLike, ListsTheOwnLikesAndLikesAfterTheAnswer) {
-    LocalService service;
-    PINTAVO_REQUIRE_SERVICE(service);
-    GameDriver driver;
-    ASSERT_TRUE(driver.startGame(service) && driver.signIn()) << driver.error();
+// Each journey starts signed in to a local service of its own.
+class HaveSendLike : public testing_support::SignedInGame {};
+
+TEST_F(HaveSendLike, ListsTheOwnLikesAndLikesAfterTheAnswer) {
     DataManager* hub = DataManager::getInstance();
     ProtocolManager* client = ProtocolManager::getInstance();
 
