@@ -178,6 +178,23 @@ TEST(PersonalData, TheRowsAndPickersEditEveryFieldAndTheServiceKeepsThem) {
     driver.step(30);
     driver.saveScreenshot("PersonalLayer");
 
+    // Seventy Chinese characters fit the box but are more bytes than the service keeps: the refusal
+    // shows, and the record and the row go back to the signature the service has.
+    std::string tooLong;
+    for (int character = 0; character < 70; ++character) tooLong += "字";
+    ASSERT_TRUE(tapRow(driver, *screen, PersonalRow::Signature));
+    ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
+    ASSERT_TRUE(typeIntoBox(driver, tooLong));
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return g_MessageBoxLayer->getParent() != nullptr && !hub->lastErrorText.empty() &&
+                   g_MessageBoxLayer->getTextHelper("content") == hub->lastErrorText;
+        },
+        kAnswerFrames));
+    EXPECT_EQ(hub->userMap[own].signature, signature);
+    EXPECT_EQ(rowValue(*screen, PersonalRow::Signature), signature);
+    g_MessageBoxLayer->removeFromParent();
+
     // The service has every field: a fresh read of the own record shows them.
     driver.step(60);
     hub->userMap.erase(own);

@@ -10,6 +10,7 @@
 #include "engine/widgets/ListView.h"
 #include "screens/activities/LeaderBoardLayer.h"
 #include "screens/messages/CommonWorkMessLayer.h"
+#include "screens/user/LookModeLayer.h"
 #include "screens/user/MySubmmitLayer.h"
 #include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
@@ -121,7 +122,10 @@ TEST_F(UserPageTest, AnotherUsersPageShowsTheirHeaderAndClosesByBack) {
     }
 
     ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    ASSERT_TRUE(page->lookModePanel() && page->lookModePanel()->isVisible());
     ASSERT_TRUE(tapOn(driver, *page, "Button_back"));
+    // The display-mode drawer goes at once; it does not ride out with the page.
+    EXPECT_FALSE(page->lookModePanel()->isVisible());
     ASSERT_TRUE(driver.stepUntil([&] { return page->getParent() == nullptr; }, kAnswerFrames));
     EXPECT_FALSE(page->isOpen());
 }

@@ -1331,6 +1331,7 @@ void MySubmmitLayer::onBackButtonClick(Widget* button) {
         // Leaving without the feed's layout would lose the reload; the page closes either way.
         if (g_FindLayer->getUIRoot()) reloadFollowedFeed();
     }
+    if (modePanel) modePanel->setVisible(false);
     RuntimeLayer::onBackButtonClick(button);
 }
 

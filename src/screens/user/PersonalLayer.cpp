@@ -23,6 +23,7 @@
 #include "ui/MessageBoxLayer.h"
 #include "ui/MoreLayer.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScreenRequest.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
 
@@ -400,8 +401,12 @@ void PersonalLayer::editPlace() {
     splitPlace(ownRecord().place, province, city);
     SDKManager::getInstance()->callCityPicker(
         province, city, [this](const std::string& pickedProvince, const std::string& pickedCity) {
-            ownRecord().place = pickedProvince + " " + pickedCity;
-            sendPersonalData();
+            const std::string before = ownRecord().place;
+            const std::string picked = pickedProvince + " " + pickedCity;
+            ownRecord().place = picked;
+            sendPersonalData(PersonalRow::Place, [before, picked](UserInfo& user) {
+                if (user.place == picked) user.place = before;
+            });
             delayRun(kPlaceShownDelay,
                      [this] { setRowValue(PersonalRow::Place, rowValue(PersonalRow::Place)); });
         });
@@ -410,8 +415,11 @@ void PersonalLayer::editPlace() {
 void PersonalLayer::editSex() {
     auto choose = [this](int sex) {
         return [this, sex] {
+            const int before = ownRecord().sex;
             ownRecord().sex = sex;
-            sendPersonalData();
+            sendPersonalData(PersonalRow::Sex, [before, sex](UserInfo& user) {
+                if (user.sex == sex) user.sex = before;
+            });
             setRowValue(PersonalRow::Sex, sexText(sex));
         };
     };
@@ -427,8 +435,12 @@ void PersonalLayer::editBirthday() {
     birthForPicker(ownRecord().birth, year, month, day);
     SDKManager::getInstance()->callDatePicker(
         year, month - 1, day, [this](int pickedYear, int pickedMonth, int pickedDay) {
-            ownRecord().birth = birthFromPicker(pickedYear, pickedMonth, pickedDay, get_year_now());
-            sendPersonalData();
+            const std::string before = ownRecord().birth;
+            const std::string picked = birthFromPicker(pickedYear, pickedMonth, pickedDay, get_year_now());
+            ownRecord().birth = picked;
+            sendPersonalData(PersonalRow::Birthday, [before, picked](UserInfo& user) {
+                if (user.birth == picked) user.birth = before;
+            });
             delayRun(kBirthShownDelay,
                      [this] { setRowValue(PersonalRow::Birthday, rowValue(PersonalRow::Birthday)); });
         });
@@ -440,20 +452,24 @@ void PersonalLayer::editSignature() {
     ShowMessageBox(ownRecord().signature, getMessage(personalmsg::SignatureTitle), kBoxMultilineInput, false,
                    placeholder);
     if (!g_MessageBoxLayer) return;
-    g_MessageBoxLayer->setCallback(whileOpen([this] {
-                                       ownRecord().signature = g_MessageBoxLayer->getInput();
-                                       sendPersonalData();
-                                       setRowValue(PersonalRow::Signature, rowValue(PersonalRow::Signature),
-                                                   true);
-                                   }),
-                                   nullptr);
+    g_MessageBoxLayer->setCallback(
+        whileOpen([this] {
+            const std::string before = ownRecord().signature;
+            const std::string entered = g_MessageBoxLayer->getInput();
+            ownRecord().signature = entered;
+            sendPersonalData(PersonalRow::Signature, [before, entered](UserInfo& user) {
+                if (user.signature == entered) user.signature = before;
+            });
+            setRowValue(PersonalRow::Signature, rowValue(PersonalRow::Signature), true);
+        }),
+        nullptr);
 }
 
 void PersonalLayer::openLeaderboard(int type) {
     openLevelPage(DataManager::getInstance()->userid, type);
 }
 
-void PersonalLayer::sendPersonalData() {
+void PersonalLayer::sendPersonalData(PersonalRow row, std::function<void(UserInfo&)> restore) {
     const UserInfo& user = ownRecord();
     NETPersonalData data;
     data.sex = user.sex;
@@ -462,4 +478,14 @@ void PersonalLayer::sendPersonalData() {
     data.signature = user.signature;
     data.nickname = user.nickname;
     ProtocolManager::getInstance()->SendUpdatepersonaldata(data);
+    // A refused change must not stay shown as saved: the record goes back and the row with it.
+    HTTPManager::getInstance()->setHttpCallback(
+        [] {},
+        [restore = std::move(restore),
+         shown = whileOpen([this, row] { setRowValue(row, rowValue(row), row == PersonalRow::Signature); })] {
+            showRequestFailureBox();
+            restore(ownRecord());
+            shown();
+        },
+        false);
 }

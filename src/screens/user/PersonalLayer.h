@@ -2,6 +2,7 @@
 // The own personal data: avatar, nickname, place, sex, birthday and signature, beside the user id
 // and the four levels. Each change goes into the own record in the hub at once and then to the
 // service; the pickers for place and birthday are the phone's.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace engine::ui {
 class ListView;
 class Text;
 }  // namespace engine::ui
+struct UserInfo;
 
 // The widgets of one row, by its index in the row table; the avatar row has none.
 struct PersonalInfoPoints {
@@ -70,7 +72,9 @@ class PersonalLayer : public BaseLayer {
     void editBirthday();
     void editSignature();
     void openLeaderboard(int type);
-    void sendPersonalData();
+    // Sends the own record's personal data after a change of `row`. The service may refuse the
+    // change (a text too long): `restore` then puts the record back and the row shows it again.
+    void sendPersonalData(PersonalRow row, std::function<void(UserInfo&)> restore);
 
     std::string nickname;
     UiRef<engine::ui::ListView> list;
