@@ -189,6 +189,41 @@ TEST_F(CustomEditor, GradientModeExplainsItselfOnceAndTheSwipeSwapsTheColours) {
     EXPECT_EQ(g_MessageBoxLayer->getParent(), nullptr) << "the explanation comes only once";
 }
 
+TEST_F(CustomEditor, TheGradientPreviewSettlesSoftlyAndASwapEditsTheColourOnTop) {
+    SaveManager& save = *SaveManager::getInstance();
+    save.setting.isUsedCustomColor = true;
+    // The editor opens on slot 0, here a single colour.
+    ColorInfo single;
+    single.setColor3B({200, 90, 40}, {200, 90, 40});
+    save.getCustomSlot(0);
+    save.setCustomSlot(0, single, 0);
+    tapWidget(title(PalatteLayer::kCustomTitleTag), 20);
+    ASSERT_EQ(g_PalatteLayer->customMix().mode, CustomMode::Single);
+    Widget* frame = g_PalatteLayer->findInUI("Image_colorframe");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getContentSize().height, 70.0f);
+    tapWidget(g_PalatteLayer->findInUI("Button_customgradiant"), 0);
+    // The tap ends with one frame; eight more make half of the 0.3 s, by which the preview has
+    // covered three quarters of the way to 209.
+    driver.step(8);
+    EXPECT_NEAR(frame->getContentSize().height, 70.0f + (209.0f - 70.0f) * 0.75f, 1.0f);
+    driver.step(20);
+    EXPECT_FLOAT_EQ(frame->getContentSize().height, 209.0f);
+
+    // The second colour was being edited; after the swap the sliders edit the colour on top.
+    tapWidget(g_PalatteLayer->findInUI("Button_color2"));
+    ASSERT_TRUE(g_PalatteLayer->customMix().editsSecond());
+    const engine::Vec2 centre = centreOf(frame);
+    driver.drag(centre + engine::Vec2{0, 100}, centre - engine::Vec2{0, 20}, 8);
+    driver.step(40);
+    EXPECT_EQ(g_PalatteLayer->customMix().mode, CustomMode::Gradient);
+    EXPECT_FALSE(g_PalatteLayer->customMix().editsSecond());
+    Widget* ring = g_PalatteLayer->findInUI("Image_colorball_s");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->getParent(), g_PalatteLayer->findInUI("Image_colorball_1"));
+    EXPECT_TRUE(g_PalatteLayer->findInUI("Button_color1")->isBright());
+}
+
 TEST_F(CustomEditor, ASlotBringsBackItsMixAndItsMode) {
     SaveManager& save = *SaveManager::getInstance();
     ColorInfo gradient;

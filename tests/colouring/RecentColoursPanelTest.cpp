@@ -4,6 +4,8 @@
 #include "DrawJourney.h"
 #include "colouring/screens/LatestUsedColorLayer.h"
 #include "data/UserStatManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/PageView.h"
 
 namespace {
@@ -122,6 +124,16 @@ TEST_F(RecentColoursPanel, SuggestedColourFlashesTheRegionsOfTheSample) {
     tapWidget(panelWidget("Button_collect"));
     driver.step(20);
     EXPECT_EQ(g_LatestUsedColorLayer->currentPage(), 1);
+    // The chosen tab is white on the accent head, the other ink on white.
+    const auto* collectTab = dynamic_cast<engine::ui::Button*>(panelWidget("Button_collect"));
+    const auto* recentTab = dynamic_cast<engine::ui::Button*>(panelWidget("Button_latestused"));
+    ASSERT_NE(collectTab, nullptr);
+    ASSERT_NE(recentTab, nullptr);
+    EXPECT_EQ(collectTab->getTitleLabel()->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(recentTab->getTitleLabel()->getTextColor(), (engine::Color4B{51, 51, 51, 255}));
+    const auto* collectHead = dynamic_cast<engine::ui::Layout*>(panelWidget("Panel_collecthead"));
+    ASSERT_NE(collectHead, nullptr);
+    EXPECT_EQ(collectHead->getBackgroundColor(), (engine::Color4B{233, 149, 41, 255}));
     auto* list = dynamic_cast<engine::ui::ListView*>(panelWidget("ListView_collect"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getItems().size(), std::size_t(4)) << "two colours between two spacers";

@@ -14,6 +14,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/PageView.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ThemeColours.h"
 
 LatestUsedColorLayer* g_LatestUsedColorLayer = nullptr;
 
@@ -39,11 +40,16 @@ constexpr engine::Size kPlainButton{61, 105};
 constexpr engine::Size kPlainFrame{63, 107};
 constexpr const char* kSelectedFrameImage = "res/UI/BG_yangzhangshiyong02.png";
 constexpr const char* kPlainFrameImage = "res/UI/BG_yangzhangshiyong01.png";
-// The tabs: the chosen one in the accent ink on a pale accent head, the other in plain ink.
-constexpr engine::Color4B kTabInk{51, 51, 51, 255};
-constexpr engine::Color4B kTabChosen{233, 149, 41, 255};
-constexpr engine::Color4B kHeadPlain{255, 255, 255, 255};
-constexpr engine::Color4B kHeadChosen{252, 240, 224, 255};
+// The tabs' theme colours: the chosen one white on an accent head, the other in ink on white.
+constexpr int kTabInk = 11;
+constexpr int kTabChosen = 4;
+constexpr int kHeadPlain = 4;
+constexpr int kHeadChosen = 7;
+
+engine::Color4B theme(int index) {
+    const engine::Color3B colour = getGameLevelColor3B(index);
+    return {colour.r, colour.g, colour.b, 255};
+}
 
 struct CellNames {
     const char* first;
@@ -220,13 +226,13 @@ void LatestUsedColorLayer::setButtonUnselected(Widget* cell) {
 void LatestUsedColorLayer::markTabs() {
     const bool collect = page == kCollectPage;
     if (auto* tab = findAs<engine::ui::Button>("Button_collect"))
-        tab->setTitleColor(collect ? kTabChosen : kTabInk);
+        tab->setTitleColor(theme(collect ? kTabChosen : kTabInk));
     if (auto* tab = findAs<engine::ui::Button>("Button_latestused"))
-        tab->setTitleColor(collect ? kTabInk : kTabChosen);
+        tab->setTitleColor(theme(collect ? kTabInk : kTabChosen));
     if (auto* head = findAs<engine::ui::Layout>("Panel_collecthead"))
-        head->setBackgroundColor(collect ? kHeadChosen : kHeadPlain);
+        head->setBackgroundColor(theme(collect ? kHeadChosen : kHeadPlain));
     if (auto* head = findAs<engine::ui::Layout>("Panel_latestusedhead"))
-        head->setBackgroundColor(collect ? kHeadPlain : kHeadChosen);
+        head->setBackgroundColor(theme(collect ? kHeadPlain : kHeadChosen));
 }
 
 void LatestUsedColorLayer::scrollTo(int wanted) {

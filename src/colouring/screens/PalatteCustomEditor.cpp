@@ -57,6 +57,17 @@ engine::Color3B tint(const Color3B& colour) {
     return {colour.r, colour.g, colour.b};
 }
 
+// The preview grows and shrinks fast at first and settles softly: progress 1 - (1 - t)^2.
+engine::ActionTween* resizeSettling(Widget* part, engine::Size target) {
+    const engine::Size from = part->getContentSize();
+    return engine::ActionTween::create(kModeSeconds, [part, from, target](float t) {
+        const float progress = t >= 1 ? 1 : 1 - (1 - t) * (1 - t);
+        part->setContentSize({from.width + (target.width - from.width) * progress,
+                              from.height + (target.height - from.height) * progress});
+        part->doLayout();
+    });
+}
+
 }  // namespace
 
 void PalatteLayer::buildCustomSlots() {
@@ -197,8 +208,7 @@ void PalatteLayer::setCustomColorMode(int wanted) {
         if (!part) continue;
         part->runAction(
             engine::FadeTo::create(gradient ? kModeSeconds : kPreviewFadeSeconds, gradient ? 255 : 0));
-        part->runAction(engine::EaseOut(
-            engine::ResizeTo::create(kModeSeconds, gradient ? kPreviewGradient : kPreviewSingle), 2));
+        part->runAction(resizeSettling(part, gradient ? kPreviewGradient : kPreviewSingle));
     }
     if (Widget* button = findInUI("Button_customgradiant")) button->setVisible(!gradient);
     if (Widget* button = findInUI("Button_customsingle")) button->setVisible(gradient);
@@ -260,14 +270,15 @@ void PalatteLayer::onCustomUIChange() {
 void PalatteLayer::onSwitchCustomColor() {
     if (mix.mode != CustomMode::Gradient || swapRunning) return;
     swapRunning = true;
-    const bool firstChosen = !mix.editsSecond();
     setCustomColorMode(int(CustomMode::Single));
-    // The balls merge, then part again with the colours exchanged.
-    delayRun(kModeSeconds, [this, firstChosen] {
+    // The balls merge, then part again with the colours exchanged; merging chose the first colour,
+    // so the sliders go on with the colour now on top.
+    delayRun(kModeSeconds, [this] {
         swapRunning = false;
+        auto* first = findAs<engine::ui::Button>("Button_color1");
+        setCustomColorSelect(!first || first->isBright() ? 1 : 2);
         mix.swapColours();
         setCustomColorMode(int(CustomMode::Gradient));
-        setCustomColorSelect(firstChosen ? 1 : 2);
         onCustomUIChange();
     });
 }
