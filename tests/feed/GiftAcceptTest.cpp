@@ -5,6 +5,7 @@
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "engine/scene/RefPtr.h"
+#include "engine/widgets/ListView.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/gifts/GiftAcceptLayer.h"
@@ -67,6 +68,17 @@ TEST_F(GiftAccept, ShowsTotalsGiversAndTheLogOfAReceiver) {
         EXPECT_EQ(screen->totalsIconsOf(kinds[position].id), received > 0 ? std::min(received, 10) : -1)
             << kinds[position].name;
     }
+    driver.step(5);
+    // A row's icons spread along it, each right of the one before, also after the list laid out.
+    for (const auto& row : screen->findAs<engine::ui::ListView>("ListView_main")->getItems()) {
+        if (row->getName() != "Panel_gfit_sort" || !row->isVisible()) continue;
+        float lastX = -1;
+        for (const auto& child : row->getChildren()) {
+            if (child->getName() != "Panel_gift_sortitem") continue;
+            EXPECT_GT(child->getPositionX(), lastX) << "kind " << row->getTag();
+            lastX = child->getPositionX();
+        }
+    }
     driver.saveScreenshot("GiftAcceptLayer_totals");
 
     ASSERT_TRUE(driver.tap("Button_onfriend"));
@@ -92,4 +104,24 @@ TEST_F(GiftAccept, ShowsTotalsGiversAndTheLogOfAReceiver) {
     ASSERT_TRUE(driver.stepUntil([&] { return screen->getMode() == GiftAcceptMode::Totals; }, kAnswerFrames));
     driver.step(30);
     EXPECT_TRUE(driver.isShown("Text_total_count"));
+
+    // Sideways swipes over the list move one tab on or back, each asking for its tab afresh.
+    const auto swipe = [&](float across) {
+        EXPECT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+        const engine::Vec2 centre = driver.centreOf("ListView_main");
+        driver.drag(centre, engine::Vec2(centre.x + across, centre.y), 10);
+        driver.step(20);
+    };
+    swipe(-300);
+    EXPECT_EQ(screen->getMode(), GiftAcceptMode::Givers);
+    ASSERT_TRUE(driver.stepUntil([&] { return screen->giversHeld() > 0; }, kAnswerFrames));
+    swipe(-300);
+    EXPECT_EQ(screen->getMode(), GiftAcceptMode::Log);
+    ASSERT_TRUE(driver.stepUntil([&] { return screen->logRowsHeld() > 0; }, kAnswerFrames));
+    swipe(-300);
+    EXPECT_EQ(screen->getMode(), GiftAcceptMode::Log) << "the log is the last tab";
+    swipe(300);
+    EXPECT_EQ(screen->getMode(), GiftAcceptMode::Givers);
+    ASSERT_TRUE(driver.stepUntil([&] { return screen->giversHeld() > 0; }, kAnswerFrames));
+    EXPECT_NEAR(screen->findInUI("ListView_main")->getPositionX(), 0, 1.0f) << "the list slid back";
 }

@@ -13,6 +13,7 @@
 #include "screens/feed/GiftNewsQueue.h"
 #include "screens/gifts/GiftSendLayer.h"
 #include "screens/works/CommentDetailLayer.h"
+#include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
 #include "support/SignedInGame.h"
 #include "ui/AnimationMaskLayer.h"
@@ -86,12 +87,13 @@ TEST_F(GiftSend, AShortBagIsBoughtOnceThenTheGiftIsSent) {
     ASSERT_TRUE(driver.tap("Button_seclet"));  // the first row asks for another count
     driver.type("0");
     driver.pressKey(engine::KeyCode::Enter);
-    ASSERT_TRUE(
-        driver.stepUntil([] { return g_MessageBoxLayer->getMode() == kBoxTapAnywhere; }, kAnswerFrames));
-    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("content"), getMessage(kCountRejectedMessage));
+    // The send screen floats the reason itself; no further box waits for a tap.
+    ASSERT_TRUE(driver.stepUntil(
+        [] { return testing_support::floatingNotice(*g_GiftSendLayer) == getMessage(kCountRejectedMessage); },
+        kAnswerFrames));
     ASSERT_TRUE(settled(driver));
-    ASSERT_TRUE(driver.tap("Button_ok"));
-    ASSERT_TRUE(settled(driver));
+    EXPECT_FALSE(g_MessageBoxLayer->getParent()) << "the count box has closed";
+    driver.saveScreenshot("GiftSendLayer_count_rejected");
 
     // The first kind is selected; three are chosen in the count box and none is in the bag, so
     // all are bought.

@@ -6,6 +6,8 @@
 
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Composition.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
@@ -18,6 +20,7 @@
 #include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
+#include "ui/SwipePaging.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
 
@@ -35,6 +38,7 @@ constexpr float kIconInset = 30;
 constexpr int kTotalsBagCounter = 1;  // gifts 1 to 7
 constexpr int kBoughtCounter = 2;     // gifts 1 to 5
 const char* const kIconName = "Panel_gift_sortitem";
+constexpr float kSwipeReturnSeconds = 0.1f;
 
 // The shown tab reads in ink over its underline; the others in the secondary colour.
 constexpr engine::Color4B kShownTabColour{51, 51, 51, 255};
@@ -95,6 +99,10 @@ void GiftAcceptLayer::initUIData() {
             if (mode == GiftAcceptMode::Totals || loading) return;
             if (type == engine::ui::ScrollEventType::BounceTop) onHeadRefresh();
             if (type == engine::ui::ScrollEventType::BounceBottom) onUnderRefresh();
+        });
+        setListViewSwipe(view, [this] {
+            return SwipePages{static_cast<int>(mode), static_cast<int>(GiftAcceptMode::Totals),
+                              static_cast<int>(GiftAcceptMode::Log)};
         });
     }
 }
@@ -165,6 +173,8 @@ void GiftAcceptLayer::initTotalModeLayer() {
         for (float x : gifts::totalsIconPositions(received, kIconInset, span)) {
             Widget* icon = iconTemplate->clone();
             icon->setVisible(true);
+            // Placed here by its count; the template's left edge would stack every icon on the first.
+            icon->setFrameRule({});
             icon->setPosition(x + icon->getAnchorPoint().x * icon->getContentSize().width,
                               (row->getContentSize().height - icon->getContentSize().height) / 2 +
                                   icon->getAnchorPoint().y * icon->getContentSize().height);
@@ -277,6 +287,28 @@ void GiftAcceptLayer::switchTo(GiftAcceptMode next) {
     } else {
         requestList(false, false);
     }
+}
+
+void GiftAcceptLayer::ScrollLeftAndRightCallback(engine::ui::ListView* swiped, int direction) {
+    if (!swiped) return;
+    const float width = swiped->getContentSize().width;
+    const int at = static_cast<int>(mode);
+    if (direction == kSwipeToPrevious) {
+        swiped->setPositionX(-width);
+        if (at > static_cast<int>(GiftAcceptMode::Totals)) switchTo(static_cast<GiftAcceptMode>(at - 1));
+    } else if (direction == kSwipeToNext) {
+        swiped->setPositionX(width);
+        if (at < static_cast<int>(GiftAcceptMode::Log)) switchTo(static_cast<GiftAcceptMode>(at + 1));
+    }
+    const UiRef<engine::ui::ListView> slid(this, swiped);
+    swiped->runAction(
+        engine::Sequence::create({engine::MoveTo::create(kSwipeReturnSeconds, {0, swiped->getPositionY()}),
+                                  engine::CallFunc::create(whileOpen([this, slid] {
+                                      if (engine::ui::ListView* view = slid.get()) {
+                                          view->setScrollingEnabled(true);
+                                          ScrollLeftAndRightCallback2(view, 1);
+                                      }
+                                  }))}));
 }
 
 void GiftAcceptLayer::requestGetMyGiftAll() {

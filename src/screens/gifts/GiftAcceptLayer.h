@@ -38,6 +38,8 @@ class GiftAcceptLayer : public RuntimeLayer {
     void initDetailModeLayerOrFriendModeLayer(bool loadMore);
     void onHeadRefresh() override;
     void onUnderRefresh() override;
+    // A sideways swipe over the list moves one tab back or on.
+    void ScrollLeftAndRightCallback(engine::ui::ListView* swiped, int direction) override;
 
     // What the screen shows, for its tests.
     int logRowsHeld() const { return static_cast<int>(logs.size()); }

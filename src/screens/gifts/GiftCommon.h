@@ -23,7 +23,6 @@ constexpr int NamingWon = 1134;
 constexpr int WealthWord = 1140;
 constexpr int Brought = 1141;
 constexpr int Ordinary = 1610;
-constexpr int CountRejected = 1621;
 constexpr int ReceivedTitle = 1630;
 constexpr int ShopTitle = 1631;
 constexpr int DefaultComment = 1638;

@@ -15,6 +15,7 @@
 #include "screens/gifts/GoldWatch.h"
 #include "screens/works/CommentDetailLayer.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
@@ -60,7 +61,7 @@ void openGiftRecordLayer(BaseLayer& from, int user) {
         {.showFailureBox = false},
         [open] {
             DataManager* hub = DataManager::getInstance();
-            if (hub->lastErrorCode != kNoMoreData) {
+            if (hub->lastErrorCode != giftscreens::kNoMoreData) {
                 showRequestFailureBox();
                 return;
             }
@@ -217,7 +218,8 @@ void GiftPropLayer::updateGiftData(const GiftData& bought) {
 }
 
 void GiftPropLayer::showInputError(Widget* /*sender*/) {
-    ShowMessageBox(getMessage(giftmsg::CountRejected), " ", kBoxTapAnywhere);
+    // The count box has closed; the screen under it floats the reason.
+    setSuspensionFrame(kCountOutOfRange);
 }
 
 void GiftPropLayer::askForCount() {
@@ -404,7 +406,7 @@ void GiftPropLayer::requestRecordPage(bool next) {
         {.showFailureBox = false},
         [this, next] {
             refreshing = false;
-            const bool ended = DataManager::getInstance()->lastErrorCode == kNoMoreData;
+            const bool ended = DataManager::getInstance()->lastErrorCode == giftscreens::kNoMoreData;
             if (auto* view = recordList.get(); view && !next) view->jumpToTop();
             finishPull(next, ended ? giftmsg::NoMoreGifts : giftmsg::LoadFailed);
         });
@@ -453,7 +455,7 @@ void GiftPropLayer::onButtonClick(Widget* button) {
             {.showFailureBox = false},
             [this, own] {
                 DataManager* data = DataManager::getInstance();
-                if (data->lastErrorCode != kNoMoreData) {
+                if (data->lastErrorCode != giftscreens::kNoMoreData) {
                     showRequestFailureBox();
                     return;
                 }

@@ -19,6 +19,7 @@
 #include "screens/gifts/GoldWatch.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
@@ -256,7 +257,8 @@ void GiftSendLayer::ClearGiftData(const GiftData& /*gift*/) {
 }
 
 void GiftSendLayer::showInputError(Widget* /*sender*/) {
-    ShowMessageBox(getMessage(giftmsg::CountRejected), " ", kBoxTapAnywhere);
+    // The count box has closed; the screen under it floats the reason.
+    setSuspensionFrame(kCountOutOfRange);
 }
 
 void GiftSendLayer::onButtonClick(Widget* button) {
