@@ -36,3 +36,9 @@ std::vector<int> WebCommand::swipeIds() const {
     for (std::size_t index = first; index < tokens.size(); ++index) ids.push_back(number(index));
     return ids;
 }
+
+std::vector<int> WebCommand::listedIds() const {
+    std::vector<int> ids;
+    for (std::size_t index = kFirstListed; index < tokens.size(); ++index) ids.push_back(number(index));
+    return ids;
+}

@@ -20,6 +20,8 @@ struct WebCommand {
     // work is listed among the ids, the list starts from it and the offset is its place there.
     int workId() const { return number(1); }
     std::vector<int> swipeIds() const;
+    // Every id listed after the work, in the page's order.
+    std::vector<int> listedIds() const;
     // The place of the work among the listed ids, or -1 when it is not listed.
     int openerOffset() const;
 

@@ -2,14 +2,18 @@
 // them, a second command within a second dropped.
 #include <gtest/gtest.h>
 
+#include "engine/widgets/Text.h"
 #include "net/WebCommand.h"
 #include "net/screens/WebCommandHandler.h"
 #include "platform/SDKManager.h"
+#include "screens/works/CommentDetailLayer.h"
+#include "screens/works/WorkSwipe.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
 #include "ui/ShareLayer.h"
+#include "util/MessageTable.h"
 
 namespace {
 
@@ -45,40 +49,76 @@ class WebCommands : public ::testing::Test {
         ASSERT_TRUE(driver.startGame()) << driver.error();
         ASSERT_TRUE(driver.stepUntil([] { return g_BaseScene && g_MessageBoxLayer && g_ShareLayer; }, 200));
         driver.step(160);
-        previousWork = registerOpener(OpenedThing::Work, [this](int id, const std::vector<int>& ids) {
-            openedWork = id;
-            swipe = ids;
-        });
         previousUser =
             registerOpener(OpenedThing::User, [this](int id, const std::vector<int>&) { openedUser = id; });
     }
     void TearDown() override {
-        registerOpener(OpenedThing::Work, previousWork);
         registerOpener(OpenedThing::User, previousUser);
     }
 
     testing_support::GameDriver driver{640, 1136};
-    Opener previousWork;
     Opener previousUser;
-    int openedWork = 0;
     int openedUser = -1;
-    std::vector<int> swipe;
 };
+
+// The floating notice a screen shows, if any.
+std::string noticeOn(BaseLayer& screen) {
+    for (const auto& child : screen.getUIRoot()->getChildren()) {
+        if (child->getChildren().empty()) continue;
+        if (auto* line = dynamic_cast<engine::ui::Text*>(child->getChildren().front().get()))
+            return line->getString();
+    }
+    return {};
+}
+
+// The work pages on the base scene, newest last.
+std::vector<CommentDetailLayer*> workPages() {
+    std::vector<CommentDetailLayer*> pages;
+    for (const auto& child : g_BaseScene->getChildren()) {
+        if (auto* page = dynamic_cast<CommentDetailLayer*>(child.get())) pages.push_back(page);
+    }
+    return pages;
+}
 
 TEST_F(WebCommands, CommandsRunAMomentLaterAndASecondOneWithinASecondIsDropped) {
     // The web pages hand their commands to the phone bridge's entry, which runs them here.
     ASSERT_TRUE(SDKManager::getInstance()->didReceiveJSCommand("bvlvdr://paintsworkid=12=10=11=12=13"));
     EXPECT_FALSE(receiveWebCommand("bvlvdr://paintsuserid=5")) << "the first holds the next off";
-    EXPECT_EQ(openedWork, 0) << "it waits a moment first";
+    EXPECT_TRUE(workPages().empty()) << "it waits a moment first";
     driver.step(12);
-    EXPECT_EQ(openedWork, 12);
-    EXPECT_EQ(swipe, (std::vector<int>{12, 13}));
+    ASSERT_EQ(workPages().size(), 1u);
+    CommentDetailLayer* page = workPages().back();
+    EXPECT_EQ(page->getWorkId(), 12);
+    // A page opened from a web page swipes through the listed works from the opened one on, knows
+    // where that work stood in the page's list, and is marked as opened by a web page.
+    EXPECT_EQ(page->swipe().size(), 2);
+    EXPECT_EQ(page->swipe().openerKind(), static_cast<int>(WorkPageOpener::WebCommand));
+    EXPECT_EQ(page->swipe().openerOffset(), 2);
     EXPECT_EQ(openedUser, -1);
+    // Past its last work the list just has nothing more to show.
+    page->swipe().ScrollLeftAndRightCallback(SwipeEnd::Next);
+    page->swipe().ScrollLeftAndRightCallback(SwipeEnd::Next);
+    EXPECT_EQ(page->swipe().position(), 1);
+    EXPECT_EQ(noticeOn(*page), getMessage(623));
+    EXPECT_FALSE(g_MessageBoxLayer->getParent() && driver.textOf("Text_content") == getMessage(1699))
+        << "the feed's last-work box is not for a web page's list";
 
     driver.step(70);
     ASSERT_TRUE(receiveWebCommand("bvlvdr://paintsuserid=abc"));
     driver.step(12);
     EXPECT_EQ(openedUser, 0);
+
+    // A work the page does not list swipes through the whole list.
+    driver.step(70);
+    ASSERT_TRUE(receiveWebCommand("bvlvdr://paintsworkid=7=10=11"));
+    driver.step(12);
+    ASSERT_EQ(workPages().size(), 2u);
+    page = workPages().back();
+    EXPECT_EQ(page->getWorkId(), 7);
+    EXPECT_EQ(page->swipe().size(), 2);
+    EXPECT_EQ(page->swipe().openerKind(), static_cast<int>(WorkPageOpener::WebCommand));
+    EXPECT_EQ(page->swipe().openerOffset(), 0);
+    for (CommentDetailLayer* shown : workPages()) shown->removeFromParent();
 }
 
 TEST_F(WebCommands, UnknownWordsAreShownAndTheInviteFillsTheShare) {

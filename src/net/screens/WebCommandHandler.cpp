@@ -1,6 +1,7 @@
 #include "net/screens/WebCommandHandler.h"
 
 #include "platform/SDKManager.h"
+#include "screens/works/CommentDetailLayer.h"
 
 #include "data/DataManager.h"
 #include "data/UserStatManager.h"
@@ -80,7 +81,9 @@ void runWebCommand(const std::string& address) {
     if (!command) return;
     const std::string& word = command->word();
     if (word == "paintsworkid") {
-        openWork(command->workId(), command->swipeIds());
+        // The page swipes on from the opened work through the ones the web page listed after it,
+        // and, opened from a web page, never slides aside to close.
+        openWorkPage(command->workId(), command->listedIds(), WorkPageOpener::WebCommand);
     } else if (word == "paintsuserid") {
         openUser(command->number(1));
     } else if (word == "paintspaintsid") {

@@ -79,7 +79,7 @@ CommentDetailLayer::CommentDetailLayer()
 
 CommentDetailLayer::~CommentDetailLayer() = default;
 
-CommentDetailLayer* openWorkPage(int workId, const std::vector<int>& listIds) {
+CommentDetailLayer* openWorkPage(int workId, const std::vector<int>& listIds, WorkPageOpener opener) {
     if (!g_BaseScene) return nullptr;
     CommentDetailLayer* page = CommentDetailLayer::create();
     if (!page) return nullptr;
@@ -89,7 +89,7 @@ CommentDetailLayer* openWorkPage(int workId, const std::vector<int>& listIds) {
         const auto tapped = std::find(listIds.begin(), listIds.end(), workId);
         const int offset = tapped == listIds.end() ? 0 : static_cast<int>(tapped - listIds.begin());
         page->swipe().setList(std::vector<int>(listIds.begin() + offset, listIds.end()),
-                              static_cast<int>(WorkPageOpener::Feed), offset);
+                              static_cast<int>(opener), offset);
     }
     g_BaseScene->addChild(page, kPageDrawOrder);
     return page;

@@ -124,4 +124,5 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public Gif
 
 // Opens the page of a work on the base scene; null when the page cannot be made. With the ids of
 // the list the work was tapped in, the page swipes from the tapped work to the list's end.
-CommentDetailLayer* openWorkPage(int workId, const std::vector<int>& listIds = {});
+CommentDetailLayer* openWorkPage(int workId, const std::vector<int>& listIds = {},
+                                 WorkPageOpener opener = WorkPageOpener::Feed);

@@ -9,6 +9,7 @@
 #include "engine/scene/EventListener.h"
 #include "engine/widgets/ListView.h"
 #include "screens/works/CommentDetailLayer.h"
+#include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/MessageTable.h"
 
@@ -135,8 +136,13 @@ void WorkSwipe::ScrollLeftAndRightCallback(SwipeEnd end) {
                 commonTail();
                 return;
             }
-            // Past the last work: say so and let the shown work slide back.
-            ShowMessageBox(getMessage(kMessageLastWork), "", kBoxTapAnywhere);
+            // Past the last work: say so and let the shown work slide back. A web page's list
+            // simply has nothing more to show.
+            if (kind == kOpenerWebCommand) {
+                page.setSuspensionFrame(kNoMoreData);
+            } else {
+                ShowMessageBox(getMessage(kMessageLastWork), "", kBoxTapAnywhere);
+            }
             swipePosition = size() - 1;
             if (list) {
                 list->jumpToTop();

@@ -34,6 +34,8 @@ class WorkSwipe {
     int position() const { return swipePosition; }
     int size() const { return static_cast<int>(swipeList.size()); }
     int openerKind() const { return kind; }
+    // The place of the first listed work in the opener's own list.
+    int openerOffset() const { return offset; }
 
   private:
     bool began(engine::Vec2 point);
