@@ -1,6 +1,6 @@
 // The launch cover against the real local service: the first start registers a device account and
 // logs in, a later start over the same data folder logs in with the stored account, and a service
-// that is down shows its failure while the start button stays usable.
+// that is down shows the failure box while the start button stays usable.
 #include <gtest/gtest.h>
 
 #include "screens/user/PersonalLayer.h"
@@ -69,7 +69,7 @@ TEST(CoverJourneyTest, FirstStartRegistersAndLaterStartsReuseTheAccount) {
             << hub->lastErrorCode << " " << hub->lastErrorText;
         ASSERT_NE(g_MainLayer, nullptr);
         EXPECT_NE(g_MainLayer->getParent(), nullptr);
-        EXPECT_FALSE(hub->accessToken.empty()) << g_CoverLayer->statusText();
+        EXPECT_FALSE(hub->accessToken.empty());
         EXPECT_GT(hub->userid, 0);
         account = SaveManager::getInstance()->setting.UserAccount;
         EXPECT_EQ(account.size(), 40u);
@@ -112,12 +112,18 @@ TEST(CoverJourneyTest, AServiceThatIsDownShowsTheFailureAndKeepsTheStartButton) 
         ASSERT_TRUE(driver.stepUntil(
             [&] { return UserStatManager::getInstance()->stat_data.startcount == startsBefore + 1; }, 10))
             << "attempt " << attempt << ": the tap was not taken";
-        ASSERT_TRUE(driver.stepUntil([&] { return !g_CoverLayer->statusText().empty(); }, kAnswerFrames));
-        EXPECT_EQ(g_CoverLayer->statusText(), getMessage(msg::RegisterUnreachable));
+        // The standard failure box, over the cover.
+        ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
+        EXPECT_EQ(g_MessageBoxLayer->getMode(), kBoxNotice);
+        EXPECT_EQ(driver.textOf("Text_content"), getMessage(msg::RegisterUnreachable));
         EXPECT_FALSE(getMessage(msg::RegisterUnreachable).empty());
-        EXPECT_TRUE(driver.isShown("Text_status"));
+        EXPECT_TRUE(g_MessageBoxLayer->hasTitleShown());
+        EXPECT_GT(g_MessageBoxLayer->getLocalZOrder(), g_CoverLayer->getLocalZOrder());
         ASSERT_TRUE(driver.stepUntil([&] { return driver.find("Panel_main")->getOpacity() == 255; }, 60));
+        ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, 60));
         if (attempt == 0) driver.saveScreenshot("cover-service-down");
+        g_MessageBoxLayer->onOKButtonClick(nullptr);
+        ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() == nullptr; }, 60));
     }
     EXPECT_TRUE(DataManager::getInstance()->accessToken.empty());
     EXPECT_TRUE(SaveManager::getInstance()->setting.UserAccount.empty());

@@ -25,11 +25,13 @@
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
+#include "net/WebSocketManager.h"
 #include "net/screens/CoverMessages.h"
 #include "platform/SDKManager.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/ScreenRegistry.h"
+#include "ui/ScreenRequest.h"
 #include "util/Clock.h"
 #include "util/Colors.h"
 #include "util/MessageTable.h"
@@ -57,9 +59,8 @@ constexpr engine::Color4B kDarkText{51, 51, 51, 255};
 constexpr char kLoginVersion[] = "1.0";
 constexpr int kNoticeTitle = 17;
 constexpr int kNoticeFontSize = 20;
-// Margins of the status line inside its card, without and with the OK button.
+// Margins of the status line inside its card.
 constexpr float kStatusRoom = 48.0f;
-constexpr float kStatusRoomWithOk = 160.0f;
 
 std::string settingOr(const char* name, const char* fallback) {
     const char* value = std::getenv(name);
@@ -123,7 +124,6 @@ void CoverLayer::initUIData() {
     debugPanel = refTo<Widget>("Panel_debug");
     startButton = refTo<Widget>("Button_start");
     statusPanel = refTo<Widget>("Panel_status");
-    statusOkButton = refTo<Widget>("Button_statusok");
     // The hub's login sync ends by entering the game through the cover.
     dataLinks().enterGame = [] {
         if (g_CoverLayer) g_CoverLayer->onEnterGame();
@@ -210,13 +210,6 @@ void CoverLayer::initFromLocalData() {
 
 void CoverLayer::onButtonClick(Widget* button) {
     const std::string& name = button->getCallbackName();
-    if (name == "onStatusOk") {
-        showStatus("", false);
-        LayerCallback next = std::move(statusOk);
-        statusOk = nullptr;
-        runCallback(next);
-        return;
-    }
     if (!mainPanel || mainPanel->getOpacity() != kOpaque) return;
     if (name == "onStart") {
         startTapped();
@@ -229,7 +222,7 @@ void CoverLayer::onButtonClick(Widget* button) {
 }
 
 void CoverLayer::startTapped() {
-    showStatus("", false);
+    showStatus("");
     onRegister();
     if (mainPanel) mainPanel->runAction(engine::FadeTo::create(kFadeSeconds, kBusyOpacity));
 }
@@ -246,7 +239,7 @@ void CoverLayer::onRegister() {
                 mainPanel->stopAllActions();
                 mainPanel->setOpacity(kOpaque);
             }
-            showFailure(DataManager::getInstance()->lastErrorText, nullptr);
+            showFailure(nullptr);
         });
 }
 
@@ -284,10 +277,12 @@ void CoverLayer::onLogin() {
                                                          imPassword());
             if (g_CoverLayer) g_CoverLayer->onLoginSucceed();
         },
-        [this] { showFailure(DataManager::getInstance()->lastErrorText, [this] { onEnterGame(); }); });
+        [this] { showFailure([this] { onEnterGame(); }); });
 }
 
 void CoverLayer::onLoginSucceed() {
+    // The rooms' socket exists from here on; only the room screens open it.
+    WebSocketManager::getInstance();
     ProtocolManager::getInstance()->SendGetLoginData(LoginDataParamList{});
     afterRequest(
         [] {
@@ -314,7 +309,7 @@ void CoverLayer::onLoginSucceed() {
             DataManager::getInstance()->UpDataAndSyncExpWhenLogin(false);
         },
         [this] {
-            showFailure(DataManager::getInstance()->lastErrorText, nullptr);
+            showFailure(nullptr);
             onEnterGame();
         });
 }
@@ -360,10 +355,10 @@ void CoverLayer::showNextScreen(bool online) {
         if (startButton) startButton->setVisible(false);
         std::string text = getMessage(msg::SignedInAs);
         string_replace(text, "{}", name);
-        showStatus(text, false);
+        showStatus(text);
         engine::log("signed in as user {}", hub->userid);
     } else {
-        showStatus(getMessage(msg::PlayingOffline), false);
+        showStatus(getMessage(msg::PlayingOffline));
     }
 }
 
@@ -386,23 +381,22 @@ void CoverLayer::reset() {
     fadeIn();
 }
 
-void CoverLayer::showFailure(const std::string& text, LayerCallback onOk) {
-    statusOk = std::move(onOk);
-    showStatus(text, true);
+void CoverLayer::showFailure(LayerCallback onOk) {
+    showRequestFailureBox();
+    if (onOk && g_MessageBoxLayer) g_MessageBoxLayer->setCallback(std::move(onOk), nullptr);
 }
 
-void CoverLayer::showStatus(const std::string& text, bool withOk) {
+void CoverLayer::showStatus(const std::string& text) {
     status = text;
     if (statusPanel) statusPanel->setVisible(!text.empty());
-    // The line fills its card, centred, and leaves the OK button its room only when it shows.
+    // The line fills its card, centred.
     if (auto* line = findAs<engine::ui::Text>("Text_status"); line && statusPanel) {
         const engine::Size card = statusPanel->getContentSize();
-        const float width = card.width - (withOk ? kStatusRoomWithOk : kStatusRoom);
+        const float width = card.width - kStatusRoom;
         const float height = line->getContentSize().height;
         line->setTextAreaSize({width, height});
         line->setString(text.empty() ? " " : text);
     }
-    if (statusOkButton) statusOkButton->setVisible(withOk);
     // The status card stands where the tip is.
     if (auto* tips = findInUI("Text_tips")) tips->setVisible(text.empty());
 }

@@ -43,15 +43,15 @@ class CoverLayer : public BaseLayer {
     // The tip for a start count; above the last numbered tip, a random one.
     static int tipMessageFor(int startCount);
 
-    // The notice line under the start button, for tests and for the failure path.
+    // The notice line under the start button, shown when the game has no screen to go on to.
     std::string statusText() const;
 
   private:
     void showLaunchNotice();
     void startTapped();
-    // The failure box of the cover: a text with an OK that runs `onOk`.
-    void showFailure(const std::string& text, LayerCallback onOk);
-    void showStatus(const std::string& text, bool withOk);
+    // The standard failure box with the hub's last error; its OK runs `onOk`.
+    void showFailure(LayerCallback onOk);
+    void showStatus(const std::string& text);
     // Where the game goes once logged in or offline.
     void showNextScreen(bool online);
 
@@ -60,8 +60,6 @@ class CoverLayer : public BaseLayer {
     UiRef<Widget> debugPanel;
     UiRef<Widget> startButton;
     UiRef<Widget> statusPanel;
-    UiRef<Widget> statusOkButton;
-    LayerCallback statusOk;
     std::string status;
 };
 
