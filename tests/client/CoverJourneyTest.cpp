@@ -113,7 +113,8 @@ TEST(CoverJourneyTest, AServiceThatIsDownShowsTheFailureAndKeepsTheStartButton) 
             [&] { return UserStatManager::getInstance()->stat_data.startcount == startsBefore + 1; }, 10))
             << "attempt " << attempt << ": the tap was not taken";
         // The standard failure box, over the cover.
-        ASSERT_TRUE(driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
+        ASSERT_TRUE(
+            driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
         EXPECT_EQ(g_MessageBoxLayer->getMode(), kBoxNotice);
         EXPECT_EQ(driver.textOf("Text_content"), getMessage(msg::RegisterUnreachable));
         EXPECT_FALSE(getMessage(msg::RegisterUnreachable).empty());

@@ -52,9 +52,7 @@ class WebCommands : public ::testing::Test {
         previousUser =
             registerOpener(OpenedThing::User, [this](int id, const std::vector<int>&) { openedUser = id; });
     }
-    void TearDown() override {
-        registerOpener(OpenedThing::User, previousUser);
-    }
+    void TearDown() override { registerOpener(OpenedThing::User, previousUser); }
 
     testing_support::GameDriver driver{640, 1136};
     Opener previousUser;
