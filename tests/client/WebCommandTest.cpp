@@ -2,14 +2,15 @@
 // them, a second command within a second dropped.
 #include <gtest/gtest.h>
 
-#include "engine/widgets/Text.h"
 #include "net/WebCommand.h"
 #include "net/screens/WebCommandHandler.h"
 #include "platform/SDKManager.h"
 #include "screens/works/CommentDetailLayer.h"
 #include "screens/works/WorkSwipe.h"
+#include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
 #include "ui/ShareLayer.h"
@@ -59,16 +60,6 @@ class WebCommands : public ::testing::Test {
     int openedUser = -1;
 };
 
-// The floating notice a screen shows, if any.
-std::string noticeOn(BaseLayer& screen) {
-    for (const auto& child : screen.getUIRoot()->getChildren()) {
-        if (child->getChildren().empty()) continue;
-        if (auto* line = dynamic_cast<engine::ui::Text*>(child->getChildren().front().get()))
-            return line->getString();
-    }
-    return {};
-}
-
 // The work pages on the base scene, newest last.
 std::vector<CommentDetailLayer*> workPages() {
     std::vector<CommentDetailLayer*> pages;
@@ -97,7 +88,7 @@ TEST_F(WebCommands, CommandsRunAMomentLaterAndASecondOneWithinASecondIsDropped) 
     page->swipe().ScrollLeftAndRightCallback(SwipeEnd::Next);
     page->swipe().ScrollLeftAndRightCallback(SwipeEnd::Next);
     EXPECT_EQ(page->swipe().position(), 1);
-    EXPECT_EQ(noticeOn(*page), getMessage(623));
+    EXPECT_EQ(testing_support::floatingNotice(*page), testing_support::noticeText(kNoMoreData));
     EXPECT_FALSE(g_MessageBoxLayer->getParent() && driver.textOf("Text_content") == getMessage(1699))
         << "the feed's last-work box is not for a web page's list";
 
