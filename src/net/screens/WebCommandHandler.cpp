@@ -92,6 +92,7 @@ void runWebCommand(const std::string& address) {
         showInviteShare();
     } else if (word == "jumptouseridmanagerlayer") {
         UserIdManagerLayer::openNew(UserIdManagerLayer::viewForOwnUser());
+        engine::log("jumptouseridmanagerlayer");
     } else if (word == "SyncExp") {
         ProtocolManager::getInstance()->SendSyncExp(
             UserStatManager::getInstance()->stat_data.user_local_offset_exp);
