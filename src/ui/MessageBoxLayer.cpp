@@ -807,7 +807,7 @@ void MessageBoxLayer::editBoxEditingDidErrorInput(engine::ui::EditBox* /*box*/, 
 void MessageBoxLayer::keyboardHeightUpdate(float height) {
     if (isMultiline(mode) && multilineFrame) {
         const float savedBottom = bottomOf(multilineFrame.get(), savedFramePosition.y);
-        if (height > savedBottom - kKeyboardGap)
+        if (height > savedBottom + kKeyboardGap)
             multilineFrame->setPositionY(savedFramePosition.y + height - savedBottom + kKeyboardGap);
     } else if (mode == kBoxCommentBar && barFlag && height > kFloatingBarMinimumKeyboard) {
         keyboardHeight = static_cast<int>(height);

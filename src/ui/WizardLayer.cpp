@@ -6,7 +6,6 @@
 #include "data/UserStatManager.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
-#include "ui/PictureAddress.h"
 #include "ui/ScreenRegistry.h"
 
 WizardLayer* g_WizardLayer = nullptr;
@@ -26,7 +25,8 @@ void WizardLayer::initUIData() {
 }
 
 void WizardLayer::initFromLocalData() {
-    showImageAddress(mainImage.get(), guide);
+    // A guide from the service shows the placeholder and the turning mark until it has come.
+    setImageUrl(mainImage.get(), guide, false, false, false);
 }
 
 bool WizardLayer::isPlayWizard(const std::string& picid, int /*unused*/) {

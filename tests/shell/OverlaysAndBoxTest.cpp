@@ -512,6 +512,9 @@ TEST_F(OverlaysTest, MultilineBoxTakesItsTextPlacesItsInputAndMakesRoomForTheKey
     tapWidget(lines);
     ASSERT_TRUE(lines->isAttached());
     const float restingBottom = frame->getBoundingBox().getMinY();
+    // Keys that rise no more than 10 points over the frame's lower edge leave it where it is.
+    engine::ui::EditBox::reportKeyboardHeight(restingBottom + 10);
+    EXPECT_FLOAT_EQ(frame->getBoundingBox().getMinY(), restingBottom);
     engine::ui::EditBox::reportKeyboardHeight(restingBottom + 200);
     EXPECT_FLOAT_EQ(frame->getBoundingBox().getMinY(), restingBottom + 210) << "10 points above the keys";
     driver.type(" and more");

@@ -3,6 +3,9 @@
 // and the base scene cross-fades in.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/GameApplication.h"
 #include "app/StartLoadingLayer.h"
 #include "engine/java/DesktopBridge.h"
@@ -66,8 +69,64 @@ TEST(StartUp, SplashFadesInThenTheBaseSceneCrossFadesIn) {
     EXPECT_GT(g_BaseScene->getReferenceCount(), 1u) << "the registry keeps its extra reference";
 }
 
-TEST(StartUp, RegistryStepsKeepTheOrderOfTheirPositions) {
-    const auto first = ScreenRegistry::instance().entries(RegistryStep::First);
-    ASSERT_FALSE(first.empty());
-    for (std::size_t i = 1; i < first.size(); ++i) EXPECT_LT(first[i - 1]->position, first[i]->position);
+// Screens read other screens and managers while they are made, so each step makes its screens in
+// one fixed order.
+TEST(StartUp, RegistryStepsMakeTheirScreensInTheirFixedOrder) {
+    const std::vector<std::string> first = {
+        "g_PictureListLayer", "g_StartLoadingLayer",  "g_StartLayer",       "g_MessageBoxLayer",
+        "g_PalatteLayer",     "g_ReplayLayer",        "g_DrawLayer",        "g_ConsoleLayer",
+        "g_LoadingLayer",     "g_PauseLayer",         "g_CatalogListLayer", "g_LatestListLayer",
+        "g_GalleryLayer",     "g_GalleryDetailLayer", "g_GallerySaveLayer", "g_CoverLayer",
+        "g_BrushesLayer",     "g_FindLayer",          "g_MoreLayer",        "g_BaseScene",
+        "g_BaseLayer",        "g_ActivityLayer"};
+    const std::vector<std::string> second = {"g_ConnectingLayer",
+                                             "g_MainLayer",
+                                             "g_PhotoLayer",
+                                             "g_DropDownLayer",
+                                             "g_LatestUsedColorLayer",
+                                             "g_PersonalLayer",
+                                             "g_PaintLevelLayer",
+                                             "g_SampleLayer",
+                                             "g_PopupLayer",
+                                             "g_SearchUserLayer",
+                                             "g_SearchWorkLayer",
+                                             "g_SearchUserAndWorkLayer",
+                                             "g_SelectInviteFriendModeLayer",
+                                             "g_CreateRoomLayer",
+                                             "g_WizardLayer",
+                                             "g_AnimationMaskLayer",
+                                             "g_BonusLayer",
+                                             "g_UserIdManagerLayer",
+                                             "g_StatInfoLayer",
+                                             "g_MessageLayer",
+                                             "g_EffectLayer",
+                                             "g_MySubmmitLayer",
+                                             "g_CommonWorkMessLayer",
+                                             "g_SubmmitWorkLayer",
+                                             "g_BrightnessLayer",
+                                             "g_CompetitionWorkLayer",
+                                             "g_LeaderBoardLayer",
+                                             "g_ActivityDetailLayer",
+                                             "g_JudgetActivityPicLayer",
+                                             "g_SelectJoinActivityPicLayer",
+                                             "g_ActivityMessageLayer",
+                                             "g_GiftMainLayer",
+                                             "g_GiftAcceptLayer",
+                                             "g_GiftPropLayer",
+                                             "g_GiftSendLayer",
+                                             "g_SampleAndCoverLayer",
+                                             "g_LookGiftUserLayer",
+                                             "g_WatchPictureLayer",
+                                             "g_SubmmitUserPictureLayer",
+                                             "g_CoupleSelectLayer",
+                                             "g_CitySelectLayer",
+                                             "g_ShareLayer"};
+    const auto namesOf = [](RegistryStep step) {
+        std::vector<std::string> names;
+        for (const RegistryEntry* entry : ScreenRegistry::instance().entries(step))
+            names.push_back(entry->globalName);
+        return names;
+    };
+    EXPECT_EQ(namesOf(RegistryStep::First), first);
+    EXPECT_EQ(namesOf(RegistryStep::Second), second);
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "data/DataManager.h"
+#include "data/PictureManager.h"
 #include "data/UserStatManager.h"
+#include "engine/widgets/ImageView.h"
 #include "net/screens/CoverLayer.h"
 #include "shell/ShellJourney.h"
 #include "ui/WizardLayer.h"
@@ -14,7 +16,10 @@ using namespace shell_journey;
 constexpr int kGuidedPicture = 7;
 constexpr int kPlainPicture = 8;
 constexpr int kStartedPicture = 9;
+constexpr int kServiceGuidePicture = 10;
 const char* const kGuide = "res/UI/wizard_fill.png";
+// A guide the service names: the game has no copy of it yet.
+const char* const kServiceGuide = "files/wizard/never_fetched.png";
 
 TEST(Wizard, ChoosesGuidesAndShowsOneUntilClosed) {
     testing_support::GameDriver driver;
@@ -24,10 +29,12 @@ TEST(Wizard, ChoosesGuidesAndShowsOneUntilClosed) {
     // The launch cover lies above the screens added here until it has been passed.
     if (g_CoverLayer) g_CoverLayer->removeFromParent();
     auto& pictures = DataManager::getInstance()->loginData.m_picinfo;
-    for (int id : {kGuidedPicture, kPlainPicture, kStartedPicture}) {
+    for (int id : {kGuidedPicture, kPlainPicture, kStartedPicture, kServiceGuidePicture}) {
         PictureServerData picture;
         picture.picid = id;
-        picture.wizardpicname = id == kPlainPicture ? "" : kGuide;
+        picture.wizardpicname = id == kPlainPicture          ? ""
+                                : id == kServiceGuidePicture ? kServiceGuide
+                                                             : kGuide;
         pictures.push_back(picture);
     }
     UserStatManager::getInstance()->stat_data.stat_single_game_pic[kStartedPicture] = 1;
@@ -56,6 +63,16 @@ TEST(Wizard, ChoosesGuidesAndShowsOneUntilClosed) {
     driver.step(2);
     EXPECT_EQ(g_WizardLayer->getParent(), nullptr);
     EXPECT_EQ(g_WizardLayer->guidePicture(), kGuide);
+
+    // A guide that has still to come shows the placeholder and the turning mark meanwhile.
+    ASSERT_TRUE(g_WizardLayer->isPlayWizard(std::to_string(kServiceGuidePicture), 0));
+    g_WizardLayer->attachUnlessAttached();
+    driver.step(2);
+    auto* guide = g_WizardLayer->findAs<engine::ui::ImageView>("Image_main");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_NE(guide->getChildByTag(PictureManager::kLoadingMarkTag), nullptr);
+    EXPECT_EQ(guide->getImagePath(), "res/UI/BG_fankuang16.png");
+    g_WizardLayer->removeFromParent();
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ constexpr std::size_t kPictureHeadBytes = 20;
 // The microblog's chains send this open id; the kind is never offered.
 constexpr const char* kWeiboOpenId = "debug";
 
-const ScreenRegistration registration(RegistryStep::Second, 44, "g_UserIdManagerLayer", [] {
+const ScreenRegistration registration(RegistryStep::Second, 18, "g_UserIdManagerLayer", [] {
     g_UserIdManagerLayer = UserIdManagerLayer::create();
     SDKManager::getInstance()->loginResultHook = keepExternalAccount;
     MoreLayer::setAccountOpener([](int view) {

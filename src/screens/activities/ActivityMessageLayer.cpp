@@ -19,7 +19,7 @@ ActivityMessageLayer* g_ActivityMessageLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 30, "g_ActivityMessageLayer",
+const ScreenRegistration registration(RegistryStep::Second, 31, "g_ActivityMessageLayer",
                                       [] { return g_ActivityMessageLayer = ActivityMessageLayer::create(); });
 
 constexpr int kSavedWorkSide = 480;

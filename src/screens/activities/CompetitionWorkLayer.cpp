@@ -26,7 +26,7 @@ CompetitionWorkLayer* g_CompetitionWorkLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 32, "g_CompetitionWorkLayer",
+const ScreenRegistration registration(RegistryStep::Second, 26, "g_CompetitionWorkLayer",
                                       [] { return g_CompetitionWorkLayer = CompetitionWorkLayer::create(); });
 
 constexpr int kPageSize = 10;

@@ -22,7 +22,7 @@ JudgetActivityPicLayer* g_JudgetActivityPicLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 31, "g_JudgetActivityPicLayer", [] {
+const ScreenRegistration registration(RegistryStep::Second, 29, "g_JudgetActivityPicLayer", [] {
     return g_JudgetActivityPicLayer = JudgetActivityPicLayer::create();
 });
 

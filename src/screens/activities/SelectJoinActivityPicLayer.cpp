@@ -16,7 +16,7 @@ SelectJoinActivityPicLayer* g_SelectJoinActivityPicLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 29, "g_SelectJoinActivityPicLayer", [] {
+const ScreenRegistration registration(RegistryStep::Second, 30, "g_SelectJoinActivityPicLayer", [] {
     return g_SelectJoinActivityPicLayer = SelectJoinActivityPicLayer::create();
 });
 

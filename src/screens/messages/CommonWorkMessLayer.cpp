@@ -28,7 +28,7 @@ CommonWorkMessLayer* g_CommonWorkMessLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::First, 23, "g_CommonWorkMessLayer", [] {
+const ScreenRegistration registration(RegistryStep::Second, 23, "g_CommonWorkMessLayer", [] {
     g_CommonWorkMessLayer = CommonWorkMessLayer::create();
     g_CommonWorkMessLayer->embedded = true;
     g_CommonWorkMessLayer->viewMode = MessageHub;

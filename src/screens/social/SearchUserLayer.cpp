@@ -17,7 +17,7 @@ SearchUserLayer* g_SearchUserLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 15, "g_SearchUserLayer",
+const ScreenRegistration registration(RegistryStep::Second, 10, "g_SearchUserLayer",
                                       [] { return g_SearchUserLayer = SearchUserLayer::create(); });
 
 constexpr int kSearching = 758;

@@ -11,7 +11,7 @@ SelectInviteFriendModeLayer* g_SelectInviteFriendModeLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 15, "g_SelectInviteFriendModeLayer", [] {
+const ScreenRegistration registration(RegistryStep::Second, 13, "g_SelectInviteFriendModeLayer", [] {
     return g_SelectInviteFriendModeLayer = SelectInviteFriendModeLayer::create();
 });
 

@@ -182,7 +182,7 @@ const OpenerRegistration userOpener(OpenedThing::User, [](int userId, const std:
     openUserPage(userId);
 });
 
-const ScreenRegistration registration(RegistryStep::Second, 3, "g_MySubmmitLayer", [] {
+const ScreenRegistration registration(RegistryStep::Second, 22, "g_MySubmmitLayer", [] {
     g_MySubmmitLayer = MySubmmitLayer::create();
     MainLayer::setPageScreen(MainPage::Own, g_MySubmmitLayer);
     LatestListLayer::setOwnPageRefresh([](int userId) {

@@ -89,7 +89,7 @@ constexpr const char* kPlaceholderAvatar = "res/UI/white.png";
 
 enum LeaderboardType { kLadderBoard = 1, kPaintingBoard = 2, kJudgeBoard = 3, kWealthBoard = 4 };
 
-const ScreenRegistration registration(RegistryStep::Second, 5, "g_PersonalLayer", [] {
+const ScreenRegistration registration(RegistryStep::Second, 6, "g_PersonalLayer", [] {
     g_PersonalLayer = PersonalLayer::create();
     // The settings screen's header leads here; the data opens over the settings, shown afresh.
     MoreLayer::setPersonalOpener([] {

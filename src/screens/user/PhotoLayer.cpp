@@ -74,7 +74,7 @@ constexpr float kSheetFoot = 96.0f;
 constexpr const char* kSmallSuffix = ".png";
 constexpr const char* kBigSuffix = "_big.png";
 
-const ScreenRegistration registration(RegistryStep::Second, 4, "g_PhotoLayer", [] {
+const ScreenRegistration registration(RegistryStep::Second, 3, "g_PhotoLayer", [] {
     g_PhotoLayer = PhotoLayer::create();
     SDKManager::getInstance()->photoResultHook = [](const std::string& path) {
         if (g_PhotoLayer) g_PhotoLayer->UploadAvar(path);

@@ -15,7 +15,7 @@ SearchUserAndWorkLayer* g_SearchUserAndWorkLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 51, "g_SearchUserAndWorkLayer", [] {
+const ScreenRegistration registration(RegistryStep::Second, 12, "g_SearchUserAndWorkLayer", [] {
     return g_SearchUserAndWorkLayer = SearchUserAndWorkLayer::create();
 });
 

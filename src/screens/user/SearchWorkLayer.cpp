@@ -19,7 +19,7 @@ SearchWorkLayer* g_SearchWorkLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 50, "g_SearchWorkLayer",
+const ScreenRegistration registration(RegistryStep::Second, 11, "g_SearchWorkLayer",
                                       [] { return g_SearchWorkLayer = SearchWorkLayer::create(); });
 
 constexpr int kSearchSortType = 7;

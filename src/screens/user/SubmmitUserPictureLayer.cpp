@@ -36,7 +36,7 @@ constexpr float kNoteGap = 6.0f;
 constexpr const char* kPlaceholderPicture = "res/UI/Painting_23_but_XGT_S.png";
 constexpr const char* kWhite = "res/UI/white.png";
 
-const ScreenRegistration registration(RegistryStep::Second, 15, "g_SubmmitUserPictureLayer", [] {
+const ScreenRegistration registration(RegistryStep::Second, 39, "g_SubmmitUserPictureLayer", [] {
     g_SubmmitUserPictureLayer = SubmmitUserPictureLayer::create();
     CatalogListLayer::setSubmitDrawingScreen(g_SubmmitUserPictureLayer);
     return g_SubmmitUserPictureLayer;

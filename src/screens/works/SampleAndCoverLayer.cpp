@@ -17,7 +17,7 @@ SampleAndCoverLayer* g_SampleAndCoverLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 8, "g_SampleAndCoverLayer",
+const ScreenRegistration registration(RegistryStep::Second, 36, "g_SampleAndCoverLayer",
                                       [] { return g_SampleAndCoverLayer = SampleAndCoverLayer::create(); });
 
 namespace samplecovermsg {

@@ -29,7 +29,7 @@ SampleLayer* g_SampleLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 7, "g_SampleLayer",
+const ScreenRegistration registration(RegistryStep::Second, 8, "g_SampleLayer",
                                       [] { return g_SampleLayer = SampleLayer::create(); });
 
 const OpenerRegistration samplesOpener(OpenedThing::PictureSamples, [](int, const std::vector<int>&) {

@@ -30,7 +30,7 @@ WatchPictureLayer* g_WatchPictureLayer = nullptr;
 
 namespace {
 
-const ScreenRegistration registration(RegistryStep::Second, 6, "g_WatchPictureLayer",
+const ScreenRegistration registration(RegistryStep::Second, 38, "g_WatchPictureLayer",
                                       [] { return g_WatchPictureLayer = WatchPictureLayer::create(); });
 
 namespace viewermsg {
