@@ -11,7 +11,21 @@
 #include "engine/java/DesktopBridge.h"
 #include "engine/java/PhoneBridge.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ScrollView.h"
+#include "net/screens/LoginLayer.h"
+#include "screens/social/InviteLayer.h"
+#include "screens/social/LatestInviteLayer.h"
+#include "screens/social/NewFriendLayer.h"
+#include "screens/social/OnLineModeInviteLayer.h"
+#include "screens/social/OnLineModeMyFriendLayer.h"
+#include "screens/social/OnLineModeMyGameLayer.h"
+#include "screens/social/OnLineModeRoomSelectLayer.h"
+#include "screens/social/OnlineModeMainLayer.h"
+#include "screens/social/RoomManagerLayer.h"
+#include "screens/social/SearchAndAddFriendeLayer.h"
+#include "screens/social/SearchAndInviteLayer.h"
 #include "support/GameDriver.h"
+#include "ui/AnimationMaskLayer.h"
 #include "ui/BaseLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/ScreenRegistry.h"
@@ -67,6 +81,22 @@ TEST(StartUp, SplashFadesInThenTheBaseSceneCrossFadesIn) {
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), g_BaseScene);
     EXPECT_EQ(g_StartLoadingLayer->getUIRoot(), nullptr) << "the splash drops its UI when it leaves";
     EXPECT_GT(g_BaseScene->getReferenceCount(), 1u) << "the registry keeps its extra reference";
+
+    // Screens that no step makes stay unmade: nothing opens them.
+    const std::vector<const void*> unmade = {g_EvaluateAndAnalysisLayer,
+                                             g_OnlineModeMainLayer,
+                                             g_OnLineModeMyFriendLayer,
+                                             g_OnLineModeMyGameLayer,
+                                             g_OnLineModeInviteLayer,
+                                             g_OnLineModeRoomSelectLayer,
+                                             g_RoomManagerLayer,
+                                             g_InviteLayer,
+                                             g_NewFriendLayer,
+                                             g_SearchAndAddFriendeLayer,
+                                             g_SearchAndInviteLayer,
+                                             g_LatestInviteLayer,
+                                             g_LoginLayer};
+    for (std::size_t i = 0; i < unmade.size(); ++i) EXPECT_EQ(unmade[i], nullptr) << "unmade screen " << i;
 }
 
 // Screens read other screens and managers while they are made, so each step makes its screens in

@@ -13,3 +13,6 @@ class LoginLayer : public BaseLayer {
     // It slides in as it enters.
     void onEnter() override;
 };
+
+// Declared with the other screens; no start-up step makes it, so it stays null.
+extern LoginLayer* g_LoginLayer;
