@@ -91,6 +91,19 @@ class ColourEgg : public SignedInDrawJourney {
         ASSERT_TRUE(driver.stepUntil([] { return g_PopupLayer->getParent() == nullptr; }, 200));
     }
 
+    // Completes picture 102 with its last region and waits until the show is under way; gives the
+    // finished canvas.
+    void startTheShow(CanvasMap& finished) {
+        engine::Vec2 pixel{0, 0};
+        ASSERT_GE(openAlmostDone("102", pixel), 0) << "no packed picture 102";
+        driver.tapAt(screenOf(pixel));
+        driver.step(20);
+        finished = DrawManager::getInstance().engine().canvas();
+        ASSERT_TRUE(popupShown());
+        closeNotice();
+        ASSERT_TRUE(driver.stepUntil([] { return g_BonusLayer->pendingCount() > 0; }, 200));
+    }
+
     static constexpr int kPaintCode = 101;
 };
 
@@ -121,7 +134,10 @@ TEST_F(ColourEgg, TheLastRegionBringsTheShowWhichColoursTheWorkAgain) {
 
     // A tap skips the show: everything arrives at once and the tool bar rises.
     driver.tapAt({320, 600});
-    driver.step(80);
+    driver.step(10);
+    EXPECT_NE(g_AnimationMaskLayer->getParent(), nullptr) << "input waits while the tool bar rises";
+    driver.step(70);
+    EXPECT_EQ(g_AnimationMaskLayer->getParent(), nullptr) << "the risen tool bar takes taps";
     EXPECT_FALSE(g_BonusLayer->showRunning());
     EXPECT_TRUE(g_BonusLayer->wasBroken());
     EXPECT_EQ(DrawManager::getInstance().engine().canvas(), finished) << "not a colour lost";
@@ -146,19 +162,25 @@ TEST_F(ColourEgg, TheLastRegionBringsTheShowWhichColoursTheWorkAgain) {
 }
 
 TEST_F(ColourEgg, LeavingDuringTheShowKeepsEveryColour) {
-    engine::Vec2 pixel{0, 0};
-    const int last = openAlmostDone("102", pixel);
-    if (last < 0) GTEST_FAIL() << "no packed picture 102";
-    driver.tapAt(screenOf(pixel));
-    driver.step(20);
-    const CanvasMap finished = DrawManager::getInstance().engine().canvas();
-    ASSERT_TRUE(popupShown());
-    closeNotice();
-    ASSERT_TRUE(driver.stepUntil([] { return g_BonusLayer->pendingCount() > 0; }, 200));
+    CanvasMap finished;
+    ASSERT_NO_FATAL_FAILURE(startTheShow(finished));
     driver.step(12);
     g_BonusLayer->removeFromParent();
     driver.step(2);
     EXPECT_EQ(DrawManager::getInstance().engine().canvas(), finished);
+    EXPECT_EQ(g_AnimationMaskLayer->getParent(), nullptr) << "input is not left locked";
+}
+
+TEST_F(ColourEgg, LeavingWhileTheToolBarRisesLeavesInputFree) {
+    CanvasMap finished;
+    ASSERT_NO_FATAL_FAILURE(startTheShow(finished));
+    driver.step(30);
+    driver.tapAt({320, 600});
+    driver.step(10);
+    ASSERT_FALSE(g_BonusLayer->showRunning()) << "the tap skipped the show";
+    ASSERT_NE(g_AnimationMaskLayer->getParent(), nullptr);
+    g_BonusLayer->removeFromParent();
+    driver.step(2);
     EXPECT_EQ(g_AnimationMaskLayer->getParent(), nullptr) << "input is not left locked";
 }
 

@@ -102,9 +102,10 @@ void BonusLayer::initUIData() {
 void BonusLayer::onExit() {
     // Leaving in the middle of the show must not cost the player a single colour.
     landShow();
-    if (showing && g_AnimationMaskLayer && g_AnimationMaskLayer->getParent())
+    if ((showing || toolbarRising) && g_AnimationMaskLayer && g_AnimationMaskLayer->getParent())
         g_AnimationMaskLayer->unlockUI();
     showing = false;
+    toolbarRising = false;
     if (canvas) canvas->disableCanvas();
     canvas = nullptr;
     // The animation screen goes with the layout.
@@ -258,12 +259,17 @@ void BonusLayer::AnimationEnd() {
     Widget* bar = toolbar.get();
     if (!bar) return;
     bar->stopAllActions();
+    // The tool bar's buttons take taps once it has risen.
+    if (g_AnimationMaskLayer) g_AnimationMaskLayer->lockUI(kLockInvisible, "");
+    toolbarRising = true;
     bar->setVisible(true);
-    bar->runAction(engine::MoveTo::create(kToolbarSeconds, {0, 0}));
-    AnimationCallback(kShowEnded);
+    bar->runAction(
+        engine::Sequence::create({engine::MoveTo::create(kToolbarSeconds, {0, 0}),
+                                  engine::CallFunc::create([this] { AnimationCallback(kShowEnded); })}));
 }
 
 void BonusLayer::AnimationCallback(int step) {
+    toolbarRising = false;
     if (g_AnimationMaskLayer && g_AnimationMaskLayer->getParent()) g_AnimationMaskLayer->unlockUI();
     if (step == kStartShow) startBonus();
 }

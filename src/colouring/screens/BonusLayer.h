@@ -71,6 +71,8 @@ class BonusLayer : public BaseLayer {
     int frameCounter = 0;
     bool showing = false;
     bool broken = false;
+    // Input stays locked while the tool bar rises at the end of the show.
+    bool toolbarRising = false;
     CanvasImageView* canvas = nullptr;
     UiRef<Widget> background;
     UiRef<Widget> pictureView;
