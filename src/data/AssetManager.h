@@ -23,6 +23,7 @@ void sortMapByValue(const std::map<ColorInfo, int>& counts, std::vector<std::pai
 class BaseLayer;
 namespace engine::ui {
 class ImageView;
+class Widget;
 }
 
 class AssetManager {
@@ -68,6 +69,9 @@ class AssetManager {
     // Shows a work frame in an image view through the screen's image loader: kind 0 its small
     // image, kind 1 its large one at the frame's size. An unknown id shows frame 0.
     void setWorkFrameType(engine::ui::ImageView* view, int frameId, int kind, BaseLayer* layer) const;
+    // A switch button's images: kind 0 shows "Image_on" for state 1 or 3 and "Image_off" for 0 or 2;
+    // kind 1 shows "Image_left" for state 1 and "Image_right" for 0, hiding the other image.
+    static void setButtonStatus(engine::ui::Widget* button, int state, int kind);
     static FrameInfo FindWorkFramebyIndex(const std::vector<FrameInfo>& frames, int index);
     static std::vector<FrameInfo> sortWorkFramebyIndex(const std::vector<FrameInfo>& frames);
     // The push flags of the service into the settings: bit 0 followers, 1 comments, 2 gifts.

@@ -21,7 +21,9 @@ struct DataLinks {
     Callback openPersonalPage;
     // A notice box (mode 0) with a content and a title.
     std::function<void(const std::string& content, const std::string& title)> showNotice;
-    // The loading overlay's text, its text panel shown or not, for the next time it shows.
+    // The loading overlay shows at full strength at once the next time it appears.
+    Callback loadingAtOnce;
+    // The shown loading overlay's text and its cancel button; `showPanel` also shows its text panel.
     std::function<void(const std::string& text, bool showPanel)> setLoadingText;
     // The colour-egg bonus: how many of a picture's bonus steps the current colouring completes,
     // and (in `total`) how many there are.

@@ -175,10 +175,10 @@ void PictureManager::pictureDownloadDropped() {
 void PictureManager::clearCache() {
     std::error_code ignored;
     std::filesystem::remove_all(engine::writablePath() + kCacheFolder, ignored);
-    // Downloads still waiting, and the one on its way, would only fill the emptied cache again.
+    // The download on its way is not stored; the waiting ones fill the new folder, so their views
+    // still get their pictures.
     m_discardedDownload = GetFileName(m_current.address);
     m_current = PictureDownloadTask();
-    m_queue.clear();
 }
 
 bool PictureManager::takeDiscardedDownload(const std::string& fileName) {
@@ -224,12 +224,14 @@ void PictureManager::doDownload() {
             m_failedDrawData.insert(picid);
             continue;
         }
-        if (dataLinks().setLoadingText) dataLinks().setLoadingText(text, showProgress);
+        if (dataLinks().loadingAtOnce) dataLinks().loadingAtOnce();
         ProtocolManager::getInstance()->SendDrawData(record.d_url);
         const std::string updatetime = record.updatetime;
         HTTPManager::getInstance()->setHttpCallback(
             [this, picid, updatetime] { drawDataAnswered(picid, updatetime, true); },
             [this, picid, updatetime] { drawDataAnswered(picid, updatetime, false); }, true);
+        // The overlay is up now; the text goes on it after the request put up its own.
+        if (dataLinks().setLoadingText) dataLinks().setLoadingText(text, showProgress);
         return;
     }
     finishDrawData();

@@ -200,7 +200,9 @@ void SaveManager::saveDownloadedData(const std::string& pic, const std::string& 
 }
 
 void SaveManager::setOnlineGameid(const std::string& pic, int gameid) {
-    if (DrawManager::getInstance().inActivity) return;
+    // Only pictures coloured alone count as recent: not those of an online room or an activity.
+    const DrawManager& manager = DrawManager::getInstance();
+    if (manager.inActivity || manager.isOnline()) return;
     auto& recent = setting.recentDraw;
     const auto found = std::find_if(recent.begin(), recent.end(),
                                     [&](const RecentDrawData& entry) { return entry.image == pic; });

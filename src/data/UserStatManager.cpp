@@ -326,12 +326,8 @@ int UserStatManager::StatAttentionCount(bool follow) {
         set->attention_count = std::max(0, set->attention_count + (follow ? 1 : -1));
     }
     const int value = stat_data.history.attention_count;
-    if (value == 1) reportAchievement(21, 1.0f);
-    // An unfollow reports nothing: the counts only ever count progress.
-    if (follow) {
-        reportWithin(22, value, 50, 0.02f);
-        reportWithin(23, value, 100, 0.01f);
-    }
+    // Follows and unfollows alike report the all-time value they leave.
+    reportMilestones(value, {21, 1, {{22, 50, 0.02f}, {23, 100, 0.01f}}});
     finish();
     return 1;
 }

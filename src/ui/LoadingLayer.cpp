@@ -1,5 +1,6 @@
 #include "ui/LoadingLayer.h"
 
+#include "data/DataLinks.h"
 #include "data/PictureManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Composition.h"
@@ -30,6 +31,19 @@ void LoadingLayer::initUIData() {
     cancelButton = refTo<Widget>("Button_cancel");
     setLoadingText(getMessage(kLoadingMessage));
     setLocalZOrder(kLoadingDrawOrder);
+    // The region-data downloads show the overlay at once, with what is left and a cancel button.
+    dataLinks().loadingAtOnce = [] {
+        if (g_LoadingLayer) g_LoadingLayer->showAtOnce = 1;
+    };
+    dataLinks().setLoadingText = [](const std::string& text, bool showPanel) {
+        if (g_LoadingLayer) g_LoadingLayer->showDownloadProgress(text, showPanel);
+    };
+}
+
+void LoadingLayer::showDownloadProgress(const std::string& text, bool showPanel) {
+    setLoadingText(text);
+    showCancelButton();
+    if (showPanel && downloadPanel) downloadPanel->setVisible(true);
 }
 
 void LoadingLayer::initFromLocalData() {
@@ -72,9 +86,9 @@ void LoadingLayer::showCancelButton() {
 }
 
 void LoadingLayer::onButtonClick(Widget* button) {
-    // The overlay stays until the running download answers.
-    if (button->getCallbackName() == "onCancelDownload")
-        PictureManager::getInstance()->clearPendingDownloads();
+    // The region-data downloads still waiting are dropped; the overlay stays until the running
+    // one answers, whose answer then finds nothing left and completes the chain.
+    if (button->getCallbackName() == "onCancelDownload") PictureManager::getInstance()->clearDrawDataQueue();
 }
 
 namespace {

@@ -14,12 +14,17 @@ class LoadingLayer : public BaseLayer {
     void initFromLocalData() override;
     void onEnter() override;
     void onExit() override;
+    // The overlay comes and goes all run long with the widgets it built once: leaving the scene
+    // keeps their touch listeners, so that its cancel button still answers the next time.
+    void cleanup() override {}
     void onButtonClick(Widget* button) override;
     bool holdsClicksWhileShown() const override { return getParent() != nullptr; }
     bool takesClicksWhenBusy() const override { return true; }
 
     void setLoadingText(const std::string& text);
     void showCancelButton();
+    // What a region-data download shows: the text, the cancel button and, asked for, the text panel.
+    void showDownloadProgress(const std::string& text, bool showPanel);
 
     // The next appearance is at full opacity at once.
     int showAtOnce = 0;

@@ -100,6 +100,26 @@ TEST_F(Pictures, AViewDrawnLatelyGoesFirstAndTheFileReachesIt) {
     EXPECT_EQ(pictures.currentTask().address, "u/old.png");
 }
 
+// Clearing the cache empties its folder and the running task; the waiting views still get their
+// pictures, downloaded into the new folder.
+TEST_F(Pictures, ClearingTheCacheKeepsTheWaitingDownloads) {
+    engine::RefPtr<StampedView> view(StampedView::create());
+    write("pic/kept.png", "cached");
+    pictures.addPicture(view.get(), "u/running.png", false);
+    pictures.addPicture(view.get(), "u/waiting.png", false);
+    pictures.update(0);
+    ASSERT_EQ(pictures.currentTask().address, "u/running.png");
+    pictures.clearCache();
+    EXPECT_FALSE(PictureManager::isPictureExist("u/kept.png"));
+    EXPECT_TRUE(pictures.currentTask().address.empty());
+    ASSERT_EQ(pictures.queue().size(), 1u);
+    pictures.update(0);
+    EXPECT_EQ(pictures.currentTask().address, "u/waiting.png");
+    ASSERT_TRUE(testing_support::pumpMainUntil([&] { return PictureManager::isPictureExist("u/waiting.png"); }));
+    pictures.update(0);
+    EXPECT_EQ(view->loaded, PictureManager::GetCacheFilePath("u/waiting.png"));
+}
+
 TEST_F(Pictures, AFailedBigPictureComesBackAndASmallOneDoesNot) {
     engine::RefPtr<StampedView> view(StampedView::create());
     pictures.addPicture(view.get(), "u/a_big.jpg", false);

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "DataFixture.h"
+#include "colouring/DrawManager.h"
 #include "data/DataManager.h"
 #include "data/LocalSetting.h"
 #include "data/SaveManager.h"
@@ -139,6 +140,16 @@ TEST_F(Settings, RecentPicturesHoldEachPictureOnceNewestLast) {
     ASSERT_EQ(saves.setting.recentDraw.size(), 2u);
     EXPECT_EQ(saves.setting.recentDraw.back().image, "5");
     EXPECT_EQ(saves.getOnlineGameid("5"), 12);
+
+    // Pictures of an online room or an activity are not recorded.
+    DrawManager& manager = DrawManager::getInstance();
+    manager.setOnline(true);
+    saves.setOnlineGameid("9", 0);
+    manager.setOnline(false);
+    manager.inActivity = true;
+    saves.setOnlineGameid("9", 0);
+    manager.inActivity = false;
+    EXPECT_EQ(saves.setting.recentDraw.size(), 2u);
 }
 
 TEST_F(Settings, CoverDefaultsAndRoundTrip) {

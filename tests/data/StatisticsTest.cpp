@@ -111,6 +111,13 @@ TEST_F(Statistics, FollowsNeverGoBelowZero) {
     EXPECT_EQ(reported.size(), 2u);
     EXPECT_TRUE(wasReported(22, 0.04f));
     EXPECT_TRUE(wasReported(23, 0.02f));
+    // An unfollow reports the value it leaves.
+    reported.clear();
+    stats.StatAttentionCount(false);
+    EXPECT_EQ(reported.size(), 3u);
+    EXPECT_TRUE(wasReported(21, 1.0f));
+    EXPECT_TRUE(wasReported(22, 0.02f));
+    EXPECT_TRUE(wasReported(23, 0.01f));
 }
 
 TEST_F(Statistics, CompletedPicturesOfADayStartEmptyWithTheDay) {
