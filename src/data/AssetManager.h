@@ -24,7 +24,7 @@ class BaseLayer;
 namespace engine::ui {
 class ImageView;
 class Widget;
-}
+}  // namespace engine::ui
 
 class AssetManager {
   public:

@@ -115,7 +115,8 @@ TEST_F(Pictures, ClearingTheCacheKeepsTheWaitingDownloads) {
     ASSERT_EQ(pictures.queue().size(), 1u);
     pictures.update(0);
     EXPECT_EQ(pictures.currentTask().address, "u/waiting.png");
-    ASSERT_TRUE(testing_support::pumpMainUntil([&] { return PictureManager::isPictureExist("u/waiting.png"); }));
+    ASSERT_TRUE(
+        testing_support::pumpMainUntil([&] { return PictureManager::isPictureExist("u/waiting.png"); }));
     pictures.update(0);
     EXPECT_EQ(view->loaded, PictureManager::GetCacheFilePath("u/waiting.png"));
 }

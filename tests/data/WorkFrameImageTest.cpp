@@ -84,10 +84,14 @@ TEST(SwitchButtonImages, EachKindShowsOneImageAndIgnoresOtherStates) {
     };
     // Every step starts from the images the step before left.
     const Step steps[] = {
-        {1, 0, "Image_left Image_on Image_right "}, {2, 0, "Image_left Image_off Image_right "},
-        {3, 0, "Image_left Image_on Image_right "}, {0, 0, "Image_left Image_off Image_right "},
-        {4, 0, "Image_left Image_off Image_right "}, {1, 1, "Image_left Image_off "},
-        {2, 1, "Image_left Image_off "},           {0, 1, "Image_off Image_right "},
+        {1, 0, "Image_left Image_on Image_right "},
+        {2, 0, "Image_left Image_off Image_right "},
+        {3, 0, "Image_left Image_on Image_right "},
+        {0, 0, "Image_left Image_off Image_right "},
+        {4, 0, "Image_left Image_off Image_right "},
+        {1, 1, "Image_left Image_off "},
+        {2, 1, "Image_left Image_off "},
+        {0, 1, "Image_off Image_right "},
         {1, 2, "Image_off Image_right "},
     };
     for (const Step& step : steps) {

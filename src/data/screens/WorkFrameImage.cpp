@@ -28,7 +28,8 @@ void AssetManager::setWorkFrameType(engine::ui::ImageView* view, int frameId, in
 void AssetManager::setButtonStatus(engine::ui::Widget* button, int state, int kind) {
     if (!button) return;
     const auto show = [button](const char* shown, const char* hidden) {
-        if (engine::ui::Widget* image = button->findWidget(std::string("Image_") + shown)) image->setVisible(true);
+        if (engine::ui::Widget* image = button->findWidget(std::string("Image_") + shown))
+            image->setVisible(true);
         if (engine::ui::Widget* image = button->findWidget(std::string("Image_") + hidden))
             image->setVisible(false);
     };
