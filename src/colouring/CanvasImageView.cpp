@@ -53,6 +53,13 @@ bool CanvasImageView::init() {
 CanvasImageView* CanvasImageView::createFromPic(const std::string& pictureId, int width, int height) {
     CanvasImageView* view = create();
     if (!view) return nullptr;
+    if (width <= 0 || height <= 0) {
+        // Without a size the catalogue's size of the picture is taken.
+        const DrawManager& manager = DrawManager::getInstance();
+        const auto record = manager.pictureLookup ? manager.pictureLookup(pictureId) : std::nullopt;
+        width = record ? record->w : 0;
+        height = record ? record->h : 0;
+    }
     if (width <= 0 || height <= 0) width = height = kDefaultSide;
     const std::vector<std::uint8_t> blank(std::size_t(width) * std::size_t(height) * 4, kBlankByte);
     view->ownTexture =
@@ -92,6 +99,15 @@ void CanvasImageView::initPicture(const std::string& id) {
     if (getTexture()) {
         textureWidth = getTexture()->getPixelsWide();
         textureHeight = getTexture()->getPixelsHigh();
+    }
+    // The catalogue names the regions that are always hollow, whatever a canvas gives them; a
+    // picture with a photo mode starts without a photo.
+    transparent.clear();
+    const DrawManager& manager = DrawManager::getInstance();
+    if (const auto record = manager.pictureLookup ? manager.pictureLookup(id) : std::nullopt) {
+        if (record->id > 0)
+            transparent = std::set<int>(record->TransparentIndexes.begin(), record->TransparentIndexes.end());
+        if (record->backgroudMode > 0) loadBackgroudTexture("");
     }
     reloadTexture();
 }

@@ -123,6 +123,10 @@ class DrawManager {
     // "_150x150" in the folder, or all three at 640 pixels.
     static bool savePreviews(engine::RenderTexture* target, const std::string& folder, bool allAt640);
 
+    // Bilinear resize of 4-byte pixels for the saved images: destination pixel i samples the source
+    // at i (w - 1) / (W - 1), its colour bytes truncated, its alpha opaque.
+    static void resizeImage_Bilinear(const std::uint8_t* source, int width, int height, std::uint8_t* target,
+                                     int targetWidth, int targetHeight);
     // Bicubic resize of 4-byte pixels: each destination pixel blends the 4 x 4 source block around
     // its source point, rows first; the sample sits between points on high-density screens.
     static void resizeImage_Bicubic(const std::uint8_t* source, int width, int height, std::uint8_t* target,

@@ -9,6 +9,7 @@
 #include "colouring/RegionData.h"
 #include "colouring/WorkFiles.h"
 #include "data/AssetManager.h"
+#include "data/SaveManager.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -113,13 +114,25 @@ bool DrawManager::loadDrawData(const std::string& pictureId) {
         std::vector<regiondata::PictureUsage> pictures;
         if (usageBytes &&
             regiondata::readIndexUsageBin(bytesOf(usageBytes.value()), pictures) == regiondata::Error::None) {
+            // The records of this picture become its entry of the content store; the first
+            // record of another picture ends them.
+            AssetManager& content = *AssetManager::getInstance();
             for (const auto& usage : pictures) {
                 if (std::to_string(usage.pictureId) != pictureId) break;
-                canvasEngine.setRegionCount(int(usage.regions.size()));
-                for (const auto& region : usage.regions) regionUsage[region.region] = region;
+                const int regions = int(usage.regions.size());
+                auto& entry = content.indexUsage[pictureId];
+                entry.clear();
+                for (const auto& region : usage.regions) {
+                    regionUsage[region.region] = region;
+                    entry[region.region] = IndexData{regions, region.pixelCount, region.x, region.y};
+                }
+                content.regionCount[pictureId] = regions;
             }
         }
     }
+    const auto& counts = AssetManager::getInstance()->regionCount;
+    const auto counted = counts.find(pictureId);
+    canvasEngine.setRegionCount(counted == counts.end() ? 0 : counted->second);
     return true;
 }
 
@@ -128,6 +141,8 @@ bool DrawManager::initPicture(const std::string& pictureId, bool skipCanvas,
     canvasEngine.startPicture();
     picture = pictureId;
     placement = BackgroundPlacement{};
+    // Every picture opens in combine mode, and the switches that flip it start from the setting.
+    SaveManager::getInstance()->setting.combineMode = true;
     canvasEngine.combineMode = true;
     readOnly = false;
     if (!WorkPaths::isDecimalId(pictureId)) {
@@ -245,7 +260,11 @@ bool DrawManager::saveImageToFile(engine::RenderTexture* target, const std::stri
         for (int c = 0; c < 3; ++c) pixel[c] = std::uint8_t(std::min(255, pixel[c] + uncovered));
         pixel[3] = 255;
     }
-    if (image.getWidth() != width || image.getHeight() != height) image = image.resized(width, height);
+    if (image.getWidth() != width || image.getHeight() != height) {
+        engine::Image resized(width, height);
+        resizeImage_Bilinear(image.data(), image.getWidth(), image.getHeight(), resized.data(), width, height);
+        image = std::move(resized);
+    }
     // A relative name lives in the writable folder; a full path is taken as it stands.
     const std::string path =
         !fileName.empty() && fileName.front() == '/' ? fileName : engine::writablePath() + fileName;

@@ -1,4 +1,5 @@
-// Bicubic resizing of 4-byte pixels, kept beside the bilinear resize the work's images use.
+// The bilinear resize of the work's saved images, and a bicubic one kept beside it.
+#include <algorithm>
 #include <vector>
 
 #include "colouring/DrawManager.h"
@@ -12,6 +13,37 @@ constexpr int kBlock = 4;
 std::uint8_t DrawManager::getpixel(const std::uint8_t* image, int width, int height, int x, int y, int byte) {
     if (!image || x < 0 || y < 0 || x >= width || y >= height) return 0;
     return image[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * kBytesPerPixel + std::size_t(byte)];
+}
+
+void DrawManager::resizeImage_Bilinear(const std::uint8_t* source, int width, int height, std::uint8_t* target,
+                                       int targetWidth, int targetHeight) {
+    if (!source || !target || width <= 0 || height <= 0 || targetWidth <= 0 || targetHeight <= 0) return;
+    // The corners of both images meet, so the last column and row are sampled exactly.
+    const double stepX = targetWidth > 1 ? double(width - 1) / (targetWidth - 1) : 0.0;
+    const double stepY = targetHeight > 1 ? double(height - 1) / (targetHeight - 1) : 0.0;
+    double y = 0.0;
+    for (int j = 0; j < targetHeight; ++j, y += stepY) {
+        const int y0 = std::min(int(y), height - 1);
+        const int y1 = std::min(y0 + 1, height - 1);
+        const double fy = y - y0;
+        double x = 0.0;
+        for (int i = 0; i < targetWidth; ++i, x += stepX) {
+            const int x0 = std::min(int(x), width - 1);
+            const int x1 = std::min(x0 + 1, width - 1);
+            const double fx = x - x0;
+            std::uint8_t* out =
+                target + (std::size_t(j) * std::size_t(targetWidth) + std::size_t(i)) * kBytesPerPixel;
+            for (int byte = 0; byte < kBytesPerPixel - 1; ++byte) {
+                const double top = getpixel(source, width, height, x0, y0, byte) * (1 - fx) +
+                                   getpixel(source, width, height, x1, y0, byte) * fx;
+                const double bottom = getpixel(source, width, height, x0, y1, byte) * (1 - fx) +
+                                      getpixel(source, width, height, x1, y1, byte) * fx;
+                out[byte] = std::uint8_t(std::clamp(top * (1 - fy) + bottom * fy, 0.0, 255.0));
+            }
+            // Saved images carry no transparency.
+            out[kBytesPerPixel - 1] = 255;
+        }
+    }
 }
 
 double DrawManager::cubicInterpolate(const double p[4], double t) {

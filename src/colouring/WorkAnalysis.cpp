@@ -56,10 +56,15 @@ HSV hsvOf(const ColorInfo& colour) {
                                      : WorkAnalysis::hsvOfCode(colour.color);
 }
 
-// Most first; equal counts keep their order.
+// Most first, by exchange: each place in turn takes every later item that is larger than the one
+// it holds. Equal items do not always keep their order, and the screen shows them as this leaves them.
 template <typename T, typename Key>
 void sortByLargest(std::vector<T>& items, Key key) {
-    std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) { return key(a) > key(b); });
+    for (std::size_t place = 0; place < items.size(); ++place) {
+        for (std::size_t later = place + 1; later < items.size(); ++later) {
+            if (key(items[later]) > key(items[place])) std::swap(items[place], items[later]);
+        }
+    }
 }
 
 }  // namespace
@@ -116,10 +121,11 @@ WorkAnalysis::Result WorkAnalysis::analyse(const Inputs& inputs) {
         const int pixels = found->second;
         ++result.coloured;
         const PaletteData entry = inputs.palette ? inputs.palette(colour.color) : PaletteData{};
+        // A code the palette table lacks (a custom colour) has the default entry: one flat colour.
+        (entry.isGradient() ? gradient : flat).insert(colour.color);
         if (entry.index >= 0) {
             if (!inputs.fullTendency.empty() && entry.desc == inputs.fullTendency) ++leaningFull;
             if (!inputs.halfTendency.empty() && entry.desc == inputs.halfTendency) ++leaningHalf;
-            (entry.isGradient() ? gradient : flat).insert(colour.color);
             for (const std::string& tag : entry.tags) {
                 auto style = std::find_if(result.styles.begin(), result.styles.end(),
                                           [&](const auto& pair) { return pair.first == tag; });

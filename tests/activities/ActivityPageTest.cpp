@@ -12,6 +12,7 @@
 #include "screens/activities/ActivityDetailLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
+#include "ui/LoadingLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
 #include "user/UserJourney.h"
@@ -42,13 +43,21 @@ bool shown(const std::string& name) {
 class ActivityPageTest : public ActivityJourney {
   protected:
     // Types into the comment bar that opens with the keyboard and sends it with the return key.
-    bool sendFromBar(const std::string& text) {
+    // `overlaid` tells whether the loading overlay stood over the page while the comment was on its
+    // way, that is before the comments began to load again (which empties their count).
+    bool sendFromBar(const std::string& text, bool* overlaid = nullptr) {
         if (!driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames))
             return false;
         driver.step(kSettleFrames);
         driver.type(text);
+        const int count = DataManager::getInstance()->pkComments.totalcounts;
         driver.pressKey(engine::KeyCode::Enter);
-        driver.step(kSettleFrames);
+        for (int frame = 0; frame < kSettleFrames; ++frame) {
+            const bool sending = DataManager::getInstance()->pkComments.totalcounts == count;
+            if (overlaid && sending && g_LoadingLayer && g_LoadingLayer->getParent() == g_BaseScene)
+                *overlaid = true;
+            driver.step(1);
+        }
         return g_MessageBoxLayer->getParent() == nullptr;
     }
 };
@@ -200,7 +209,9 @@ TEST_F(ActivityPageTest, APkTakesACommentAndAReplyFromTheCommentBar) {
     ASSERT_TRUE(user_journey::idle(driver));
     // The buttons lie below the page's first screen, where a finger scrolls to them first.
     g_ActivityDetailLayer->onButtonClick(g_ActivityDetailLayer->findInUI("Button_pkcomment"));
-    ASSERT_TRUE(sendFromBar("Blue all the way, the second picture wins it"));
+    bool overlaid = false;
+    ASSERT_TRUE(sendFromBar("Blue all the way, the second picture wins it", &overlaid));
+    EXPECT_TRUE(overlaid) << "a comment is sent under the loading overlay";
     ASSERT_TRUE(driver.stepUntil(
         [&] { return DataManager::getInstance()->pkComments.totalcounts == commentsBefore + 1; },
         kAnswerFrames));

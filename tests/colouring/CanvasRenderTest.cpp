@@ -182,6 +182,36 @@ TEST_F(CanvasRender, HollowRegionsShowTheBackgroundPhoto) {
     EXPECT_EQ(image.pixelAt(1, 7), 0xFF00C800u);  // no entry: the photo shows through too
 }
 
+TEST_F(CanvasRender, TheCataloguesAlwaysHollowRegionsStayHollow) {
+    DrawManager& manager = DrawManager::getInstance();
+    manager.pictureLookup = [](const std::string& id) -> std::optional<PictureServerData> {
+        PictureServerData record;
+        record.picid = std::stoi(id);
+        record.id = id == "7" ? 3 : 0;  // without a catalogue id the list does not count
+        record.TransparentIndexes = {2};
+        record.w = 6;
+        record.h = 5;
+        return record;
+    };
+    CanvasMap canvas;
+    canvas[1] = code(101);
+    canvas[2] = code(101);
+    view->initPicture("7");
+    view->setCanvas(canvas);
+    engine::Image image = render();
+    EXPECT_EQ(image.pixelAt(6, 2), LookupTable::kHollowGrey);
+    EXPECT_EQ(image.pixelAt(1, 1), 0xFF0000FFu);
+    view->initPicture("8");
+    view->setCanvas(canvas);
+    EXPECT_EQ(render().pixelAt(6, 2), 0xFF0000FFu);
+    // A view made without a size takes the catalogue's.
+    CanvasImageView* sized = CanvasImageView::createFromPic("8", 0, 0);
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(sized->getTexture()->getPixelsWide(), 6);
+    EXPECT_EQ(sized->getTexture()->getPixelsHigh(), 5);
+    manager.useCatalogue();
+}
+
 TEST_F(CanvasRender, FlashStartsWhiteAndFadesBack) {
     CanvasMap canvas;
     canvas[1] = code(101);

@@ -150,6 +150,22 @@ TEST_F(DrawPanels, BrightnessStripSetsTheStepUnderTheFinger) {
     driver.drag(step3, strip->convertToWorldSpace({cell / 2, strip->getContentSize().height / 2}));
     driver.step(4);
     EXPECT_EQ(g_DrawLayer->currentColor().bright, -BrightnessLayer::kSteps);
+
+    // Stepping one aspect only, a tap takes the tapped region's colour as the one being stepped:
+    // the current colour and its swatch show it, and the region keeps its code.
+    engine().combineMode = false;
+    engine::Vec2 pixel;
+    const int region = probe(pixel);
+    ColorInfo amber;
+    amber.color = 104;
+    engine().canvas()[region] = amber;
+    driver.tapAt(screenOf(pixel));
+    driver.step(4);
+    EXPECT_EQ(engine().canvas()[region].color, 104);
+    EXPECT_EQ(engine().canvas()[region].bright, -BrightnessLayer::kSteps);
+    EXPECT_EQ(g_DrawLayer->currentColor().color, 104);
+    EXPECT_EQ(g_BrightnessLayer->baseCode(), 104);
+    EXPECT_EQ(g_DrawLayer->currentColor().bright, -BrightnessLayer::kSteps);
 }
 
 TEST_F(DrawPanels, ToolsPanelSetsTheLineColourAndPicksAColour) {

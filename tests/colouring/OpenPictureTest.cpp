@@ -10,6 +10,7 @@
 #include "colouring/WorkFiles.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
+#include "data/SaveManager.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -60,11 +61,11 @@ class OpenPicture : public ::testing::Test {
         fs::remove_all(folder);
     }
 
-    void writeArchive(const std::string& id, const std::string& draw) {
+    void writeArchive(const std::string& id, const std::string& draw, int usageOf = 0) {
         regiondata::Groups groups;
         groups[9] = {1, 2};
         regiondata::PictureUsage usage;
-        usage.pictureId = std::stoi(id);
+        usage.pictureId = usageOf ? usageOf : std::stoi(id);
         usage.regions = {{1, 4, 0, 0}, {2, 4, 3, 0}, {3, 0, 0, 0}};
         ASSERT_TRUE(testing_support::writeZipArchive(
             folder / "drawdata" / (id + ".zip"),
@@ -82,8 +83,14 @@ TEST_F(OpenPicture, LoadsRegionsGroupsAndTheSavedWork) {
     CanvasMap saved;
     saved[2] = code(101);
     ASSERT_TRUE(engine::replaceFile(folder / "SavedCanvas_5.bin", workfiles::encodeCanvas(saved)).ok());
+    // Combine mode was switched off on the last picture: the new one opens with it on, in the
+    // setting that the switches flip as well as in the engine.
+    SaveManager::getInstance()->setting.combineMode = false;
+    manager.engine().combineMode = false;
     ASSERT_TRUE(manager.initPicture("5", false, "", false));
+    EXPECT_TRUE(SaveManager::getInstance()->setting.combineMode);
     CanvasEngine& engine = manager.engine();
+    EXPECT_TRUE(engine.combineMode);
     EXPECT_EQ(engine.width(), 4);
     EXPECT_EQ(engine.getIndex(0, 0), 1);
     EXPECT_EQ(engine.getIndex(3, 1), 2);
@@ -91,6 +98,22 @@ TEST_F(OpenPicture, LoadsRegionsGroupsAndTheSavedWork) {
     EXPECT_EQ(engine.regionCount(), 3);
     EXPECT_EQ(engine.canvas(), saved);
     EXPECT_EQ(manager.paths().canvas, (folder / "SavedCanvas_5.bin").string());
+    // The region sizes become the picture's entry of the content store, which the gallery reads.
+    AssetManager& content = *AssetManager::getInstance();
+    ASSERT_EQ(content.indexUsage["5"].size(), 3u);
+    EXPECT_EQ(content.indexUsage["5"][2].count, 4);
+    EXPECT_EQ(content.indexUsage["5"][2].x, 3);
+    EXPECT_EQ(content.indexUsage["5"][2].total, 3);
+    EXPECT_EQ(content.regionCount["5"], 3);
+    // Usage records of another picture are not this one's: its count is the store's, here none.
+    content.regionCount.erase("6");
+    writeArchive("6", drawBin(4, 2), 5);
+    ASSERT_TRUE(manager.initPicture("6", false, "", false));
+    EXPECT_EQ(engine.regionCount(), 0);
+    EXPECT_EQ(content.indexUsage.count("6"), 0u);
+    content.indexUsage.erase("5");
+    content.regionCount.erase("5");
+    ASSERT_TRUE(manager.initPicture("5", false, "", false));
 
     // A newer catalogue entry makes the stored archive stale.
     manager.downloadedTime = [](const std::string&) { return std::string("6"); };
@@ -309,6 +332,29 @@ TEST_F(OpenPicture, TheSampleColouringBecomesTheWholeWork) {
     EXPECT_EQ(engine.history()[1].index, 2);
     EXPECT_EQ(engine.history()[1].newcolor.color, 104);
     manager.sampleCanvas.clear();
+}
+
+TEST(BilinearResize, CornersMeetAndColoursTruncate) {
+    // One row of three grey levels, with an alpha the saved image does not keep.
+    const std::uint8_t source[12] = {0, 0, 0, 9, 100, 101, 102, 9, 200, 201, 203, 9};
+    struct Case {
+        int width;
+        std::vector<int> reds;
+    };
+    // Shrunk to two, the ends are taken as they are; grown to five, the points between are
+    // blended and rounded down (50.5 of 0 and 101 gives 50).
+    for (const Case& test : {Case{2, {0, 200}}, Case{5, {0, 50, 100, 150, 200}}, Case{1, {0}}}) {
+        std::vector<std::uint8_t> target(std::size_t(test.width) * 4, 7);
+        DrawManager::resizeImage_Bilinear(source, 3, 1, target.data(), test.width, 1);
+        for (int i = 0; i < test.width; ++i) {
+            EXPECT_EQ(target[std::size_t(i) * 4], test.reds[std::size_t(i)]) << test.width << ":" << i;
+            EXPECT_EQ(target[std::size_t(i) * 4 + 3], 255) << test.width << ":" << i;
+        }
+    }
+    std::uint8_t blended[20] = {};
+    DrawManager::resizeImage_Bilinear(source, 3, 1, blended, 5, 1);
+    EXPECT_EQ(blended[4 + 1], 50);   // (0 + 101) / 2
+    EXPECT_EQ(blended[12 + 2], 152);  // (102 + 203) / 2
 }
 
 TEST(BicubicResize, SharpSamplingCopiesAndOutsideReadsZero) {

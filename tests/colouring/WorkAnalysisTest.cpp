@@ -75,6 +75,32 @@ TEST_F(WorkAnalysisRules, OnlyBigColouredRegionsCountAndColoursCountOnce) {
     EXPECT_EQ(result.styles[1].first, "sky");
 }
 
+TEST_F(WorkAnalysisRules, CustomColoursAreFlatAndTiesFallAsTheExchangeLeavesThem) {
+    inputs.palette = [base = inputs.palette](int code) {
+        PaletteData entry = base(code);
+        if (entry.index >= 0) entry.tags = {code == kRed ? "a" : code == kBlue ? "b" : "c"};
+        return entry;
+    };
+    constexpr int kCustom = 21701;
+    inputs.regionPixels = {{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}};
+    inputs.canvas = {{1, colour(kRed)},
+                     {2, colour(kBlue)},
+                     {3, colour(kSunset)},
+                     {4, colour(kSunset)},
+                     {5, colour(kCustom)}};
+    const WorkAnalysis::Result result = WorkAnalysis::analyse(inputs);
+    EXPECT_EQ(result.flatColours, 3) << "red, blue and the custom colour";
+    EXPECT_EQ(result.gradientColours, 1);
+    // a 1, b 1, c 2: c is exchanged into the first place, which sends a behind b.
+    ASSERT_EQ(result.styles.size(), 3u);
+    EXPECT_EQ(result.styles[0].first, "c");
+    EXPECT_EQ(result.styles[1].first, "b");
+    EXPECT_EQ(result.styles[2].first, "a");
+    ASSERT_EQ(result.colours.size(), 4u);
+    const int rows[] = {kSunset, kBlue, kRed, kCustom};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(result.colours[i].code, rows[i]) << i;
+}
+
 TEST_F(WorkAnalysisRules, LikenessUnityAndGrade) {
     inputs.regionPixels = {{1, 100}, {2, 100}};
     inputs.canvas = {{1, colour(kRed)}, {2, colour(kRed)}};

@@ -36,6 +36,7 @@ class BrightnessLayer : public BaseLayer {
     // The code brightness steps start from; the canvas engine sets it from the region it fills.
     void setBaseCode(int code);
     int baseCode() const { return base; }
+    std::uint32_t baseAdditionalColours() const { return baseAdditional; }
     int selectedStep() const { return selected; }
     // The step a screen x position over the strip stands for.
     int stepAt(float screenX) const;

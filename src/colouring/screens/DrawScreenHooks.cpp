@@ -49,7 +49,10 @@ void DrawScreenHooks::showMessage(int messageId) {
 }
 
 void DrawScreenHooks::setBrightnessBase(int code) {
-    if (g_BrightnessLayer) g_BrightnessLayer->setBaseCode(code);
+    if (!g_BrightnessLayer) return;
+    g_BrightnessLayer->setBaseCode(code);
+    // The colour being stepped is the tapped region's, and the swatch shows it.
+    screen.setColor(g_BrightnessLayer->baseCode(), g_BrightnessLayer->baseAdditionalColours());
 }
 
 void DrawScreenHooks::colourUsed(const ColorInfo& colour) {

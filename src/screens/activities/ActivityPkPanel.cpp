@@ -220,5 +220,5 @@ void ActivityDetailLayer::onSendPkComment(const std::string& content, int viaId)
         [id = activity.competitionid, content, viaId] {
             ProtocolManager::getInstance()->SendPkComment(id, content, viaId);
         },
-        [this] { requestActivityCommentlist(0); }, {.showLoading = false, .stillShowing = stillShowing()});
+        [this] { requestActivityCommentlist(0); }, {.stillShowing = stillShowing()});
 }
