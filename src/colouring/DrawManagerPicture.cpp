@@ -262,7 +262,8 @@ bool DrawManager::saveImageToFile(engine::RenderTexture* target, const std::stri
     }
     if (image.getWidth() != width || image.getHeight() != height) {
         engine::Image resized(width, height);
-        resizeImage_Bilinear(image.data(), image.getWidth(), image.getHeight(), resized.data(), width, height);
+        resizeImage_Bilinear(image.data(), image.getWidth(), image.getHeight(), resized.data(), width,
+                             height);
         image = std::move(resized);
     }
     // A relative name lives in the writable folder; a full path is taken as it stands.

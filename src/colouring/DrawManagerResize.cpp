@@ -15,8 +15,8 @@ std::uint8_t DrawManager::getpixel(const std::uint8_t* image, int width, int hei
     return image[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * kBytesPerPixel + std::size_t(byte)];
 }
 
-void DrawManager::resizeImage_Bilinear(const std::uint8_t* source, int width, int height, std::uint8_t* target,
-                                       int targetWidth, int targetHeight) {
+void DrawManager::resizeImage_Bilinear(const std::uint8_t* source, int width, int height,
+                                       std::uint8_t* target, int targetWidth, int targetHeight) {
     if (!source || !target || width <= 0 || height <= 0 || targetWidth <= 0 || targetHeight <= 0) return;
     // The corners of both images meet, so the last column and row are sampled exactly.
     const double stepX = targetWidth > 1 ? double(width - 1) / (targetWidth - 1) : 0.0;

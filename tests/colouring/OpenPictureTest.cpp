@@ -353,7 +353,7 @@ TEST(BilinearResize, CornersMeetAndColoursTruncate) {
     }
     std::uint8_t blended[20] = {};
     DrawManager::resizeImage_Bilinear(source, 3, 1, blended, 5, 1);
-    EXPECT_EQ(blended[4 + 1], 50);   // (0 + 101) / 2
+    EXPECT_EQ(blended[4 + 1], 50);    // (0 + 101) / 2
     EXPECT_EQ(blended[12 + 2], 152);  // (102 + 203) / 2
 }
 
