@@ -130,6 +130,30 @@ TEST_F(UserPageTest, AnotherUsersPageShowsTheirHeaderAndClosesByBack) {
     EXPECT_FALSE(page->isOpen());
 }
 
+TEST_F(UserPageTest, APlaceholderPageShowsAnEmptyHeaderAndNoWorks) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    DataManager* hub = DataManager::getInstance();
+    MySubmmitLayer* created = MySubmmitLayer::create();
+    ASSERT_NE(created, nullptr);
+    engine::RefPtr<MySubmmitLayer> page(created);
+    page->setInitMode(1);
+    page->refresh(false, kDemoAuthor);
+    // The author's record arrives and the works are answered; the placeholder still shows neither.
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return page->getUIRoot() && !hub->userMap[kDemoAuthor].nickname.empty(); }, kAnswerFrames));
+    driver.step(60);
+    EXPECT_EQ(page->getTextHelper("nickname"), getMessage(210));
+    for (const char* counter : {"fensinum", "guanzhunum", "mywork_count"})
+        EXPECT_EQ(page->getTextHelper(counter), "0") << counter;
+    EXPECT_EQ(page->getTextHelper("zan"), "0" + getMessage(200158));
+    EXPECT_TRUE(shownOn(*page, "Button_setting"));
+    EXPECT_FALSE(shownOn(*page, "Button_guanzhu"));
+    EXPECT_EQ(page->shownWorkCount(), 0);
+    // The hub's record of the author keeps its figures for every other screen.
+    EXPECT_GT(hub->userMap[kDemoAuthor].totalworkscount, 0);
+    page->removeFromParent();
+}
+
 TEST_F(UserPageTest, TheMainScreensLastTabShowsTheOwnPage) {
     PINTAVO_REQUIRE_SERVICE(service);
     ASSERT_NE(g_MySubmmitLayer, nullptr);

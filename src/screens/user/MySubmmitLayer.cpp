@@ -466,7 +466,18 @@ void MySubmmitLayer::placeList() {
 void MySubmmitLayer::initForUserDetail() {
     if (!getUIRoot()) return;
     DataManager* hub = DataManager::getInstance();
-    const UserInfo& user = hub->userMap[userId];
+    // The placeholder header counts nothing yet. It zeroes a copy: other screens keep reading the
+    // hub's record of the user.
+    UserInfo placeholder;
+    if (initMode == 1) {
+        placeholder = hub->userMap[userId];
+        placeholder.worksummary.fanscounts = 0;
+        placeholder.worksummary.followcounts = 0;
+        placeholder.worksummary.likecounts = 0;
+        placeholder.worksummary.likeothercounts = 0;
+        placeholder.totalworkscount = 0;
+    }
+    const UserInfo& user = initMode == 1 ? placeholder : hub->userMap[userId];
     const bool ownControls = isOwnUser() || initMode == 1;
     auto show = [this](const char* name, bool shown) {
         if (auto* widget = findInUI(name)) widget->setVisible(shown);
