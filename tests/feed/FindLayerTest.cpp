@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
@@ -408,4 +410,53 @@ TEST(FindLayer, ACardShowsALightPlaceholderWhileItsPictureDownloads) {
     const int green = static_cast<int>((pixel >> 8) & 0xFF);
     const int blue = static_cast<int>((pixel >> 16) & 0xFF);
     EXPECT_GT(std::min({red, green, blue}), 200) << std::hex << pixel << ": the waiting picture is light";
+}
+
+TEST(FindLayer, PullingDownDealsThePopularWorksAnewWhileTheFeedsOwnReloadsKeepTheirOrder) {
+    testing_support::LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    testing_support::GameDriver driver;
+    ASSERT_TRUE(onFeed(driver, service)) << driver.error();
+    DataManager* hub = DataManager::getInstance();
+    const std::vector<int> dealt = hub->loginData.m_workids_top200;
+    ASSERT_GE(dealt.size(), 10u);
+    const std::time_t loaded = g_FindLayer->getLastRefreshTimebyType(0);
+    ASSERT_NE(loaded, 0);
+    const auto reloadedAt = [&](std::time_t when) {
+        return driver.stepUntil([when] { return g_FindLayer->getLastRefreshTimebyType(0) == when; },
+                                kAnswerFrames) &&
+               settled(driver);
+    };
+
+    // The main screen's reload after a change elsewhere keeps the order dealt at login.
+    Clock::setFixed(loaded + 10);
+    g_FindLayer->refreshLayer();
+    g_FindLayer->atMainLayerRefresh();
+    ASSERT_TRUE(reloadedAt(loaded + 10));
+    EXPECT_EQ(hub->loginData.m_workids_top200, dealt);
+
+    // So does a tab shown again after half an hour.
+    Clock::setFixed(loaded + 2000);
+    g_FindLayer->sortTypeChangeRefresh();
+    ASSERT_TRUE(reloadedAt(loaded + 2000));
+    EXPECT_EQ(hub->loginData.m_workids_top200, dealt);
+
+    // A pull down deals the same works in a new order.
+    Clock::setFixed(loaded + 2010);
+    driver.step(30);
+    auto* list = g_FindLayer->workList().listView();
+    ASSERT_NE(list, nullptr);
+    list->jumpToTop();
+    driver.step(2);
+    const engine::Vec2 centre = driver.centreOf("ListView_main");
+    driver.drag(centre, engine::Vec2(centre.x, centre.y - 400), 12);  // the finger moves down the screen
+    const bool pulled = reloadedAt(loaded + 2010);
+    Clock::reset();
+    ASSERT_TRUE(pulled) << "pulling down did not load the first page";
+    std::vector<int> after = hub->loginData.m_workids_top200;
+    EXPECT_NE(after, dealt);
+    std::vector<int> before = dealt;
+    std::sort(after.begin(), after.end());
+    std::sort(before.begin(), before.end());
+    EXPECT_EQ(after, before);
 }

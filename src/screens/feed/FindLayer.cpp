@@ -499,6 +499,7 @@ void FindLayer::fadeInList() {
 void FindLayer::reloadWithNews(bool failureBox) {
     pages[indexOf(sort)] = 0;
     failureBoxForNews = failureBox;
+    keepTopWorksOrder = true;
     activeList().reload();
 }
 
@@ -538,13 +539,15 @@ void FindLayer::requestPage(FeedSort asked, int page) {
     }
     // A first page comes with the gift news, which the ticker shows above it.
     const bool failureBox = std::exchange(failureBoxForNews, false);
+    const bool keepOrder = std::exchange(keepTopWorksOrder, false);
     ticker.pause();
     ScreenRequest::send(
         *this, [] { ProtocolManager::getInstance()->SendGetGiftNews(); },
-        [this, asked, sendList] {
+        [this, asked, keepOrder, sendList] {
             ticker.SaveGiftLogs();
-            // Popular works come in a new order with every reload after the first.
-            if (asked == FeedSort::AutoSelected && refreshTimes[indexOf(asked)] != 0)
+            // A pull on the popular works deals them anew; a reload the feed starts itself keeps
+            // the order dealt at login.
+            if (asked == FeedSort::AutoSelected && !keepOrder)
                 shuffleTopWorks(DataManager::getInstance()->loginData.m_workids_top200);
             sendList();
         },

@@ -155,6 +155,8 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     bool followRedPoint = false;
     bool newsBeforeList = false;
     bool failureBoxForNews = false;
+    // The next first page comes from a reload of the feed's own, not from a pull.
+    bool keepTopWorksOrder = false;
     float swipeStartX = 0;
     bool swiping = false;
     engine::RefPtr<engine::EventListener> swipeWatcher;
