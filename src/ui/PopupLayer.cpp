@@ -1,11 +1,13 @@
 #include "ui/PopupLayer.h"
 
+#include "data/DataLinks.h"
 #include "data/UserStatManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Composition.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
+#include "ui/BaseScene.h"
 #include "ui/ScreenRegistry.h"
 #include "util/MessageTable.h"
 
@@ -32,8 +34,18 @@ constexpr float kStayFor = 2.0f;
 constexpr float kShrinkSeconds = 0.2f, kVanishSeconds = 0.1f, kCloseWait = 0.05f;
 constexpr float kTwoLinesStartWidth = 0.5f, kTwoLinesStartHeight = 0.001f;
 
-const ScreenRegistration registration(RegistryStep::Second, 9, "g_PopupLayer",
-                                      [] { return g_PopupLayer = PopupLayer::create(); });
+// A level-up shows the notice over every screen but the message box and the overlays.
+constexpr int kLevelUpDrawOrder = 100;
+
+const ScreenRegistration registration(RegistryStep::Second, 9, "g_PopupLayer", [] {
+    g_PopupLayer = PopupLayer::create();
+    dataLinks().showReward = [](int kind, const std::string& text, int reward, float seconds) {
+        if (!g_PopupLayer || !g_BaseScene) return;
+        if (!g_PopupLayer->getParent()) g_BaseScene->addChild(g_PopupLayer, kLevelUpDrawOrder);
+        g_PopupLayer->startPopupLayer(kind, text, reward, seconds);
+    };
+    return g_PopupLayer;
+});
 
 }  // namespace
 
