@@ -17,6 +17,7 @@
 #include "data/screens/CatalogListLayer.h"
 #include "data/screens/PictureListLayer.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/UserDefault.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/PageView.h"
@@ -173,6 +174,42 @@ TEST_F(CatalogueScreens, ATappedPictureOpensInTheColouringScreen) {
     EXPECT_TRUE(cellImage()->isVisible());
     EXPECT_NE(cellImage()->getImagePath().find("SavedImage_102.png"), std::string::npos)
         << cellImage()->getImagePath();
+}
+
+// The two lists' cell rules: in debug mode the catalogue names each picture with its id, and the
+// picture list shows a work's image even before the picture's region data is on the phone.
+TEST_F(CatalogueScreens, DebugTitlesInTheCatalogueAndWorkImagesInThePictureList) {
+    engine::UserDefault::getInstance()->setBoolForKey("Debug", true);
+    std::filesystem::copy_file(engine::resourcePath("res/UI/BT_white.png"),
+                               driver.dataFolder() / "SavedImage_101.png");
+    g_CatalogListLayer->attachUnlessAttached();
+    driver.step(kSettleFrames);
+    Widget* button = shownNamed(*g_CatalogListLayer, "Button_picidetail", 101);
+    ASSERT_NE(button, nullptr);
+    const PictureServerData picture = AssetManager::getInstance()->getPictureData("101");
+    const auto titleOf = [](Widget* cellButton) {
+        auto* text = dynamic_cast<engine::ui::Text*>(cellButton->getParent()->getChildByName("Text_picname"));
+        return text ? text->getString() : std::string("<none>");
+    };
+    const auto imageOf = [](Widget* cellButton) {
+        auto* image = dynamic_cast<engine::ui::ImageView*>(cellButton->getParent()->getChildByName("Image_picdetail"));
+        return image ? image->getImagePath() : std::string("<none>");
+    };
+    EXPECT_EQ(titleOf(button), picture.zh_name + "(101)");
+    EXPECT_EQ(imageOf(button).find("SavedImage_101.png"), std::string::npos)
+        << "without its region data the catalogue shows the preview";
+
+    CatelogServerData sub;
+    sub.catalogname = "One picture";
+    sub.subpicid = "101";
+    ASSERT_NE(g_PictureListLayer, nullptr);
+    g_PictureListLayer->open(sub, AssetManager::getInstance()->getSubPictureList(sub, false));
+    driver.step(kSettleFrames);
+    button = shownNamed(*g_PictureListLayer, "Button_picidetail", 101);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(titleOf(button), picture.zh_name);
+    EXPECT_NE(imageOf(button).find("SavedImage_101.png"), std::string::npos) << imageOf(button);
+    engine::UserDefault::getInstance()->setBoolForKey("Debug", false);
 }
 
 TEST_F(CatalogueScreens, CarouselPagesKeepOneDotEachAcrossRebuilds) {

@@ -336,7 +336,7 @@ void CatalogListLayer::initTwoPicCatalog(int first, int end, const std::vector<P
         if (i % 2 == 0) cleanListView(cells, cellTemplate);
         Widget* cell = seekListView(cells, i % 2, cellTemplate);
         fillPictureCell(*this, cell, pictures[static_cast<std::size_t>(i)], m_class >= 1, m_thumbnails,
-                        SavedColours::Drawn);
+                        CellRules::Catalogue);
     }
 }
 

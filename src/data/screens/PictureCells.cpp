@@ -7,6 +7,7 @@
 #include "colouring/screens/DrawLayer.h"
 #include "data/PictureManager.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/UserDefault.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
@@ -101,10 +102,14 @@ AdvanceListView* replaceWithAdvanceList(engine::ui::ListView* designed) {
 }
 
 void fillPictureCell(const BaseLayer& layer, Widget* cell, const PictureServerData& picture, bool showNew,
-                     std::vector<CatalogPoints>& thumbnails, SavedColours savedColours) {
+                     std::vector<CatalogPoints>& thumbnails, CellRules rules) {
     if (!cell) return;
     const std::string picid = std::to_string(picture.picid);
-    if (auto* title = layer.findAs<engine::ui::Text>("Text_picname", cell)) title->setString(picture.zh_name);
+    const bool catalogue = rules == CellRules::Catalogue;
+    if (auto* title = layer.findAs<engine::ui::Text>("Text_picname", cell)) {
+        const bool withId = catalogue && engine::UserDefault::getInstance()->getBoolForKey("Debug", false);
+        title->setString(withId ? picture.zh_name + "(" + picid + ")" : picture.zh_name);
+    }
     if (Widget* button = layer.findInUI("Button_picidetail", cell)) button->setTag(picture.picid);
     if (Widget* mark = layer.findInUI("Image_new", cell)) mark->setVisible(showNew && picture.isnew != 0);
     auto* image = layer.findAs<engine::ui::ImageView>("Image_picdetail", cell);
@@ -116,9 +121,9 @@ void fillPictureCell(const BaseLayer& layer, Widget* cell, const PictureServerDa
     if (!image) return;
     image->setVisible(true);
     const bool drawData = DrawManager::getInstance().checkDrawDataExist(picid);
-    if (drawData && fileExists(workImagePath(picid))) {
+    if ((drawData || !catalogue) && fileExists(workImagePath(picid))) {
         showWorkImage(image, picid);
-    } else if (drawData && savedColours == SavedColours::Drawn && fileExists(savedCanvasPath(picid))) {
+    } else if (drawData && catalogue && fileExists(savedCanvasPath(picid))) {
         showSavedColours(image, canvas, picid);
     } else {
         showPictureAddress(image, picture.m_url);

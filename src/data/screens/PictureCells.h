@@ -36,18 +36,19 @@ void showPictureAddress(engine::ui::ImageView* view, const std::string& address)
 // content places its rows again by their edge rules.
 void layOutList(engine::ui::ListView* list);
 
-// How a cell shows a picture of which the user has a work but no rendered image of it.
-enum class SavedColours { Ignored, Drawn };
+// The two lists' rules for a cell. The catalogue shows the user's work only once the picture's
+// region data is on the phone, drawn from its saved colours when it has no image, and in debug
+// mode the picture id after the title; the picture list shows the work image whenever there is one.
+enum class CellRules { PictureList, Catalogue };
 
 // Puts a list that sizes its items by their scroll position in the place of a designer list, with
 // the same properties and rows; null (nothing changed) without a designer list.
 AdvanceListView* replaceWithAdvanceList(engine::ui::ListView* designed);
 
-// Fills one picture cell and appends its thumbnail entry. The cell shows the user's work image,
-// with `SavedColours::Drawn` the work drawn from its saved colours when there is no image (both
-// only once the picture's region data is on the phone), else the service's preview.
+// Fills one picture cell and appends its thumbnail entry. The cell shows the user's work as the
+// rules say, else the service's preview.
 void fillPictureCell(const BaseLayer& layer, Widget* cell, const PictureServerData& picture, bool showNew,
-                     std::vector<CatalogPoints>& thumbnails, SavedColours savedColours);
+                     std::vector<CatalogPoints>& thumbnails, CellRules rules);
 // Shows the saved work of a picture in its cell once the colouring screen closed: its image, or
 // when there is none and the region data is there, the work drawn from its saved colours.
 void refreshThumbnail(const std::vector<CatalogPoints>& thumbnails, const std::string& picid);

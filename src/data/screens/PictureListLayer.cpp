@@ -193,7 +193,7 @@ void PictureListLayer::initTwoPicCatalog(int first, int end, const std::vector<P
 }
 
 void PictureListLayer::initPictureDetail(Widget* cell, const PictureServerData& picture) {
-    fillPictureCell(*this, cell, picture, true, m_thumbnails, SavedColours::Ignored);
+    fillPictureCell(*this, cell, picture, true, m_thumbnails, CellRules::PictureList);
 }
 
 void PictureListLayer::setUnderAndSpace(int shown, int total) {
