@@ -192,7 +192,8 @@ TEST_F(CatalogueScreens, DebugTitlesInTheCatalogueAndWorkImagesInThePictureList)
         return text ? text->getString() : std::string("<none>");
     };
     const auto imageOf = [](Widget* cellButton) {
-        auto* image = dynamic_cast<engine::ui::ImageView*>(cellButton->getParent()->getChildByName("Image_picdetail"));
+        auto* image =
+            dynamic_cast<engine::ui::ImageView*>(cellButton->getParent()->getChildByName("Image_picdetail"));
         return image ? image->getImagePath() : std::string("<none>");
     };
     EXPECT_EQ(titleOf(button), picture.zh_name + "(101)");
