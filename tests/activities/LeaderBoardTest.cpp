@@ -2,6 +2,8 @@
 // own row first, its tabs and swipes, paging, and a level page that lives only while it is shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "activities/ActivityJourney.h"
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
@@ -9,6 +11,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "screens/activities/ActivityLayer.h"
+#include "screens/activities/ActivityScreens.h"
 #include "screens/activities/LeaderBoardLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
@@ -92,6 +95,34 @@ TEST(LeaderBoard, TheGlobalBoardShowsTheOwnRowFirstAndSwitchesBoards) {
         kPictureFrames);
     driver.step(2);
     driver.saveScreenshot("LeaderBoardLayer_ladder");
+
+    // A sideways drag carries the rows with the finger; let go past a third of the width, they slide
+    // off and the next board's rows slide in.
+    Widget* rows = g_LeaderBoardLayer->findInUI("ListView_main");
+    ASSERT_NE(rows, nullptr);
+    const engine::Vec2 middle =
+        rows->convertToWorldSpace({rows->getContentSize().width / 2, rows->getContentSize().height / 2});
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    float furthest = 0;
+    driver.press(middle);
+    driver.step();
+    for (int move = 1; move <= 10; ++move) {
+        driver.moveTo(middle - engine::Vec2{30.0f * move, 0});
+        driver.step();
+        furthest = std::min(furthest, rows->getPositionX());
+    }
+    driver.release(middle - engine::Vec2{300, 0});
+    driver.step(30);
+    EXPECT_LT(furthest, -200) << "the rows follow the finger";
+    EXPECT_EQ(g_LeaderBoardLayer->board(), BoardKind::Drawing);
+    EXPECT_FLOAT_EQ(rows->getPositionX(), 0);
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            Widget* first = firstRow(board, "Panel_leaderdetail0");
+            return first && g_LeaderBoardLayer->getTextHelper("score", first) ==
+                                replaced(getMessage(1037), "%num%", "");
+        },
+        kAnswerFrames));
 
     // The judge tab shows judge rows; a swipe toward the previous board goes to wealth.
     g_LeaderBoardLayer->onButtonClick(g_LeaderBoardLayer->findInUI("Button_judegetboard"));

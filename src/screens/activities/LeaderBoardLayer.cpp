@@ -3,6 +3,8 @@
 #include <array>
 
 #include "data/DataManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Composition.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
@@ -15,6 +17,7 @@
 #include "ui/PictureAddress.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
+#include "ui/SwipePaging.h"
 #include "util/MessageTable.h"
 
 LeaderBoardLayer* g_LeaderBoardLayer = nullptr;
@@ -30,8 +33,8 @@ constexpr int kNoMoreData = 4038;
 constexpr int kLastCountedRank = 10000;
 constexpr int kMedalRanks = 3;
 constexpr float kScrollSeconds = 0.2f;
-// A sideways drag longer than this turns the board.
-constexpr float kSwipeDistance = 120.0f;
+// The new board's rows slide in this fast.
+constexpr float kSwipeReturnSeconds = 0.1f;
 constexpr int kPercent = 100;
 // The ladder chart shows this many of the latest contests.
 constexpr int kLadderContests = 10;
@@ -73,16 +76,26 @@ void showNickname(BaseLayer& screen, Widget* row, const std::string& nickname) {
 
 }  // namespace
 
-BoardKind boardAfterSwipe(BoardKind board, SwipeDirection direction) {
-    // The swipe order is ladder, drawing, wealth, judge.
-    constexpr std::array<BoardKind, 4> kOrder = {BoardKind::Ladder, BoardKind::Drawing, BoardKind::Wealth,
-                                                 BoardKind::Judge};
+namespace {
+
+// The swipe order is ladder, drawing, wealth, judge.
+constexpr std::array<BoardKind, 4> kSwipeOrder = {BoardKind::Ladder, BoardKind::Drawing, BoardKind::Wealth,
+                                                  BoardKind::Judge};
+
+int swipePlace(BoardKind board) {
     int place = 0;
-    for (int index = 0; index < static_cast<int>(kOrder.size()); ++index)
-        if (kOrder[static_cast<std::size_t>(index)] == board) place = index;
+    for (int index = 0; index < static_cast<int>(kSwipeOrder.size()); ++index)
+        if (kSwipeOrder[static_cast<std::size_t>(index)] == board) place = index;
+    return place;
+}
+
+}  // namespace
+
+BoardKind boardAfterSwipe(BoardKind board, SwipeDirection direction) {
+    const int place = swipePlace(board);
     const int moved = direction == SwipeDirection::Next ? place + 1 : place - 1;
-    if (moved < 0 || moved >= static_cast<int>(kOrder.size())) return board;
-    return kOrder[static_cast<std::size_t>(moved)];
+    if (moved < 0 || moved >= static_cast<int>(kSwipeOrder.size())) return board;
+    return kSwipeOrder[static_cast<std::size_t>(moved)];
 }
 
 void openLevelPage(int userId, LevelPage page) {
@@ -123,6 +136,13 @@ void LeaderBoardLayer::initUIData() {
         });
         view->addTouchEventListener(
             [this](Widget* sender, engine::ui::TouchEventType type) { onButtonTouchRef(sender, type); });
+        // On the global board the rows follow a sideways drag and slide off to the board beside;
+        // the first and last board of the swipe order cannot be dragged past. A level page keeps
+        // its board.
+        setListViewSwipe(view, [this] {
+            if (!isGlobalBoard()) return SwipePages{};
+            return SwipePages{swipePlace(order), 0, static_cast<int>(kSwipeOrder.size()) - 1};
+        });
     }
     if (auto* strip = findAs<engine::ui::ListView>("ListView_level"))
         strip->addTouchEventListener(
@@ -410,26 +430,6 @@ void LeaderBoardLayer::onButtonClick(Widget* button) {
 void LeaderBoardLayer::onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) {
     BaseLayer::onButtonTouchRef(sender, type);
     if (!isGlobalBoard()) header.onTouch(sender, type, list.get());
-    if (!isGlobalBoard() || !sender || sender != list.get()) return;
-    switch (type) {
-        case engine::ui::TouchEventType::Began:
-            swipeStartX = sender->getTouchBeganPosition().x;
-            swiping = true;
-            break;
-        case engine::ui::TouchEventType::Ended: {
-            if (!swiping) break;
-            swiping = false;
-            const float moved = sender->getTouchEndPosition().x - swipeStartX;
-            if (moved > kSwipeDistance) ScrollLeftAndRightCallback(SwipeDirection::Previous);
-            if (moved < -kSwipeDistance) ScrollLeftAndRightCallback(SwipeDirection::Next);
-            break;
-        }
-        case engine::ui::TouchEventType::Canceled:
-            swiping = false;
-            break;
-        default:
-            break;
-    }
 }
 
 void LeaderBoardLayer::ScrollLeftAndRightCallback(SwipeDirection direction) {
@@ -438,4 +438,26 @@ void LeaderBoardLayer::ScrollLeftAndRightCallback(SwipeDirection direction) {
     order = next;
     setLeaderMode();
     requestLeaderList(0, false);
+}
+
+void LeaderBoardLayer::ScrollLeftAndRightCallback(engine::ui::ListView* swiped, int direction) {
+    if (!swiped) return;
+    // The rows slid off one side; the new board's rows come in from the other.
+    const float width = swiped->getContentSize().width;
+    if (direction == kSwipeToPrevious) {
+        swiped->setPositionX(-width);
+        ScrollLeftAndRightCallback(SwipeDirection::Previous);
+    } else if (direction == kSwipeToNext) {
+        swiped->setPositionX(width);
+        ScrollLeftAndRightCallback(SwipeDirection::Next);
+    }
+    const UiRef<engine::ui::ListView> slid(this, swiped);
+    swiped->runAction(
+        engine::Sequence::create({engine::MoveTo::create(kSwipeReturnSeconds, {0, swiped->getPositionY()}),
+                                  engine::CallFunc::create(whileOpen([this, slid] {
+                                      if (engine::ui::ListView* view = slid.get()) {
+                                          view->setScrollingEnabled(true);
+                                          ScrollLeftAndRightCallback2(view, 1);
+                                      }
+                                  }))}));
 }

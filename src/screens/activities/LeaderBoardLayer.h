@@ -53,9 +53,10 @@ class LeaderBoardLayer : public BaseLayer {
     void onUnderRefresh() override;
     void setLeaderMode();
     void initLayerUI(bool append);
-    // The list swipe of the screen base stays callable beside the board's own swipe.
-    using BaseLayer::ScrollLeftAndRightCallback;
+    // Turns to the board beside the current one in the swipe order.
     void ScrollLeftAndRightCallback(SwipeDirection direction);
+    // The rows slid off sideways (PageSwipe): the board beside is requested and its rows slide in.
+    void ScrollLeftAndRightCallback(engine::ui::ListView* swiped, int direction) override;
 
   private:
     void placeRow(bool own, const LeaderboardData& row);
@@ -82,8 +83,6 @@ class LeaderBoardLayer : public BaseLayer {
     int userId = 0;
     int rowCount = 0;
     bool loadingMore = false;
-    float swipeStartX = 0;
-    bool swiping = false;
     LevelPageHeader header{*this};
     // The page user's own row of the first page, which the ladder header shows once its requests answered.
     LeaderboardData ownRow;
