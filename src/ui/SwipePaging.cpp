@@ -129,6 +129,20 @@ void SwipePaging::onTouch(engine::ui::TouchEventType type, engine::Vec2 point, e
     }
 }
 
+void slideSwipedListBack(BaseLayer& screen, engine::ui::ListView* list) {
+    if (!list) return;
+    const UiRef<engine::ui::ListView> slid(&screen, list);
+    BaseLayer* owner = &screen;
+    list->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(SwipePaging::kSlideSeconds, {0, list->getPositionY()}),
+         engine::CallFunc::create(screen.whileOpen([owner, slid] {
+             if (engine::ui::ListView* view = slid.get()) {
+                 view->setScrollingEnabled(true);
+                 owner->ScrollLeftAndRightCallback2(view, 1);
+             }
+         }))}));
+}
+
 void SwipePaging::slideTo(engine::ui::ListView* list, float x, int direction) {
     list->setScrollingEnabled(false);
     const UiRef<engine::ui::ListView> slid(&screen, list);

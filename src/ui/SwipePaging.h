@@ -17,6 +17,10 @@ enum class TouchEventType;
 }  // namespace engine::ui
 class BaseLayer;
 
+// After a page change the screen places its list a width aside; this slides it back to x 0, after
+// which it scrolls again and rests there.
+void slideSwipedListBack(BaseLayer& screen, engine::ui::ListView* list);
+
 // Where the screen stands among its pages.
 struct SwipePages {
     int page = 0;

@@ -48,7 +48,6 @@ constexpr float kStripScrollSeconds = 0.2f;
 constexpr float kEnlargedItemHeight = 480.0f;
 constexpr float kBannerItemHeight = 290.0f;
 constexpr float kBannerMargin = 5.0f;
-constexpr float kSwipeReturnSeconds = 0.1f;
 constexpr engine::Color4B kPlainGround{242, 242, 242, 255};
 constexpr char kArtistDescription[] = "artist";
 constexpr char kAdvanceDescription[] = "advance";
@@ -402,15 +401,7 @@ void CatalogListLayer::ScrollLeftAndRightCallback(engine::ui::ListView* list, in
     m_shown = getMaxPic();
     list->jumpToTop();
     initFromLocalData();
-    const UiRef<engine::ui::ListView> slid(this, list);
-    list->runAction(
-        engine::Sequence::create({engine::MoveTo::create(kSwipeReturnSeconds, {0, list->getPositionY()}),
-                                  engine::CallFunc::create(whileOpen([this, slid] {
-                                      if (engine::ui::ListView* view = slid.get()) {
-                                          view->setScrollingEnabled(true);
-                                          ScrollLeftAndRightCallback2(view, 1);
-                                      }
-                                  }))}));
+    slideSwipedListBack(*this, list);
 }
 
 void CatalogListLayer::onButtonClick(Widget* button) {

@@ -3,8 +3,6 @@
 #include <array>
 
 #include "data/DataManager.h"
-#include "engine/actions/Actions.h"
-#include "engine/actions/Composition.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
@@ -33,8 +31,6 @@ constexpr int kNoMoreData = 4038;
 constexpr int kLastCountedRank = 10000;
 constexpr int kMedalRanks = 3;
 constexpr float kScrollSeconds = 0.2f;
-// The new board's rows slide in this fast.
-constexpr float kSwipeReturnSeconds = 0.1f;
 constexpr int kPercent = 100;
 // The ladder chart shows this many of the latest contests.
 constexpr int kLadderContests = 10;
@@ -451,13 +447,5 @@ void LeaderBoardLayer::ScrollLeftAndRightCallback(engine::ui::ListView* swiped, 
         swiped->setPositionX(width);
         ScrollLeftAndRightCallback(SwipeDirection::Next);
     }
-    const UiRef<engine::ui::ListView> slid(this, swiped);
-    swiped->runAction(
-        engine::Sequence::create({engine::MoveTo::create(kSwipeReturnSeconds, {0, swiped->getPositionY()}),
-                                  engine::CallFunc::create(whileOpen([this, slid] {
-                                      if (engine::ui::ListView* view = slid.get()) {
-                                          view->setScrollingEnabled(true);
-                                          ScrollLeftAndRightCallback2(view, 1);
-                                      }
-                                  }))}));
+    slideSwipedListBack(*this, swiped);
 }

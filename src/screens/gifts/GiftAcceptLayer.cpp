@@ -38,7 +38,6 @@ constexpr float kIconInset = 30;
 constexpr int kTotalsBagCounter = 1;  // gifts 1 to 7
 constexpr int kBoughtCounter = 2;     // gifts 1 to 5
 const char* const kIconName = "Panel_gift_sortitem";
-constexpr float kSwipeReturnSeconds = 0.1f;
 
 // The shown tab reads in ink over its underline; the others in the secondary colour.
 constexpr engine::Color4B kShownTabColour{51, 51, 51, 255};
@@ -300,15 +299,7 @@ void GiftAcceptLayer::ScrollLeftAndRightCallback(engine::ui::ListView* swiped, i
         swiped->setPositionX(width);
         if (at < static_cast<int>(GiftAcceptMode::Log)) switchTo(static_cast<GiftAcceptMode>(at + 1));
     }
-    const UiRef<engine::ui::ListView> slid(this, swiped);
-    swiped->runAction(
-        engine::Sequence::create({engine::MoveTo::create(kSwipeReturnSeconds, {0, swiped->getPositionY()}),
-                                  engine::CallFunc::create(whileOpen([this, slid] {
-                                      if (engine::ui::ListView* view = slid.get()) {
-                                          view->setScrollingEnabled(true);
-                                          ScrollLeftAndRightCallback2(view, 1);
-                                      }
-                                  }))}));
+    slideSwipedListBack(*this, swiped);
 }
 
 void GiftAcceptLayer::requestGetMyGiftAll() {
