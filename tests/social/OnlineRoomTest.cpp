@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "colouring/ColourCodes.h"
 #include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
+#include "colouring/screens/PhotoBackgroundMode.h"
 #include "colouring/screens/RoomDrawing.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
@@ -177,6 +179,20 @@ TEST_F(OnlineRoom, JoinAnOpenRoomAndColourTogetherUntilTheSocketDrops) {
     ASSERT_TRUE(driver.stepUntil([&] { return canvas.history().size() == kSeededSteps + 2; }, kAnswerFrames));
     EXPECT_EQ(canvas.canvas()[20], before20);
 
+    // A region hollowed out in the background-photo mode goes to the room as well and comes back the
+    // same way.
+    g_DrawLayer->openPhotoBG();
+    ASSERT_TRUE(g_DrawLayer->backgroundPhotoMode);
+    const engine::Vec2 hollowPixel = pixelOfRegion(21);
+    ASSERT_GE(hollowPixel.x, 0);
+    g_DrawLayer->drawOnImage(hollowPixel, 0);
+    EXPECT_EQ(canvas.history().size(), std::size_t(kSeededSteps + 2));
+    ASSERT_TRUE(driver.stepUntil([&] { return canvas.history().size() == kSeededSteps + 3; }, kAnswerFrames));
+    EXPECT_EQ(canvas.history().back().index, 21);
+    EXPECT_EQ(canvas.canvas()[21].color, kColorHollow);
+    ASSERT_TRUE(g_DrawLayer->photoMode().onButton("onSaveAndBack"));
+    EXPECT_FALSE(g_DrawLayer->backgroundPhotoMode);
+
     // Another player joins and colours: the notice names them and their step lands in the canvas.
     ServicePlayer other(service, "room-friend");
     ASSERT_TRUE(other.ready());
@@ -191,7 +207,7 @@ TEST_F(OnlineRoom, JoinAnOpenRoomAndColourTogetherUntilTheSocketDrops) {
     // "Drawing" means a step within the last half minute: the clock stands still while the notice
     // plays out, however slowly the frames come.
     std::optional<PinnedClock> pinned(std::in_place);
-    ASSERT_TRUE(driver.stepUntil([&] { return canvas.history().size() == kSeededSteps + 3; }, kAnswerFrames));
+    ASSERT_TRUE(driver.stepUntil([&] { return canvas.history().size() == kSeededSteps + 4; }, kAnswerFrames));
     EXPECT_EQ(canvas.canvas()[3].color, 107);
     // The notice has gone; four players fill the strip, the two who coloured just now marked as drawing.
     ASSERT_TRUE(driver.stepUntil([&] { return g_DrawLayer->room().noticeFrames() == 0; }, 300));

@@ -1098,12 +1098,14 @@ void DrawLayer::drawOnImage(engine::Vec2 pixel, int fillMode) {
         ShowMessageBox(getMessage(kMsgHistoryCompacted), " ", kBoxNotice);
         return;
     }
+    DrawActionList steps;
     if (backgroundPhotoMode) {
-        photo->tap(pixel);
+        // In a room the hollowed or restored region goes to the others like any fill.
+        steps = photo->tap(pixel);
+        sendToRoom(steps);
         return;
     }
     const std::size_t before = engine.history().size();
-    DrawActionList steps;
     DrawMode mode = DrawMode(fillMode);
     // An activity may allow one region per tap only.
     if (manager.inActivity && manager.currentActivity.rule_allowcolorblock == 0) mode = DrawMode::Single;
@@ -1114,12 +1116,15 @@ void DrawLayer::drawOnImage(engine::Vec2 pixel, int fillMode) {
     } else {
         engine.drawOnPixel(pixel.x, pixel.y, current, mode, steps);
     }
-    if (roomDrawing->onlineMode() == 1 && !steps.empty()) {
-        roomDrawing->pendingSteps = steps;
-        roomDrawing->sendDrawActions();
-    }
+    sendToRoom(steps);
     if (CanvasEngine::passedHistoryWarning(before, engine.history().size()))
         ShowMessageBox(getMessage(kMsgHistoryNearlyFull), getMessage(kMsgNoticeTitle), kBoxNotice);
+}
+
+void DrawLayer::sendToRoom(const DrawActionList& steps) {
+    if (roomDrawing->onlineMode() != 1 || steps.empty()) return;
+    roomDrawing->pendingSteps = steps;
+    roomDrawing->sendDrawActions();
 }
 
 // --- auto-colouring -------------------------------------------------------------------------

@@ -200,6 +200,8 @@ class DrawLayer : public BaseLayer {
     void riseIn(BaseLayer* panelLayer, float distance, int zOrder);
     void takeOffPanels();
     void flyPencil(const ColorInfo& colour, engine::Vec2 from);
+    // In an online room, the steps of a fill go to the others (the room then returns them).
+    void sendToRoom(const DrawActionList& steps);
     void autoCanvasAnimationDone(int region, const ColorInfo& colour);
     // Colours at once what the show still holds, also the icons in flight.
     void landAutoCanvas();

@@ -164,7 +164,7 @@ bool PhotoBackgroundMode::onButton(const std::string& name) {
     return true;
 }
 
-void PhotoBackgroundMode::tap(engine::Vec2 pixel) {
+DrawActionList PhotoBackgroundMode::tap(engine::Vec2 pixel) {
     DrawManager& manager = DrawManager::getInstance();
     CanvasEngine& engine = manager.engine();
     const ColorInfo before = engine.getColorInfoByPos(pixel.x, pixel.y, manager.photoModeCanvas);
@@ -178,6 +178,7 @@ void PhotoBackgroundMode::tap(engine::Vec2 pixel) {
     engine.drawOnPixel(pixel.x, pixel.y, colour, DrawMode::Single, steps);
     engine.combineMode = combine;
     screen.updateCanvas();
+    return steps;
 }
 
 void PhotoBackgroundMode::takeOverPlacement() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "colouring/BackgroundPlacement.h"
+#include "colouring/DrawActionInfo.h"
 #include "engine/scene/Geometry.h"
 #include "records/ColorInfo.h"
 #include "ui/BaseLayer.h"
@@ -31,8 +32,8 @@ class PhotoBackgroundMode {
     void reset();
     // The mode's buttons; false for any other name.
     bool onButton(const std::string& callbackName);
-    // A tap in the mode at a picture pixel: hollow or restore, by the tool.
-    void tap(engine::Vec2 pixel);
+    // A tap in the mode at a picture pixel: hollow or restore, by the tool. Gives the steps made.
+    DrawActionList tap(engine::Vec2 pixel);
     void updatePhotoFramePanel();
     // Puts the picture's camera markers on the canvas view (none once the work has a photo).
     void placeCameraMarkers();
