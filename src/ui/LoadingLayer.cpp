@@ -51,6 +51,19 @@ void LoadingLayer::initFromLocalData() {
     if (detailText) detailText->setVisible(false);
     if (cancelButton) cancelButton->setVisible(false);
     if (downloadPanel) downloadPanel->setVisible(true);
+    fitCard();
+}
+
+// The card is as tall as the layout makes it, and taller by the cancel button while that shows.
+void LoadingLayer::fitCard() {
+    Widget* card = findInUI("Panel_card");
+    if (!card) return;
+    engine::ui::FrameRule rule = card->getFrameRule();
+    if (cardHeight <= 0) cardHeight = rule.height.value;
+    const bool cancelShown = cancelButton && cancelButton->isVisible();
+    rule.height.value = cardHeight + (cancelShown ? cancelButton->getContentSize().height + kCancelGap : 0);
+    card->setFrameRule(rule);
+    if (Widget* root = getUIRoot()) root->doLayout();
 }
 
 void LoadingLayer::onEnter() {
@@ -82,7 +95,9 @@ void LoadingLayer::setLoadingText(const std::string& text) {
 }
 
 void LoadingLayer::showCancelButton() {
-    if (cancelButton) cancelButton->setVisible(true);
+    if (!cancelButton) return;
+    cancelButton->setVisible(true);
+    fitCard();
 }
 
 void LoadingLayer::onButtonClick(Widget* button) {

@@ -33,6 +33,10 @@ class LoadingLayer : public BaseLayer {
     static constexpr float kFadeInSeconds = 0.5f;
 
   private:
+    void fitCard();
+    static constexpr float kCancelGap = 24.0f;
+    // The card's height as the layout gives it, without the cancel button.
+    float cardHeight = 0;
     UiRef<engine::ui::Text> titleText, detailText;
     UiRef<Widget> loadingImage, spinner, downloadPanel, cancelButton;
 };

@@ -62,6 +62,7 @@ TEST(RegionDataDownloads, TheOverlayCountsWhatIsLeftAndCancelDropsTheRest) {
     ASSERT_EQ(g_LoadingLayer->getParent(), g_BaseScene);
     EXPECT_EQ(g_LoadingLayer->getUIRoot()->getOpacity(), 255) << "a download shows the overlay at once";
     EXPECT_EQ(driver.textOf("Text_loadtext").value_or(""), "Downloading pictures, 2 left…");
+    driver.saveScreenshot("LoadingLayer_download");
 
     // Other screens have buttons of that name too: tap the overlay's own.
     Widget* cancel = g_LoadingLayer->findInUI("Button_cancel");
