@@ -12,6 +12,7 @@
 #include "screens/messages/CommonWorkMessLayer.h"
 #include "screens/user/LookModeLayer.h"
 #include "screens/user/MySubmmitLayer.h"
+#include "screens/user/PersonalLayer.h"
 #include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
@@ -31,6 +32,16 @@ using user_journey::idle;
 using user_journey::kAnswerFrames;
 constexpr int kDemoAuthor = 1;
 constexpr int kOtherAuthor = 2;
+
+// Whether `upper` is drawn after `lower` in the base scene.
+bool drawnAbove(const engine::Node* upper, const engine::Node* lower) {
+    bool lowerSeen = false;
+    for (const auto& child : g_BaseScene->getChildren()) {
+        if (child.get() == lower) lowerSeen = true;
+        if (child.get() == upper) return lowerSeen;
+    }
+    return false;
+}
 
 class UserPageTest : public ::testing::Test {
   protected:
@@ -116,6 +127,10 @@ TEST_F(UserPageTest, AnotherUsersPageShowsTheirHeaderAndClosesByBack) {
         kAnswerFrames));
     for (const auto& child : g_BaseScene->getChildren()) {
         if (dynamic_cast<LeaderBoardLayer*>(child.get())) {
+            // The level page comes over the user's page, not under it.
+            EXPECT_TRUE(drawnAbove(child.get(), page.get()));
+            driver.step(60);
+            driver.saveScreenshot("LeaderBoardLayer_fromUserPage");
             child->removeFromParent();
             break;
         }
@@ -151,6 +166,48 @@ TEST_F(UserPageTest, APlaceholderPageShowsAnEmptyHeaderAndNoWorks) {
     EXPECT_EQ(page->shownWorkCount(), 0);
     // The hub's record of the author keeps its figures for every other screen.
     EXPECT_GT(hub->userMap[kDemoAuthor].totalworkscount, 0);
+    page->removeFromParent();
+}
+
+TEST_F(UserPageTest, TheOwnPageOpenedFromElsewhereEditsThePersonalDataAboveItself) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    DataManager* hub = DataManager::getInstance();
+    engine::RefPtr<MySubmmitLayer> page(openUserPage(hub->userid));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return page->getUIRoot() && page->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
+    ASSERT_TRUE(idle(driver));
+    ASSERT_TRUE(tapOn(driver, *page, "Button_personalinfo"));
+    ASSERT_TRUE(driver.stepUntil([&] { return shownOn(*page, "Panel_edituserinfo"); }, kAnswerFrames));
+    Widget* edit = page->findInUI("Button_edituserinfo");
+    ASSERT_NE(edit, nullptr);
+    page->onButtonClick(edit);
+    driver.step(2);
+    ASSERT_NE(g_PersonalLayer, nullptr);
+    ASSERT_NE(g_PersonalLayer->getParent(), nullptr);
+    EXPECT_TRUE(drawnAbove(g_PersonalLayer, page.get()));
+    // Its ladder row opens the level page over both.
+    ASSERT_TRUE(
+        driver.stepUntil([] { return g_PersonalLayer->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
+    Widget* ladderRow = nullptr;
+    if (auto* rows = g_PersonalLayer->findAs<engine::ui::ListView>("ListView_personal")) {
+        for (const auto& item : rows->getItems()) {
+            Widget* button = g_PersonalLayer->findInUI("Button_personalitem", item.get());
+            if (item->isVisible() && button && button->getTag() == static_cast<int>(PersonalRow::Ladder))
+                ladderRow = button;
+        }
+    }
+    ASSERT_NE(ladderRow, nullptr);
+    g_PersonalLayer->onButtonClick(ladderRow);
+    driver.step(2);
+    LeaderBoardLayer* board = nullptr;
+    for (const auto& child : g_BaseScene->getChildren())
+        if (auto* shown = dynamic_cast<LeaderBoardLayer*>(child.get()); shown && shown != g_LeaderBoardLayer)
+            board = shown;
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(drawnAbove(board, g_PersonalLayer));
+    board->removeFromParent();
+    g_PersonalLayer->removeFromParent();
     page->removeFromParent();
 }
 

@@ -466,7 +466,7 @@ void PersonalLayer::editSignature() {
 }
 
 void PersonalLayer::openLeaderboard(int type) {
-    openLevelPage(DataManager::getInstance()->userid, type);
+    openLevelPage(DataManager::getInstance()->userid, type, getLocalZOrder());
 }
 
 void PersonalLayer::sendPersonalData(PersonalRow row, std::function<void(UserInfo&)> restore) {
