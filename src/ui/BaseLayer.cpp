@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/DataManager.h"
+#include "data/PictureManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Composition.h"
 #include "engine/base/Log.h"
@@ -510,9 +511,12 @@ Widget* BaseLayer::seekAndReInsertListView(engine::ui::ListView* list, Widget* m
 
 void BaseLayer::cleanListView(engine::ui::ListView* list, Widget* model) {
     if (!list) return;
+    // A hidden row is reused for other content: a picture still on its way must not land in it.
+    PictureManager* pictures = PictureManager::hasInstance() ? PictureManager::getInstance() : nullptr;
     for (const auto& item : list->getItems()) {
         if (model && item->getName() != model->getName()) continue;
         item->setVisible(false);
+        if (pictures) pictures->removeChildImageView(item.get());
         onRowHidden(item.get());
     }
 }

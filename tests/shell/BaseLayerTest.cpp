@@ -408,6 +408,56 @@ TEST_F(ShellTest, PicturesByAddressTakeThePackagedTheCachedOrTheQueuedPath) {
     EXPECT_EQ(named->getImagePath(), "res/UI/icon_person.png");
 }
 
+TEST_F(ShellTest, ListRowsAreFoundReusedInOrderAndForgetTheirPictures) {
+    engine::RefPtr<AvatarProbeLayer> screen(AvatarProbeLayer::create());
+    scene->addChild(screen.get());
+    engine::RefPtr<engine::ui::ListView> list(engine::ui::ListView::create());
+    const auto panel = [](const std::string& name, int tag) {
+        auto* row = engine::ui::Layout::create();
+        row->setName(name);
+        row->setTag(tag);
+        row->setContentSize({100, 40});
+        return row;
+    };
+    engine::RefPtr<Widget> model(panel("Panel_row", 0));
+    list->pushBackCustomItem(panel("Panel_row", 1));
+    list->pushBackCustomItem(panel("Panel_row", 2));
+    list->pushBackCustomItem(panel("Panel_foot", 9));
+    const auto tags = [&] {
+        std::vector<int> seen;
+        for (const auto& item : list->getItems())
+            seen.push_back(item->isVisible() ? item->getTag() : -item->getTag());
+        return seen;
+    };
+
+    // The third row of its kind is a new copy placed after the last one, ahead of the foot.
+    EXPECT_EQ(screen->seekListView(list.get(), 1, model.get())->getTag(), 2);
+    Widget* third = screen->seekListView(list.get(), 2, model.get());
+    third->setTag(3);
+    EXPECT_EQ(tags(), (std::vector<int>{1, 2, 3, 9}));
+
+    // A row on its way to a picture forgets it when the list is cleaned.
+    PictureManager* cache = PictureManager::getInstance();
+    cache->clearPendingDownloads();
+    auto* picture = engine::ui::ImageView::create();
+    list->getItems()[1]->addChild(picture);
+    const std::string address = "files/rows/never_fetched.png";
+    std::filesystem::remove(PictureManager::GetCacheFilePath(address));
+    screen->setImageUrl(picture, address);
+    ASSERT_TRUE(queued(picture, address));
+    screen->cleanListView(list.get(), model.get());
+    EXPECT_FALSE(queued(picture, address)) << "a hidden row is reused for another picture";
+    EXPECT_EQ(picture->getChildByTag(PictureManager::kLoadingMarkTag), nullptr);
+    EXPECT_EQ(tags(), (std::vector<int>{-1, -2, -3, 9}));
+
+    // With every row hidden, reused rows come back in their order, ahead of the hidden ones.
+    screen->cleanListView(list.get(), nullptr);
+    for (int expected : {1, 2, 3})
+        EXPECT_EQ(screen->seekAndReInsertListView(list.get(), model.get())->getTag(), expected);
+    EXPECT_EQ(tags(), (std::vector<int>{1, 2, 3, -9}));
+    cache->clearPendingDownloads();
+}
+
 TEST_F(ShellTest, ParticleEffectsAreTaggedColouredInTurnAndRemovedAfterTheirTime) {
     engine::RefPtr<AvatarProbeLayer> screen(AvatarProbeLayer::create());
     scene->addChild(screen.get());
