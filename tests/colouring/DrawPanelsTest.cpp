@@ -166,6 +166,7 @@ TEST_F(DrawPanels, BrightnessStripSetsTheStepUnderTheFinger) {
     EXPECT_EQ(g_DrawLayer->currentColor().color, 104);
     EXPECT_EQ(g_BrightnessLayer->baseCode(), 104);
     EXPECT_EQ(g_DrawLayer->currentColor().bright, -BrightnessLayer::kSteps);
+    driver.saveScreenshot("DrawLayer_brightness_region");
 }
 
 TEST_F(DrawPanels, ToolsPanelSetsTheLineColourAndPicksAColour) {
