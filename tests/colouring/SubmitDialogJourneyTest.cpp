@@ -10,12 +10,14 @@
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/ListView.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/feed/FindLayer.h"
 #include "support/GameDriver.h"
 #include "support/PhoneCalls.h"
+#include "ui/AnimationMaskLayer.h"
 #include "ui/MainLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/Dates.h"
@@ -114,6 +116,17 @@ TEST_F(SubmitDialogJourney, APublishedWorkReachesTheServiceWithItsDescription) {
     driver.step(2);
     driver.saveScreenshot("SubmmitWorkLayer_describe");
 
+    // While the text is written, a tap anywhere else only lets the keyboard go.
+    ASSERT_TRUE(g_AnimationMaskLayer->isLocked());
+    EXPECT_EQ(g_AnimationMaskLayer->getLockMode(), kLockUntilTap);
+    const std::size_t steps = DrawManager::getInstance().engine().history().size();
+    driver.step(kSettleFrames);
+    driver.tapAt({320, 40});
+    driver.step(2);
+    EXPECT_FALSE(g_AnimationMaskLayer->isLocked());
+    EXPECT_EQ(engine::ui::EditBox::getFocused(), nullptr);
+    EXPECT_NE(g_SubmmitWorkLayer->getParent(), nullptr);
+    EXPECT_EQ(DrawManager::getInstance().engine().history().size(), steps);
     const std::string written = g_SubmmitWorkLayer->getTextField("multiinput");
     EXPECT_NE(written.find("Evening petals"), std::string::npos);
     std::vector<PhoneCall> calls;

@@ -14,6 +14,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
+#include "ui/EditingLock.h"
 #include "ui/ScreenRegistry.h"
 
 SubmmitWorkLayer* g_SubmmitWorkLayer = nullptr;
@@ -82,6 +83,15 @@ void SubmmitWorkLayer::initUIData() {
     frameImage = refTo<engine::ui::ImageView>("Image_frame", picturePanel.get());
     if (engine::ui::EditBox* box = input.get()) {
         box->setMaxLength(kDescriptionLength);
+        box->addEditEventListener([this](engine::ui::EditBox*, engine::ui::EditEventType type) {
+            if (type == engine::ui::EditEventType::Began) {
+                lockWhileEditing(whileOpen([this] {
+                    if (engine::ui::EditBox* editing = input.get()) editing->detachWithIME();
+                }));
+            } else if (type == engine::ui::EditEventType::Ended) {
+                unlockAfterEditing();
+            }
+        });
     }
     if (Widget* row = frameTemplate.get()) row->setVisible(false);
     checkMark = findInUI("Image_selected");

@@ -7,7 +7,7 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ImageView.h"
 #include "screens/user/SearchWorkLayer.h"
-#include "ui/AnimationMaskLayer.h"
+#include "ui/EditingLock.h"
 #include "ui/ScreenRegistry.h"
 #include "util/MessageTable.h"
 
@@ -166,19 +166,12 @@ void SearchUserAndWorkLayer::clearsearchcontent() {
 void SearchUserAndWorkLayer::onEditEvent(int type) {
     switch (static_cast<engine::ui::EditEventType>(type)) {
         case engine::ui::EditEventType::Began:
-            // A tap anywhere else lets the keyboard go.
-            if (g_AnimationMaskLayer) {
-                g_AnimationMaskLayer->lockUI(kLockUntilTap, "", {0, 0});
-                g_AnimationMaskLayer->setEndCallback(whileOpen([this] {
-                    if (auto* box = searchBox.get()) box->detachWithIME();
-                }));
-            }
+            lockWhileEditing(whileOpen([this] {
+                if (auto* box = searchBox.get()) box->detachWithIME();
+            }));
             break;
         case engine::ui::EditEventType::Ended:
-            if (g_AnimationMaskLayer && g_AnimationMaskLayer->isLocked() &&
-                g_AnimationMaskLayer->getLockMode() == kLockUntilTap) {
-                g_AnimationMaskLayer->unlockUI();
-            }
+            unlockAfterEditing();
             break;
         case engine::ui::EditEventType::Returned:
             lastText = getTextField("searchcontent");
