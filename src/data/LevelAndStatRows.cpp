@@ -13,6 +13,9 @@ constexpr int kShareLimit = 1000;
 constexpr int kSharesCounted = 4;
 constexpr int kShareCap = 2000;
 constexpr int kDailyAmount = 100;
+constexpr int kCountedFills = 2000;
+constexpr int kSharesWithExperience = 2;
+constexpr int kShareExperienceCap = 120;
 
 int countOf(const StatInfo& info, int messageId) {
     switch (messageId) {
@@ -47,6 +50,25 @@ std::vector<ExperienceRow> experienceRows(const StatInfo& today) {
          today.share <= kSharesCounted ? kShareUnit * today.share : kShareCap},
         {2, kDailyMessage, kDailyAmount, kDailyAmount, today.draw == 0 ? 0 : kDailyAmount},
     };
+}
+
+void updateExperienceRows(std::vector<ExperienceRow>& rows, const StatInfo& today) {
+    for (ExperienceRow& row : rows) {
+        switch (row.kind) {
+            case 0:
+                row.earned = today.draw <= kCountedFills ? row.unit * today.draw : kCountedFills;
+                break;
+            case 1:
+                row.earned =
+                    today.share <= kSharesWithExperience ? row.unit * today.share : kShareExperienceCap;
+                break;
+            case 2:
+                row.earned = today.draw_count == 0 ? 0 : kDailyAmount;
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 std::vector<StatisticsRow> statisticsRows(const UserStatData& statistics) {

@@ -22,5 +22,8 @@ struct StatisticsRow {
 
 // The three ways of earning experience, from today's counters.
 std::vector<ExperienceRow> experienceRows(const StatInfo& today);
+// The same rows' earnings under the tighter daily limits of the experience rules themselves: 2000
+// counted fills, two shares of 60, and the daily amount once a fill earned experience.
+void updateExperienceRows(std::vector<ExperienceRow>& rows, const StatInfo& today);
 // The eight usage counters.
 std::vector<StatisticsRow> statisticsRows(const UserStatData& statistics);

@@ -8,6 +8,7 @@
 #include "data/screens/PaintLevelLayer.h"
 #include "data/screens/StatInfoLayer.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
 #include "net/screens/CoverLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
@@ -28,6 +29,27 @@ TEST(LevelRows, ExperienceFollowsTodaysCountersWithinTheirCaps) {
         EXPECT_EQ(rows[0].earned, day.colourEarned) << day.draw;
         EXPECT_EQ(rows[1].earned, day.shareEarned) << day.share;
         EXPECT_EQ(rows[2].earned, day.dailyEarned) << day.draw;
+    }
+}
+
+TEST(LevelRows, UpdatedEarningsFollowTheDailyExperienceLimits) {
+    const struct {
+        int draw, share, drawCount, colourEarned, shareEarned, dailyEarned;
+    } days[] = {{0, 0, 0, 0, 0, 0},
+                {10, 2, 0, 10, 1000, 0},
+                {2000, 3, 5, 2000, 120, 100},
+                {2001, 1, 1, 2000, 500, 100}};
+    for (const auto& day : days) {
+        StatInfo today;
+        std::vector<ExperienceRow> rows = experienceRows(today);
+        today.draw = day.draw;
+        today.share = day.share;
+        today.draw_count = day.drawCount;
+        updateExperienceRows(rows, today);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0].earned, day.colourEarned) << day.draw;
+        EXPECT_EQ(rows[1].earned, day.shareEarned) << day.share;
+        EXPECT_EQ(rows[2].earned, day.dailyEarned) << day.drawCount;
     }
 }
 
@@ -70,6 +92,13 @@ TEST(LevelScreens, BothScreensListTheirRows) {
     const std::size_t shown = AssetManager::getInstance()->levelTable().size() - 1;
     EXPECT_EQ(levels->getItems().size(), shown + shown / 5) << "every level, a divider after each five";
     driver.saveScreenshot("PaintLevelLayer");
+    // The update shows the earnings under the daily limits.
+    UserStatManager::getInstance()->stat_data.today.draw = 2500;
+    g_PaintLevelLayer->updateinfo();
+    EXPECT_EQ(g_PaintLevelLayer->experience()[0].earned, 2000);
+    auto* earned = g_PaintLevelLayer->findAs<engine::ui::Text>("Text_content2", earn->getItems()[0].get());
+    ASSERT_NE(earned, nullptr);
+    EXPECT_EQ(earned->getString(), "2000");
     Widget* back = g_PaintLevelLayer->findInUI("Button_back");
     ASSERT_NE(back, nullptr);
     driver.tapAt(

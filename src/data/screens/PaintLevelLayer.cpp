@@ -67,6 +67,15 @@ void PaintLevelLayer::initFromLocalData() {
     }
 }
 
+void PaintLevelLayer::updateinfo() {
+    if (levelList) levelList->jumpToTop();
+    updateExperienceRows(rows, UserStatManager::getInstance()->stat_data.today);
+    if (!earnList) return;
+    const auto& lines = earnList->getItems();
+    for (std::size_t i = 0; i < rows.size() && i < lines.size(); ++i)
+        setTextHelper("content2", std::to_string(rows[i].earned), false, lines[i].get());
+}
+
 void PaintLevelLayer::onButtonClick(Widget* button) {
     if (button && button->getCallbackName() == "onMyBack" && getParent()) removeFromParent();
 }

@@ -19,6 +19,8 @@ class PaintLevelLayer : public BaseLayer {
     void onButtonClick(Widget* button) override;
 
     const std::vector<ExperienceRow>& experience() const { return rows; }
+    // Back to the first level, with the shown earnings under the daily experience limits.
+    void updateinfo();
 
   private:
     UiRef<engine::ui::ListView> earnList;
