@@ -14,6 +14,7 @@
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/MoreLayer.h"
 #include "user/UserJourney.h"
 #include "util/Dates.h"
 
@@ -127,6 +128,11 @@ TEST(PersonalData, TheRowsAndPickersEditEveryFieldAndTheServiceKeepsThem) {
         [&] { return screen->getParent() && screen->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
     EXPECT_EQ(rowValue(*screen, PersonalRow::UserId), std::to_string(own));
 
+    // The settings screen waits underneath, as on the road through its header.
+    ASSERT_NE(g_MoreLayer, nullptr);
+    g_MoreLayer->attachUnlessAttached(-1);
+    ASSERT_TRUE(driver.stepUntil([] { return g_MoreLayer->getUIRoot() != nullptr; }, kAnswerFrames));
+
     // Nickname: one character is refused, then a name with "&" and Chinese is kept.
     ASSERT_TRUE(tapRow(driver, *screen, PersonalRow::Nickname));
     ASSERT_TRUE(typeIntoBox(driver, "Z"));
@@ -143,6 +149,7 @@ TEST(PersonalData, TheRowsAndPickersEditEveryFieldAndTheServiceKeepsThem) {
     ASSERT_TRUE(driver.stepUntil([&] { return hub->userMap[own].nickname == nickname; }, kAnswerFrames));
     EXPECT_EQ(rowValue(*screen, PersonalRow::Nickname), nickname);
     EXPECT_EQ(home->getTextHelper("nickname"), nickname);
+    EXPECT_EQ(g_MoreLayer->getTextHelper("nickname"), nickname);
 
     // Sex through the two-choice pop-up.
     ASSERT_TRUE(tapRow(driver, *screen, PersonalRow::Sex));

@@ -388,6 +388,7 @@ void PersonalLayer::editNickname() {
                                                // screen is still open to show it.
                                                ownRecord().nickname = entered;
                                                open();
+                                               if (g_MoreLayer) g_MoreLayer->updateNickname(entered);
                                                renameOwnHomePages(entered);
                                            },
                                            nullptr, true);
