@@ -25,6 +25,7 @@
 #include "net/screens/CoverLayer.h"
 #include "screens/user/PhotoLayer.h"
 #include "support/GameDriver.h"
+#include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/Json.h"
@@ -211,6 +212,21 @@ TEST_F(CatalogueScreens, DebugTitlesInTheCatalogueAndWorkImagesInThePictureList)
     EXPECT_EQ(titleOf(button), picture.zh_name);
     EXPECT_NE(imageOf(button).find("SavedImage_101.png"), std::string::npos) << imageOf(button);
     engine::UserDefault::getInstance()->setBoolForKey("Debug", false);
+}
+
+// While the input lock is up the catalogue's buttons do nothing.
+TEST_F(CatalogueScreens, ButtonsWaitWhileTheInputLockIsUp) {
+    g_CatalogListLayer->attachUnlessAttached();
+    driver.step(kSettleFrames);
+    Widget* animals = shownNamed(*g_CatalogListLayer, "Button_itemclass", kAnimalsClass);
+    ASSERT_NE(animals, nullptr);
+    ASSERT_NE(g_AnimationMaskLayer, nullptr);
+    g_AnimationMaskLayer->lockUI(1, "");
+    g_CatalogListLayer->onButtonClick(animals);
+    EXPECT_EQ(g_CatalogListLayer->currentClass(), 1);
+    g_AnimationMaskLayer->unlockUI();
+    g_CatalogListLayer->onButtonClick(animals);
+    EXPECT_EQ(g_CatalogListLayer->currentClass(), kAnimalsClass);
 }
 
 TEST_F(CatalogueScreens, CarouselPagesKeepOneDotEachAcrossRebuilds) {

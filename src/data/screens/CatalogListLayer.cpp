@@ -18,9 +18,9 @@
 #include "net/screens/CoverLayer.h"
 #include "screens/user/PhotoLayer.h"
 #include "ui/AdvanceListView.h"
+#include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/FloatingNotice.h"
-#include "ui/LoadingLayer.h"
 #include "ui/MainLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/SwipePaging.h"
@@ -90,8 +90,9 @@ int CatalogListLayer::topCount() const {
     return static_cast<int>(AssetManager::getInstance()->getTopCatelogList().size());
 }
 
+// Taps wait while the input lock is up (the loading overlay holds them by itself).
 bool CatalogListLayer::inputLocked() const {
-    return g_LoadingLayer && g_LoadingLayer->getParent();
+    return g_AnimationMaskLayer && g_AnimationMaskLayer->isLocked();
 }
 
 void CatalogListLayer::onEnter() {
