@@ -3,14 +3,19 @@
 
 #include "data/DataManager.h"
 #include "data/UserStatManager.h"
+#include "engine/scene/RefPtr.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/gifts/GiftPropLayer.h"
+#include "screens/user/MySubmmitLayer.h"
 #include "support/GameDriver.h"
 #include "support/SignedInGame.h"
 #include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
+#include "user/UserJourney.h"
 #include "util/MessageTable.h"
 
 namespace {
@@ -118,4 +123,77 @@ TEST_F(GiftShop, BuysTheWholeCountThenShowsTheEmptyOwnRecord) {
     EXPECT_EQ(nothingSent->getString(), getMessage(kNothingSentOwnMessage));
     EXPECT_TRUE(nothingSent->isVisibleInTree());
     driver.saveScreenshot("GiftPropLayer_record_empty");
+}
+
+TEST_F(GiftShop, TheSentGiftRowsShowEachGiftItsReceiverAndWork) {
+    DataManager* hub = DataManager::getInstance();
+    ProtocolManager* client = ProtocolManager::getInstance();
+    constexpr int kDemoWork = 3;
+    constexpr int kRose = 1;
+    constexpr int kSentToMessage = 1126;
+    constexpr int kNothingSentMessage = 1626;
+    ASSERT_TRUE(answered(driver, [client] { client->SendGetWorkDetaile(kDemoWork, 1); }));
+    const WorkDetaile work = hub->workMap[kDemoWork];
+    ASSERT_NE(work.ownerid, hub->userid);
+
+    // Before any gift the rows say that nothing was sent.
+    ASSERT_TRUE(answered(driver, [client] { client->SendSendGiftLog(0, 10); }) || hub->lastErrorCode == 4038);
+    hub->sentGiftLog = GiftLogList{};
+    hub->mySentGifts = GetMySendGiftLogResult{};
+    engine::RefPtr<GiftPropLayer> record(GiftPropLayer::create());
+    ASSERT_TRUE(record);
+    record->setUserId(hub->userid);
+    record->setMode(GiftPropMode::Record);
+    record->attachUnlessAttached(10);
+    ASSERT_TRUE(driver.stepUntil([&] { return record->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
+    auto* list = record->findAs<engine::ui::ListView>("ListView_main");
+    ASSERT_NE(list, nullptr);
+    list->removeAllItems();
+    list->pushBackCustomItem(engine::ui::Layout::create());  // the head alone
+    record->initfriendpanel();
+    EXPECT_TRUE(record->logsShown().empty());
+    Widget* notice = record->findInUI("Panel_nomess", list);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(record->getTextHelper("nomess", notice), getMessage(kNothingSentMessage));
+
+    // Two roses bought and given: the log's row shows them, the receiver and the work.
+    ASSERT_TRUE(answered(driver, [client] { client->SendBuyGift(kRose, 2); }));
+    ASSERT_TRUE(answered(driver, [client] { client->SendSendGift(kDemoWork, kRose, 2, "for you"); }));
+    ASSERT_TRUE(answered(driver, [client] { client->SendSendGiftLog(0, 10); }));
+    ASSERT_FALSE(hub->sentGiftLog.giftLogs.empty());
+    // A long name is cut to its line and stops short of the work's picture.
+    hub->sentGiftLog.giftLogs.front().reciever_name += " of the Very Long Family Name";
+    list->removeAllItems();
+    list->pushBackCustomItem(engine::ui::Layout::create());
+    record->initfriendpanel();
+    ASSERT_EQ(record->logsShown().size(), hub->sentGiftLog.giftLogs.size());
+    Widget* row = record->findInUI("Panel_sendrecorditem", list);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(record->findInUI("Panel_nomess", list), nullptr);
+    EXPECT_EQ(record->getTextHelper("giftnum", row), "x2");
+    EXPECT_EQ(record->getTextHelper("sendto", row), getMessage(kSentToMessage));
+    const std::string shownName = record->getTextHelper("name", row);
+    EXPECT_EQ(shownName.rfind(work.ownernickname, 0), 0u);
+    EXPECT_EQ(shownName.substr(shownName.size() - 3), "...") << "the name is cut to its line";
+    Widget* nameText = record->findInUI("Text_name", row);
+    Widget* picture = record->findInUI("Button_toWorkDetail", row);
+    ASSERT_TRUE(nameText && picture);
+    EXPECT_LE(nameText->convertToWorldSpace({nameText->getContentSize().width, 0}).x,
+              picture->convertToWorldSpace({0, 0}).x);
+    EXPECT_EQ(record->findInUI("Button_toWorkDetail", row)->getTag(), kDemoWork);
+    Widget* receiver = record->findInUI("Button_toBeSender", row);
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(receiver->getTag(), work.ownerid);
+    driver.step(30);
+    driver.saveScreenshot("GiftPropLayer_sent_rows");
+
+    // The receiver's button opens the receiver's home page.
+    record->onButtonClick(receiver);
+    EXPECT_TRUE(driver.stepUntil(
+        [&] {
+            MySubmmitLayer* page = user_journey::topmost<MySubmmitLayer>();
+            return page && page->getUserId() == work.ownerid;
+        },
+        kAnswerFrames))
+        << "the receiver's home page did not open";
 }

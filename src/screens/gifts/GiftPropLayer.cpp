@@ -17,10 +17,12 @@
 #include "ui/BaseScene.h"
 #include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
+#include "util/Strings.h"
 
 GiftPropLayer* g_GiftPropLayer = nullptr;
 
@@ -36,6 +38,17 @@ constexpr engine::Color4B kActiveTitleColour{51, 51, 51, 255};
 constexpr engine::Color4B kOtherTitleColour{98, 98, 98, 255};
 constexpr float kSecondPictureX = 7;
 constexpr float kDesignWidth = 640;
+// The gap between the texts of a sent-gift row's first line, as its layout arranges them.
+constexpr float kLineSpacing = 8;
+
+// Shows `value` on one line no wider than `room`, cut short with "..." when it is longer.
+void fitOnOneLine(engine::ui::Text* text, const std::string& value, float room) {
+    text->setString(value);
+    int characters = static_cast<int>(value.size());
+    while (text->getAutoRenderSize().width > room && characters > 0) {
+        text->setString(getLimitUtf8String(value, --characters));
+    }
+}
 
 }  // namespace
 
@@ -107,6 +120,7 @@ void GiftPropLayer::initUIData() {
     emptyTemplate = take("Panel_nomess");
     spaceTemplate = take("Panel_space");
     footerTemplate = take("Panel_under");
+    sentRowTemplate = take("Panel_sendrecorditem");
     recordList = refTo<engine::ui::ListView>("ListView_main");
     shopList = refTo<engine::ui::ListView>("ListView_shop");
     purchaseBar = refTo<Widget>("Panel_purchasebar");
@@ -127,6 +141,7 @@ void GiftPropLayer::onEnter() {
 }
 
 void GiftPropLayer::initFromLocalData() {
+    shownLogs.clear();
     chaneUiMode();
     changeTitlebar();
 }
@@ -476,5 +491,46 @@ void GiftPropLayer::onButtonClick(Widget* button) {
         purchase();
     } else if (name == "onToWorkDetail") {
         openWorkPage(button->getTag());
+    } else if (name == "onToSender") {
+        openUser(button->getTag());
     }
+}
+
+void GiftPropLayer::initfriendpanel() {
+    auto* list = recordList.get();
+    if (!list || !sentRowTemplate) return;
+    AssetManager* assets = AssetManager::getInstance();
+    for (const GiftLog& log : DataManager::getInstance()->sentGiftLog.giftLogs) {
+        Widget* row = sentRowTemplate->clone();
+        row->setVisible(true);
+        showGiftPicture(findAs<engine::ui::ImageView>("Image_gift", row),
+                        assets->getGiftDetailByGiftId(log.giftid).imagename_big);
+        setTextHelper("giftnum", "x" + std::to_string(log.count), false, row);
+        setTextHelper("sendto", getMessage(giftmsg::SentTo), false, row);
+        // The name takes what its line leaves after the lead-in, and no more.
+        auto* lead = findAs<engine::ui::Text>("Text_sendto", row);
+        Widget* line = findInUI("Panel_sentline", row);
+        if (auto* name = findAs<engine::ui::Text>("Text_name", row); name && lead && line) {
+            row->doLayout();
+            fitOnOneLine(name, log.reciever_name,
+                         line->getContentSize().width - lead->getAutoRenderSize().width - kLineSpacing);
+        }
+        setTextHelper("time", getSmartDate(log.sendtime, true, false), false, row);
+        showGiftScreenPicture(findAs<engine::ui::ImageView>("Image_avar", row), log.reciever_image);
+        showGiftScreenPicture(findAs<engine::ui::ImageView>("Image_workpic", row), log.work_image);
+        if (Widget* work = findInUI("Button_toWorkDetail", row)) work->setTag(log.workid);
+        if (Widget* receiver = findInUI("Button_toBeSender", row)) receiver->setTag(log.reciever);
+        list->pushBackCustomItem(row);
+        row->doLayout();
+        shownLogs.push_back(log);
+    }
+    // Nothing under the head: the list says that nothing was sent.
+    if (list->getItems().size() == 1 && emptyTemplate) {
+        Widget* empty = emptyTemplate->clone();
+        empty->setVisible(true);
+        setTextHelper("nomess", getMessage(giftmsg::NothingSentYet), false, empty);
+        list->pushBackCustomItem(empty);
+        empty->doLayout();
+    }
+    layOutListRows(list);
 }

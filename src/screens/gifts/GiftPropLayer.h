@@ -51,6 +51,11 @@ class GiftPropLayer : public RuntimeLayer, public ShowsCountInputError {
     void updateGold();
     void showInputError(Widget* sender) override;
 
+    // Appends one row per gift of the own sent-gift log that the service sent last (the answer
+    // of SendSendGiftLog): the gift, the receiver and the work, each row leading to both.
+    void initfriendpanel();
+    const std::vector<GiftLog>& logsShown() const { return shownLogs; }
+
     // Pull-down refresh and the next page of the record.
     void onHeadRefresh() override;
     void onUnderRefresh() override;
@@ -81,6 +86,7 @@ class GiftPropLayer : public RuntimeLayer, public ShowsCountInputError {
     GiftPropMode mode = GiftPropMode::Shop;
     GiftPicker picker;
     std::vector<int> shownWorks;
+    std::vector<GiftLog> shownLogs;
     int selected = 0;
     int count = 1;
     int cost = 0;
@@ -100,6 +106,7 @@ class GiftPropLayer : public RuntimeLayer, public ShowsCountInputError {
     Widget* emptyTemplate = nullptr;
     Widget* spaceTemplate = nullptr;
     Widget* footerTemplate = nullptr;
+    Widget* sentRowTemplate = nullptr;
     UiRef<engine::ui::ListView> recordList, shopList;
     UiRef<Widget> purchaseBar;
     UiRef<engine::ui::Text> goldText;
