@@ -3,6 +3,8 @@
 // after it once they came.
 #include <gtest/gtest.h>
 
+#include "colouring/CanvasImageView.h"
+#include "colouring/DrawManager.h"
 #include "colouring/screens/DrawLayer.h"
 #include "colouring/screens/DropDownLayer.h"
 #include "data/DataManager.h"
@@ -108,6 +110,31 @@ TEST_F(SampleLayerTest, APreviewShowsThePictureThenItsSamples) {
     ASSERT_TRUE(testing_support::tapWidget(driver, preview->findInUI("Button_download")));
     EXPECT_EQ(preview->getParent(), nullptr);
     EXPECT_EQ(g_DrawLayer->imageName(), picture);
+
+    // Once the picture's regions are on the phone, the picture page is drawn by the colouring engine.
+    ASSERT_TRUE(driver.stepUntil([&] { return DrawManager::getInstance().checkDrawDataExist(picture); },
+                                 kAnswerFrames));
+    openPicturePreview(picture);
+    engine::RefPtr<SampleLayer> again;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            for (const auto& child : g_BaseScene->getChildren()) {
+                auto* screen = dynamic_cast<SampleLayer*>(child.get());
+                if (screen && screen != g_SampleLayer && screen != preview.get())
+                    again = engine::RefPtr<SampleLayer>(screen);
+            }
+            return again != nullptr;
+        },
+        kAnswerFrames));
+    ASSERT_TRUE(testing_support::idle(driver));
+    auto* picturePage = again->findAs<engine::ui::PageView>("PageView_picandsample")->getPage(0);
+    Widget* holder = again->findInUI("Image_picorsample", picturePage);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NE(dynamic_cast<CanvasImageView*>(holder->getChildByName("Image_canvas")), nullptr)
+        << "the picture is drawn from its regions";
+    driver.step(30);
+    driver.saveScreenshot("PicturePreview_drawn");
+    again->removeFromParent();
 
     // A picture id that could name files elsewhere opens nothing.
     openPicturePreview("../1");

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "colouring/DrawManager.h"
+#include "colouring/SavedWorkView.h"
 #include "colouring/WorkPaths.h"
 #include "colouring/screens/DrawLayer.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
+#include "engine/io/Paths.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/Text.h"
@@ -77,6 +79,8 @@ constexpr std::size_t kMostPages = 15;
 // A sample that is a colouring of the picture only, with no user's work behind it.
 constexpr int kPlainSampleType = 1;
 constexpr float kDesignWidth = 640.0f;
+// The side of the texture the picture page draws the picture on.
+constexpr int kPictureSide = 640;
 
 std::string largeImageOf(std::string canvasfile) {
     string_replace(canvasfile, ".bin", "_big.jpg");
@@ -241,7 +245,11 @@ void SampleLayer::fillPicturePage() {
     pages->removeAllPages();
     Widget* page = previewPageTemplate->clone();
     auto* picture = findAs<engine::ui::ImageView>("Image_picorsample", page);
-    if (picture) {
+    if (picture && DrawManager::getInstance().checkDrawDataExist(pictureId)) {
+        // The picture's regions are on the phone: the colouring engine draws it, with the colours,
+        // background and placement of the own work when there is one.
+        showSavedWork(picture, pictureId, WorkPaths::plain(engine::writablePath(), pictureId), kPictureSide);
+    } else if (picture) {
         // The picture as the service shows it: the medium image first, the large one once it came.
         const PictureServerData data = AssetManager::getInstance()->getPictureData(pictureId);
         showSmallThenLarge(picture, data.m_url, data.b_url);
