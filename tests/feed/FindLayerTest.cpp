@@ -13,6 +13,8 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/feed/FindLayer.h"
+#include "screens/works/CommentDetailLayer.h"
+#include "screens/works/WorkSwipe.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/MainLayer.h"
@@ -459,4 +461,41 @@ TEST(FindLayer, PullingDownDealsThePopularWorksAnewWhileTheFeedsOwnReloadsKeepTh
     std::sort(after.begin(), after.end());
     std::sort(before.begin(), before.end());
     EXPECT_EQ(after, before);
+}
+
+TEST(FindLayer, AWorkPageSwipesOnFromTheTappedCardAndScrollsTheFeedBackToTheWorkShownLast) {
+    testing_support::LocalService service;
+    PINTAVO_REQUIRE_SERVICE(service);
+    testing_support::GameDriver driver;
+    ASSERT_TRUE(onFeed(driver, service)) << driver.error();
+    const std::vector<int> shown = g_FindLayer->workList().ids();
+    ASSERT_GE(shown.size(), 4u);
+    auto* feedList = g_FindLayer->workList().listView();
+    ASSERT_NE(feedList, nullptr);
+    feedList->jumpToTop();
+    driver.step(2);
+    const float top = feedList->getInnerContainerPosition().y;
+
+    // The second card's work: the page swipes through the works from it to the list's end.
+    Widget* card = g_FindLayer->workList().rowOf(shown[1]);
+    ASSERT_NE(card, nullptr);
+    g_FindLayer->onButtonClick(g_FindLayer->findInUI("Button_work", card));
+    auto* page = dynamic_cast<CommentDetailLayer*>(g_BaseScene->getTopLayer());
+    ASSERT_NE(page, nullptr);
+    engine::RefPtr<CommentDetailLayer> held(page);
+    EXPECT_EQ(page->getWorkId(), shown[1]);
+    EXPECT_EQ(page->swipe().openerKind(), static_cast<int>(WorkPageOpener::Feed));
+    EXPECT_EQ(page->swipe().size(), static_cast<int>(shown.size()) - 1);
+    EXPECT_EQ(page->swipe().openerOffset(), 1);
+    ASSERT_TRUE(settled(driver));
+
+    // Two works on, then back: the feed's list has scrolled down towards the fourth card.
+    page->swipe().ScrollLeftAndRightCallback(SwipeEnd::Next);
+    page->swipe().ScrollLeftAndRightCallback(SwipeEnd::Next);
+    EXPECT_EQ(page->getWorkId(), shown[3]);
+    ASSERT_TRUE(settled(driver));
+    page->onBackButtonClick(nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return !page->isOpen(); }, kAnswerFrames));
+    driver.step(20);
+    EXPECT_GT(feedList->getInnerContainerPosition().y, top + 1) << "the feed scrolled down";
 }

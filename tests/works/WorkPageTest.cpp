@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "engine/scene/RefPtr.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
@@ -13,13 +14,16 @@
 #include "screens/works/CommentList.h"
 #include "screens/works/WorkGifts.h"
 #include "screens/works/WorkLikes.h"
+#include "screens/works/SwipeListScreen.h"
 #include "screens/works/WorkSwipe.h"
 #include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/Openers.h"
 #include "ui/ScreenParticles.h"
+#include "ui/WebViewLayer.h"
 #include "util/MessageTable.h"
 
 namespace {
@@ -121,10 +125,19 @@ class WorkPageTest : public ::testing::Test {
                                      kAnswerFrames));
     }
 
-    void typeAndSend(CommentDetailLayer& page, const std::string& text) {
-        ASSERT_TRUE(page.findInUI("Panel_input")->isVisible());
+    // Writes in the message box's comment bar, which opened with `placeholder`, and sends by the
+    // return key; the box closes.
+    void typeAndSend(const std::string& placeholder, const std::string& text) {
+        ASSERT_TRUE(g_MessageBoxLayer->getParent());
+        ASSERT_EQ(g_MessageBoxLayer->getMode(), kBoxCommentBar);
+        EXPECT_FALSE(g_MessageBoxLayer->barFlagSet()) << "the bar stands at the foot of the screen";
+        auto* bar = g_MessageBoxLayer->findAs<engine::ui::EditBox>("EditBox_single_input");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->getPlaceHolder(), placeholder);
         driver.type(text);
-        tapWidget(driver, page.findInUI("Button_send"));
+        driver.pressKey(engine::KeyCode::Enter);
+        driver.step(30);
+        EXPECT_FALSE(g_MessageBoxLayer->getParent());
         ASSERT_TRUE(driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; },
                                      kAnswerFrames));
     }
@@ -249,7 +262,9 @@ TEST_F(WorkPageTest, ACommentShowsAtOnceAndReachesTheService) {
 
     // A comment on the work, written in the input bar.
     tapWidget(driver, page->findInUI("Button_sendcomment"));
-    typeAndSend(*page, "Lovely colours");
+    driver.step(30);
+    driver.saveScreenshot("CommentDetailLayer_commentbar");
+    typeAndSend(getMessage(654) + " ", "Lovely colours");
     Widget* mine = rowSaying(*page, "Lovely colours");
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(shownRows(*page).front(), mine) << "a new comment shows at the top";
@@ -293,7 +308,7 @@ TEST_F(WorkPageTest, ATappedCommentIsAnsweredOnce) {
     tapWidget(driver, page->findInUI("Button_select", other));
     EXPECT_FALSE(page->comments().isPlainMode());
     EXPECT_EQ(page->comments().replyPrefix(), "replied to : " + otherComment.commentatorname + " ");
-    typeAndSend(*page, "Thank you!");
+    typeAndSend(page->comments().replyPrefix(), "Thank you!");
     Widget* reply = rowSaying(*page, "Thank you!");
     ASSERT_NE(reply, nullptr);
     EXPECT_TRUE(page->findInUI("Text_replay", reply)->isVisible());
@@ -413,6 +428,41 @@ TEST_F(WorkPageTest, TheAuthorsAvatarOpensTheAuthorsHomePage) {
     // The home page comes over the work's page, which is hidden once it has settled.
     ASSERT_TRUE(driver.stepUntil([&] { return !page->isVisibleInTree(); }, kAnswerFrames));
     EXPECT_TRUE(page->isOpen());
+}
+
+TEST_F(WorkPageTest, AnAlbumEntryOpensTheAlbumsPage) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    engine::RefPtr<CommentDetailLayer> page = open(kDemoWork);
+    ASSERT_TRUE(page);
+    WorkComment plain;
+    plain.content = "Lovely colours";
+    WorkComment album;
+    album.type = static_cast<int>(CommentKind::Album);
+    album.content = "Sea creatures";
+    album.extra_info = "7";
+    hub()->commentList.list = {plain, album};
+    page->comments().initForComments(false);
+    const std::vector<Widget*> rows = shownRows(*page);
+    ASSERT_EQ(rows.size(), 2u);
+    Widget* link = page->findInUI("Button_album", rows[1]);
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(link->isVisible());
+    EXPECT_EQ(link->getCallbackName(), "onToAlbumLayer");
+    page->onButtonClick(link);
+
+    WebViewLayer* albumPage = nullptr;
+    for (const auto& child : g_BaseScene->getChildren()) {
+        if (auto* web = dynamic_cast<WebViewLayer*>(child.get())) albumPage = web;
+    }
+    ASSERT_NE(albumPage, nullptr) << "the album's page opens";
+    EXPECT_EQ(albumPage->title, "Sea creatures");
+    EXPECT_EQ(albumPage->getTag(), 7);
+    EXPECT_EQ(albumPage->shareButton, 1);
+    // The page adds the own user's id to the address when it opens.
+    EXPECT_TRUE(albumPage->address.starts_with(client()->GetServerUrl(static_cast<int>(ServerRoot::Files)) +
+                                               "painting/painting.php?albumid=7&"))
+        << albumPage->address;
+    albumPage->removeFromParent();
 }
 
 TEST_F(WorkPageTest, AnAnswerAfterClosingUpdatesTheHubOnly) {
@@ -540,6 +590,12 @@ namespace {
 
 class WorkPageSwipeTest : public WorkPageTest {
   protected:
+    bool settled(const engine::RefPtr<CommentDetailLayer>& page) {
+        return page && driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames) &&
+               driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; },
+                                kAnswerFrames);
+    }
+
     // A horizontal drag across the middle of the page's list, quick unless given more steps (one a frame).
     void swipe(float distance, int steps = 4) {
         ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
@@ -555,11 +611,9 @@ TEST_F(WorkPageSwipeTest, SwipesThroughTheListAndClosesFromTheFirstWork) {
     PINTAVO_REQUIRE_SERVICE(service);
     for (int work : {kDemoWork, kOtherDemoWork})
         ASSERT_TRUE(answered(driver, [work] { client()->SendGetWorkDetaile(work, 1); }));
-    engine::RefPtr<CommentDetailLayer> page(openWorkPage(kDemoWork, {kDemoWork, kOtherDemoWork}));
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
-    ASSERT_TRUE(
-        driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; }, kAnswerFrames));
+    engine::RefPtr<CommentDetailLayer> page(
+        openWorkPage(kDemoWork, {kDemoWork, kOtherDemoWork}, WorkPageOpener::Feed));
+    ASSERT_TRUE(settled(page));
     EXPECT_EQ(page->swipe().size(), 2);
 
     // Left: the next work fills the page, its comments asked for again.
@@ -571,9 +625,8 @@ TEST_F(WorkPageSwipeTest, SwipesThroughTheListAndClosesFromTheFirstWork) {
     // Left past the last work: a notice, and the same work stays.
     swipe(-400);
     EXPECT_EQ(page->getWorkId(), kOtherDemoWork);
-    ASSERT_TRUE(g_MessageBoxLayer->getParent());
-    g_MessageBoxLayer->onOKButtonClick(nullptr);
-    driver.step(10);
+    EXPECT_EQ(testing_support::floatingNotice(*page), testing_support::noticeText(kNoMoreWorks));
+    driver.step(70);
     // A short slow drag does nothing; right goes back to the first work, and right again closes the page.
     swipe(60, 30);
     EXPECT_EQ(page->getWorkId(), kOtherDemoWork);
@@ -581,6 +634,78 @@ TEST_F(WorkPageSwipeTest, SwipesThroughTheListAndClosesFromTheFirstWork) {
     EXPECT_EQ(page->getWorkId(), kDemoWork);
     swipe(400);
     ASSERT_TRUE(driver.stepUntil([&] { return !page->isOpen(); }, kAnswerFrames));
+}
+
+// A list of tall rows standing in for the feed that opened a page.
+class StandInFeed : public engine::Node, public SwipeListScreen {
+  public:
+    static constexpr float kRowHeight = 400;
+    static constexpr float kListHeight = 500;
+    static constexpr int kRows = 6;
+
+    bool init() override {
+        if (!engine::Node::init()) return false;
+        list = engine::ui::ListView::create();
+        list->setContentSize({640, kListHeight});
+        for (int row = 0; row < kRows; ++row) {
+            Widget* item = Widget::create();
+            item->setContentSize({640, kRowHeight});
+            list->pushBackCustomItem(item);
+        }
+        addChild(list);
+        list->forceDoLayout();
+        list->jumpToTop();
+        return true;
+    }
+    engine::ui::ListView* swipedWorkList() override { return list; }
+    float swipedRowHeight() override { return kRowHeight; }
+    // Where the list's top stands: 0 at its start, growing as it scrolls down.
+    float scrolled() const {
+        return list->getInnerContainerPosition().y - (kListHeight - list->getInnerContainerSize().height);
+    }
+
+    engine::ui::ListView* list = nullptr;
+};
+
+TEST_F(WorkPageSwipeTest, GoingBackAfterASwipeScrollsTheFeedToTheWorkShownLast) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    for (int work : {kDemoWork, kOtherDemoWork})
+        ASSERT_TRUE(answered(driver, [work] { client()->SendGetWorkDetaile(work, 1); }));
+    engine::RefPtr<StandInFeed> feed(engine::create<StandInFeed>());
+    g_BaseScene->addChild(feed.get(), -1);
+    // The tapped work is the feed's second: the page swipes from it, and its rows start one lower.
+    const std::vector<int> feedWorks = {kOtherDemoWork, kDemoWork, kOtherDemoWork};
+
+    engine::RefPtr<CommentDetailLayer> unswiped(openWorkPage(kDemoWork, feedWorks, WorkPageOpener::Feed, feed.get()));
+    ASSERT_TRUE(settled(unswiped));
+    unswiped->onBackButtonClick(nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return !unswiped->isOpen(); }, kAnswerFrames));
+    EXPECT_FLOAT_EQ(feed->scrolled(), 0) << "back on the tapped work leaves the feed where it was";
+
+    engine::RefPtr<CommentDetailLayer> page(openWorkPage(kDemoWork, feedWorks, WorkPageOpener::Feed, feed.get()));
+    ASSERT_TRUE(settled(page));
+    swipe(-400);
+    ASSERT_EQ(page->swipe().position(), 1);
+    page->onBackButtonClick(nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return !page->isOpen(); }, kAnswerFrames));
+    driver.step(20);
+    // The work shown last is the feed's third: its row comes to the top of the feed.
+    EXPECT_NEAR(feed->scrolled(), 2 * StandInFeed::kRowHeight, 1);
+    feed->removeFromParent();
+}
+
+TEST_F(WorkPageSwipeTest, AWebPagesListNeverSwipesThePageAway) {
+    PINTAVO_REQUIRE_SERVICE(service);
+    for (int work : {kDemoWork, kOtherDemoWork})
+        ASSERT_TRUE(answered(driver, [work] { client()->SendGetWorkDetaile(work, 1); }));
+    engine::RefPtr<CommentDetailLayer> page(
+        openWorkPage(kDemoWork, {kDemoWork, kOtherDemoWork}, WorkPageOpener::WebCommand));
+    ASSERT_TRUE(settled(page));
+    EXPECT_EQ(page->swipe().openerKind(), static_cast<int>(WorkPageOpener::WebCommand));
+    swipe(400);
+    EXPECT_TRUE(page->isOpen()) << "a right swipe on the first work keeps a web page's work open";
+    swipe(-400);
+    EXPECT_EQ(page->getWorkId(), kOtherDemoWork);
 }
 
 TEST_F(WorkPageSwipeTest, APageOpenedWithoutAListDoesNotSwipe) {

@@ -23,6 +23,7 @@
 #include "screens/feed/WorkCardTaps.h"
 #include "screens/gifts/LookGiftUserLayer.h"
 #include "screens/user/SearchUserAndWorkLayer.h"
+#include "screens/works/CommentDetailLayer.h"
 #include "screens/works/SampleAndCoverLayer.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
@@ -694,9 +695,16 @@ void FindLayer::updateGuanming(int workId) {
 
 void FindLayer::openWorkFrom(int workId) {
     // The page swipes on from the tapped work to the end of the list.
-    const std::vector<int>& shown = works.ids();
-    const auto tapped = std::find(shown.begin(), shown.end(), workId);
-    openWork(workId, tapped == shown.end() ? shown : std::vector<int>(tapped, shown.end()));
+    openWorkPage(workId, works.ids(), WorkPageOpener::Feed, this);
+}
+
+engine::ui::ListView* FindLayer::swipedWorkList() {
+    return findAs<engine::ui::ListView>("ListView_main");
+}
+
+float FindLayer::swipedRowHeight() {
+    const Widget* card = findInUI("Panel_workcard");
+    return card ? card->getContentSize().height : 0;
 }
 
 void FindLayer::onButtonClick(Widget* button) {

@@ -21,6 +21,7 @@
 #include "screens/feed/GiftNewsTicker.h"
 #include "ui/BaseLayer.h"
 #include "ui/MainLayer.h"
+#include "screens/works/SwipeListScreen.h"
 #include "ui/PagedList.h"
 #include "ui/TabStrip.h"
 
@@ -33,7 +34,7 @@ enum class SwipeTo { Left = 1, Right = 2 };
 // The tab a swipe lands on; the outermost tabs stay where they are.
 FeedSort sortAfterSwipe(FeedSort from, SwipeTo direction);
 
-class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget {
+class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget, public SwipeListScreen {
   public:
     static FindLayer* create() { return engine::create<FindLayer>(); }
     // Makes the one-picture form, asks for the picture's first page and shows it once that came.
@@ -58,6 +59,10 @@ class FindLayer : public BaseLayer, public MainPageScreen, public RefreshTarget 
     void update(float delta) override;
 
     void atMainLayerRefresh() override;
+
+    // --- SwipeListScreen: a work's page opened here scrolls the works back to the one it showed.
+    engine::ui::ListView* swipedWorkList() override;
+    float swipedRowHeight() override;
     void saveScrollPosition() override { SaveLastPostion(static_cast<int>(sort)); }
 
     // What the data hub's like, comment, gift and naming updates reach.

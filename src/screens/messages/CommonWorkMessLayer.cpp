@@ -104,9 +104,10 @@ void adjustredPointWidth(engine::ui::ImageView* redPoint, int count) {
         showBadgeCount(redPoint, dynamic_cast<engine::ui::Text*>(redPoint->findWidget("Text_num")), count);
 }
 
-void CommonWorkMessLayer::openList(WorkDetailMessMode mode, int listUserId, int workId, int ownLike) {
-    auto send = [mode, listUserId, workId] {
-        ProtocolManager::getInstance()->SendGetCommentOrLikeOrFansOrFollowLogList(mode, listUserId, 0, -1,
+void CommonWorkMessLayer::openList(WorkDetailMessMode mode, int listUserId, int workId, int ownLike,
+                                   std::optional<int> requestUserId) {
+    auto send = [mode, askedUser = requestUserId.value_or(listUserId), workId] {
+        ProtocolManager::getInstance()->SendGetCommentOrLikeOrFansOrFollowLogList(mode, askedUser, 0, -1,
                                                                                   kPageSize, workId);
     };
     auto open = [mode, listUserId, workId, ownLike] {

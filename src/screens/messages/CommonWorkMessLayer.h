@@ -5,6 +5,7 @@
 // the main screen; every list is a fresh instance that its opener creates once the first page of
 // the list has arrived.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,10 @@ class CommonWorkMessLayer : public RuntimeLayer, public MainPageScreen, public R
     void onUnderRefresh() override;
 
     // Opens a list screen once its first page has arrived (the hub's rows, a home page's fans and
-    // follows buttons, a work page's likers button).
-    static void openList(WorkDetailMessMode mode, int listUserId, int workId = 0, int ownLike = 0);
+    // follows buttons, a work page's likers button). The first page is asked for `requestUserId`,
+    // which is the list's user unless given (a work's likers are asked for with its author).
+    static void openList(WorkDetailMessMode mode, int listUserId, int workId = 0, int ownLike = 0,
+                         std::optional<int> requestUserId = std::nullopt);
     // Opens the comments (or likes) on the own works once they arrived, clearing their unread count.
     void openOwnList(WorkDetailMessMode mode, bool clickBusy);
     // Fetches new system notifications into the local store, then fills the screen again.

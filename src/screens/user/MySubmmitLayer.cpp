@@ -39,6 +39,7 @@
 #include "screens/user/PhotoLayer.h"
 #include "screens/user/RowGeometry.h"
 #include "screens/user/VoiceRecordLayer.h"
+#include "screens/works/CommentDetailLayer.h"
 #include "ui/AnimationMaskLayer.h"
 #include "ui/BaseScene.h"
 #include "ui/CountIcons.h"
@@ -1188,13 +1189,25 @@ void MySubmmitLayer::updateCommentByWorkId(int workId) {
 
 void MySubmmitLayer::openTappedWork(int workId) {
     // The work's page swipes from the tapped work to the end of the shown ones.
-    std::vector<int> swipe;
-    const int index = getWorkIndexInAllWorksByoWorkid(workId);
-    if (index >= 0) {
-        for (std::size_t row = static_cast<std::size_t>(index); row < workRows.size(); ++row)
-            swipe.push_back(workRows[row].workId);
-    }
-    openWork(workId, swipe);
+    std::vector<int> shown;
+    for (const UserWorkRow& row : workRows) shown.push_back(row.workId);
+    openWorkPage(workId, shown, WorkPageOpener::UserPage, this);
+}
+
+engine::ui::ListView* MySubmmitLayer::swipedWorkList() {
+    return list.get();
+}
+
+float MySubmmitLayer::swipedRowHeight() {
+    const char* model = displayMode == kTwoPerLine      ? "Panel_line"
+                        : displayMode == kLargePictures ? "Panel_picdetail"
+                                                        : "Panel_timepicdetail";
+    const Widget* row = findInUI(model);
+    return row ? row->getContentSize().height : 0;
+}
+
+int MySubmmitLayer::worksPerSwipedRow() {
+    return displayMode == kTwoPerLine ? kWorksPerLine : 1;
 }
 
 void MySubmmitLayer::likeTapped(int workId) {

@@ -9,6 +9,7 @@
 #include "data/RefreshTarget.h"
 #include "engine/scene/RefPtr.h"
 #include "records/WorkRecords.h"
+#include "screens/works/SwipeListScreen.h"
 #include "ui/MainLayer.h"
 #include "ui/RuntimeLayer.h"
 
@@ -53,7 +54,7 @@ struct UserWorkRow {
 // The tabs of a home page.
 enum class UserTab { Works = 1, Sponsored = 2, Photos = 3, Info = 4 };
 
-class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPageScreen {
+class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPageScreen, public SwipeListScreen {
   public:
     static MySubmmitLayer* create();
     ~MySubmmitLayer() override;
@@ -101,6 +102,11 @@ class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPag
     void updateZanByWorkId(int workId) override;
     void updateCommentByWorkId(int workId) override;
     void updateGuanming(int workId) override;
+
+    // --- SwipeListScreen: a work's page opened here scrolls the works back to the one it showed.
+    engine::ui::ListView* swipedWorkList() override;
+    float swipedRowHeight() override;
+    int worksPerSwipedRow() override;
 
     // --- MainPageScreen ---
     void atMainLayerRefresh() override;

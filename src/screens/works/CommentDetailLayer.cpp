@@ -6,7 +6,6 @@
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/EditBox.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
@@ -24,8 +23,10 @@
 #include "ui/Openers.h"
 #include "ui/PictureAddress.h"
 #include "ui/ScreenRequest.h"
+#include "ui/WebViewLayer.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
+#include "util/Strings.h"
 
 namespace {
 constexpr int kMessageTitle = 647;
@@ -79,7 +80,8 @@ CommentDetailLayer::CommentDetailLayer()
 
 CommentDetailLayer::~CommentDetailLayer() = default;
 
-CommentDetailLayer* openWorkPage(int workId, const std::vector<int>& listIds, WorkPageOpener opener) {
+CommentDetailLayer* openWorkPage(int workId, const std::vector<int>& listIds, WorkPageOpener opener,
+                                 SwipeListScreen* openerScreen) {
     if (!g_BaseScene) return nullptr;
     CommentDetailLayer* page = CommentDetailLayer::create();
     if (!page) return nullptr;
@@ -89,7 +91,7 @@ CommentDetailLayer* openWorkPage(int workId, const std::vector<int>& listIds, Wo
         const auto tapped = std::find(listIds.begin(), listIds.end(), workId);
         const int offset = tapped == listIds.end() ? 0 : static_cast<int>(tapped - listIds.begin());
         page->swipe().setList(std::vector<int>(listIds.begin() + offset, listIds.end()),
-                              static_cast<int>(opener), offset);
+                              static_cast<int>(opener), offset, openerScreen);
     }
     g_BaseScene->addChild(page, kPageDrawOrder);
     return page;
@@ -133,7 +135,6 @@ void CommentDetailLayer::initUIData() {
     setTextHelper("freshmes", getMessage(kMessagePulling), false, findInUI("Panel_freshhead"));
     setTextHelper("nogift", getMessage(kMessageNoGift), false, workPanel());
     show(findInUI("Panel_usercomment"), false);
-    show(findInUI("Panel_input"), false);
     setListViewRefresh(mainList(), true, true);
 }
 
@@ -261,6 +262,11 @@ void CommentDetailLayer::onFadeIn() {
     RuntimeLayer::onFadeIn();
 }
 
+void CommentDetailLayer::onBackButtonClick(Widget* button) {
+    workSwipe->scrollOpenerToShownWork();
+    RuntimeLayer::onBackButtonClick(button);
+}
+
 void CommentDetailLayer::refreshLayer() {
     requestWorkDetail();
     commentList->requestComments(0);
@@ -345,6 +351,22 @@ void CommentDetailLayer::onListviewEvent(Widget* sender, engine::ui::ScrollEvent
     if (auto* list = mainList(); list && sender == list && list->isTouching()) stopEnterAnimation();
 }
 
+void CommentDetailLayer::openAlbumOfRow(int row) {
+    const std::vector<WorkComment>& rows = commentList->rows();
+    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    const WorkComment& entry = rows[static_cast<std::size_t>(row)];
+    // An album entry names the album in its text and carries its id in the extra field.
+    const int albumId = ConvertFromString<int>(entry.extra_info);
+    WebViewLayer* album = WebViewLayer::create();
+    if (!album || !g_BaseScene) return;
+    album->shareButton = 1;
+    album->title = entry.content;
+    album->setTag(albumId);
+    album->address = ProtocolManager::getInstance()->GetServerUrl(static_cast<int>(ServerRoot::Files)) +
+                     "painting/painting.php?albumid=" + std::to_string(albumId);
+    g_BaseScene->addChild(album, kPageDrawOrder);
+}
+
 void CommentDetailLayer::onButtonClick(Widget* button) {
     if (!button) return;
     // Whatever the tap does, it ends the entry effect; the page lasts until then.
@@ -358,16 +380,12 @@ void CommentDetailLayer::onButtonClick(Widget* button) {
         commentList->onSelect(button);
     } else if (name == "onReadyinput") {
         commentList->onReadyInput();
-    } else if (name == "onSendComment") {
-        Widget* bar = findInUI("Panel_input");
-        const std::string text = getTextField("single_input", bar);
-        show(bar, false);
-        if (auto* box = findAs<engine::ui::EditBox>("EditBox_single_input", bar)) box->detachWithIME();
-        if (!text.empty()) commentList->sendCommonFunction(text);
     } else if (name == "onWatchPictureLayer") {
         if (g_WatchPictureLayer) g_WatchPictureLayer->open(workId);
     } else if (name == "onToZanTALayer") {
-        CommonWorkMessLayer::openList(LikersOfWork, 0, workId, work().alreadylike);
+        CommonWorkMessLayer::openList(LikersOfWork, 0, workId, work().alreadylike, work().ownerid);
+    } else if (name == "onToAlbumLayer") {
+        openAlbumOfRow(button->getTag());
     } else if (name == "onToGiftSendLayer") {
         openGiftSendLayer(*this, workId);
     } else if (name == "onToMySubmmitLayer") {

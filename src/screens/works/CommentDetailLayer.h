@@ -20,6 +20,7 @@ class ListView;
 }
 
 class CommentList;
+class SwipeListScreen;
 class WorkLikes;
 class WorkGifts;
 class WorkSwipe;
@@ -48,6 +49,8 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public Gif
     void onEnter() override;
     void onExit() override;
     void onFadeIn() override;
+    // Scrolls the opener's list to the work shown last when the page swiped, then closes.
+    void onBackButtonClick(Widget* button) override;
     void onButtonClick(Widget* button) override;
     void onListviewEvent(Widget* sender, engine::ui::ScrollEventType type) override;
     void onParticleStarted(int tag) override { particleTag = tag; }
@@ -105,6 +108,8 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public Gif
     void fillAuthor(const WorkDetaile& shown);
     void fillDescription(const WorkDetaile& shown);
     void openAuthorPage(int userId);
+    // The album page of the album entry in comment row `row` (0 the first row made).
+    void openAlbumOfRow(int row);
     void stopEnterAnimation();
 
     int workId = 0;
@@ -123,6 +128,9 @@ class CommentDetailLayer : public RuntimeLayer, public RefreshTarget, public Gif
 };
 
 // Opens the page of a work on the base scene; null when the page cannot be made. With the ids of
-// the list the work was tapped in, the page swipes from the tapped work to the list's end.
+// the list the work was tapped in, the page swipes from the tapped work to the list's end; the
+// opener's kind says where that list came from, and the feed and the home pages hand over their
+// screen, whose list the page scrolls to the work last shown when it goes back.
 CommentDetailLayer* openWorkPage(int workId, const std::vector<int>& listIds = {},
-                                 WorkPageOpener opener = WorkPageOpener::Feed);
+                                 WorkPageOpener opener = WorkPageOpener::Feed,
+                                 SwipeListScreen* openerScreen = nullptr);

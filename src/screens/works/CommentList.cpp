@@ -5,7 +5,6 @@
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/EditBox.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
@@ -14,6 +13,7 @@
 #include "screens/works/RowGeometry.h"
 #include "screens/works/WorkPageText.h"
 #include "ui/FloatingNotice.h"
+#include "ui/MessageBoxLayer.h"
 #include "ui/PictureAddress.h"
 #include "ui/ScreenRequest.h"
 #include "util/Dates.h"
@@ -315,13 +315,17 @@ void CommentList::onReadyInput() {
 }
 
 void CommentList::openInput(const std::string& placeholder) {
-    Widget* bar = page.findInUI("Panel_input");
-    auto* box = page.findAs<engine::ui::EditBox>("EditBox_single_input", bar);
-    if (!bar || !box) return;
-    box->setText("");
-    box->setPlaceHolder(placeholder);
-    bar->setVisible(true);
-    box->attachWithIME();
+    // The box's bottom bar takes the text; its send reads the bar and closes the box.
+    ShowMessageBox("", "", kBoxCommentBar, false, placeholder);
+    if (!g_MessageBoxLayer) return;
+    g_MessageBoxLayer->setSendCallback(page.whileOpen([this] {
+                                           const std::string text =
+                                               g_MessageBoxLayer->getTextField("single_input");
+                                           if (!text.empty()) sendCommonFunction(text);
+                                           if (g_MessageBoxLayer->getParent())
+                                               g_MessageBoxLayer->removeFromParent();
+                                       }),
+                                       nullptr);
 }
 
 void CommentList::sendCommonFunction(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "screens/works/WorkSwipe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/Actions.h"
@@ -9,9 +10,9 @@
 #include "engine/scene/EventListener.h"
 #include "engine/widgets/ListView.h"
 #include "screens/works/CommentDetailLayer.h"
+#include "screens/works/SwipeListScreen.h"
 #include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
-#include "util/MessageTable.h"
 
 namespace {
 constexpr float kDragThreshold = 20;
@@ -20,7 +21,8 @@ constexpr unsigned kFlickFrames = 12;  // 0.2 s at 60 frames a second
 constexpr float kMoveSeconds = 0.1f;
 constexpr int kListMoveTag = 9999;
 constexpr int kPageMoveTag = 6666;
-constexpr int kMessageLastWork = 1699;
+constexpr int kOpenerFeed = 1;
+constexpr int kOpenerUserPage = 2;
 constexpr int kOpenerWebCommand = 3;
 constexpr int kWatchPriority = -1;
 
@@ -35,11 +37,28 @@ WorkSwipe::~WorkSwipe() {
     detach();
 }
 
-void WorkSwipe::setList(std::vector<int> workIds, int openerKind, int openerOffset) {
+void WorkSwipe::setList(std::vector<int> workIds, int openerKind, int openerOffset,
+                        SwipeListScreen* openerScreen) {
     swipeList = std::move(workIds);
     swipePosition = 0;
     kind = swipeList.empty() ? -1 : openerKind;
     offset = openerOffset;
+    opener = engine::RefPtr<engine::Node>(dynamic_cast<engine::Node*>(openerScreen));
+}
+
+void WorkSwipe::scrollOpenerToShownWork() {
+    if (swipePosition <= 0 || (kind != kOpenerFeed && kind != kOpenerUserPage)) return;
+    auto* screen = dynamic_cast<SwipeListScreen*>(opener.get());
+    if (!screen || !opener->isRunning()) return;
+    engine::ui::ListView* list = screen->swipedWorkList();
+    if (!list) return;
+    const float total = list->getInnerContainerSize().height;
+    const float shown = list->getContentSize().height;
+    if (total <= shown) return;
+    const int row = (swipePosition + offset) / std::max(1, screen->worksPerSwipedRow());
+    const float share = std::min(1.0f, static_cast<float>(row) * screen->swipedRowHeight() / (total - shown));
+    // The list's top rests at its lowest position; a share of 1 brings its end into view.
+    list->scrollToPosition({0, (shown - total) * (1.0f - share)}, kMoveSeconds);
 }
 
 void WorkSwipe::attach() {
@@ -137,12 +156,8 @@ void WorkSwipe::ScrollLeftAndRightCallback(SwipeEnd end) {
                 return;
             }
             // Past the last work: say so and let the shown work slide back. A web page's list
-            // simply has nothing more to show.
-            if (kind == kOpenerWebCommand) {
-                page.setSuspensionFrame(kNoMoreData);
-            } else {
-                ShowMessageBox(getMessage(kMessageLastWork), "", kBoxTapAnywhere);
-            }
+            // has no end of its own to name.
+            page.setSuspensionFrame(kind == kOpenerWebCommand ? kNoMoreData : kNoMoreWorks);
             swipePosition = size() - 1;
             if (list) {
                 list->jumpToTop();

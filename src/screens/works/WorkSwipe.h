@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/scene/Geometry.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/RefPtr.h"
 
 class CommentDetailLayer;
+class SwipeListScreen;
 namespace engine {
 class EventListenerTouchOneByOne;
 }
@@ -22,8 +24,12 @@ class WorkSwipe {
     explicit WorkSwipe(CommentDetailLayer& page);
     ~WorkSwipe();
 
-    // The works to swipe through, the shown one first, and who opened the page.
-    void setList(std::vector<int> workIds, int openerKind, int openerOffset);
+    // The works to swipe through, the shown one first, and who opened the page: the opener's kind,
+    // the position of the first work in the opener's own list, and the opener's screen, if any.
+    void setList(std::vector<int> workIds, int openerKind, int openerOffset,
+                 SwipeListScreen* openerScreen = nullptr);
+    // Before the page goes back after a swipe: scrolls the opener's list to the work shown last.
+    void scrollOpenerToShownWork();
     // Watches the touches on the page while it is in the scene.
     void attach();
     void detach();
@@ -48,6 +54,8 @@ class WorkSwipe {
     int swipePosition = 0;
     int kind = -1;
     int offset = 0;
+    // Held, so that the opener can be asked whether it is still in the scene.
+    engine::RefPtr<engine::Node> opener;
     bool tracking = false;
     engine::Vec2 start{0, 0};
     unsigned startFrame = 0;
