@@ -25,6 +25,22 @@ using testing_support::LocalService;
 constexpr int kAnswerFrames = 600;
 constexpr int kDemoWork = 1;
 
+// The picture preview on the base scene other than `other`, once one is there.
+engine::RefPtr<SampleLayer> waitForPreview(GameDriver& driver, const SampleLayer* other = nullptr) {
+    engine::RefPtr<SampleLayer> found;
+    driver.stepUntil(
+        [&] {
+            for (const auto& child : g_BaseScene->getChildren()) {
+                auto* screen = dynamic_cast<SampleLayer*>(child.get());
+                if (screen && screen != g_SampleLayer && screen != other)
+                    found = engine::RefPtr<SampleLayer>(screen);
+            }
+            return found != nullptr;
+        },
+        kAnswerFrames);
+    return found;
+}
+
 class SampleLayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -73,16 +89,8 @@ TEST_F(SampleLayerTest, TheSamplesButtonShowsAPagePerSample) {
 TEST_F(SampleLayerTest, APreviewShowsThePictureThenItsSamples) {
     PINTAVO_REQUIRE_SERVICE(service);
     openPicturePreview(picture);
-    engine::RefPtr<SampleLayer> preview;
-    ASSERT_TRUE(driver.stepUntil(
-        [&] {
-            for (const auto& child : g_BaseScene->getChildren()) {
-                auto* screen = dynamic_cast<SampleLayer*>(child.get());
-                if (screen && screen != g_SampleLayer) preview = engine::RefPtr<SampleLayer>(screen);
-            }
-            return preview != nullptr;
-        },
-        kAnswerFrames));
+    engine::RefPtr<SampleLayer> preview = waitForPreview(driver);
+    ASSERT_TRUE(preview);
     ASSERT_TRUE(testing_support::idle(driver));
     const int samples = static_cast<int>(DataManager::getInstance()->samples.size());
     ASSERT_GT(samples, 0);
@@ -115,17 +123,8 @@ TEST_F(SampleLayerTest, APreviewShowsThePictureThenItsSamples) {
     ASSERT_TRUE(driver.stepUntil([&] { return DrawManager::getInstance().checkDrawDataExist(picture); },
                                  kAnswerFrames));
     openPicturePreview(picture);
-    engine::RefPtr<SampleLayer> again;
-    ASSERT_TRUE(driver.stepUntil(
-        [&] {
-            for (const auto& child : g_BaseScene->getChildren()) {
-                auto* screen = dynamic_cast<SampleLayer*>(child.get());
-                if (screen && screen != g_SampleLayer && screen != preview.get())
-                    again = engine::RefPtr<SampleLayer>(screen);
-            }
-            return again != nullptr;
-        },
-        kAnswerFrames));
+    engine::RefPtr<SampleLayer> again = waitForPreview(driver, preview.get());
+    ASSERT_TRUE(again);
     ASSERT_TRUE(testing_support::idle(driver));
     auto* picturePage = again->findAs<engine::ui::PageView>("PageView_picandsample")->getPage(0);
     Widget* holder = again->findInUI("Image_picorsample", picturePage);

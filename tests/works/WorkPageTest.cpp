@@ -12,9 +12,9 @@
 #include "net/ProtocolManager.h"
 #include "screens/works/CommentDetailLayer.h"
 #include "screens/works/CommentList.h"
+#include "screens/works/SwipeListScreen.h"
 #include "screens/works/WorkGifts.h"
 #include "screens/works/WorkLikes.h"
-#include "screens/works/SwipeListScreen.h"
 #include "screens/works/WorkSwipe.h"
 #include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
@@ -590,8 +590,20 @@ namespace {
 
 class WorkPageSwipeTest : public WorkPageTest {
   protected:
+    // Opens the first demo work's page with a list to swipe through, once both works are in the hub.
+    engine::RefPtr<CommentDetailLayer> openSwiping(WorkPageOpener opener,
+                                                   const std::vector<int>& list = {kDemoWork, kOtherDemoWork},
+                                                   SwipeListScreen* openerScreen = nullptr) {
+        for (int work : {kDemoWork, kOtherDemoWork}) {
+            if (!answered(driver, [work] { client()->SendGetWorkDetaile(work, 1); })) return {};
+        }
+        engine::RefPtr<CommentDetailLayer> page(openWorkPage(kDemoWork, list, opener, openerScreen));
+        if (!settled(page)) return {};
+        return page;
+    }
     bool settled(const engine::RefPtr<CommentDetailLayer>& page) {
-        return page && driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames) &&
+        return page &&
+               driver.stepUntil([&] { return page->moveStateOf() == MoveState::Settled; }, kAnswerFrames) &&
                driver.stepUntil([] { return HTTPManager::getInstance()->pendingCallbacks() == 0; },
                                 kAnswerFrames);
     }
@@ -609,11 +621,8 @@ class WorkPageSwipeTest : public WorkPageTest {
 
 TEST_F(WorkPageSwipeTest, SwipesThroughTheListAndClosesFromTheFirstWork) {
     PINTAVO_REQUIRE_SERVICE(service);
-    for (int work : {kDemoWork, kOtherDemoWork})
-        ASSERT_TRUE(answered(driver, [work] { client()->SendGetWorkDetaile(work, 1); }));
-    engine::RefPtr<CommentDetailLayer> page(
-        openWorkPage(kDemoWork, {kDemoWork, kOtherDemoWork}, WorkPageOpener::Feed));
-    ASSERT_TRUE(settled(page));
+    engine::RefPtr<CommentDetailLayer> page = openSwiping(WorkPageOpener::Feed);
+    ASSERT_TRUE(page);
     EXPECT_EQ(page->swipe().size(), 2);
 
     // Left: the next work fills the page, its comments asked for again.
@@ -669,21 +678,19 @@ class StandInFeed : public engine::Node, public SwipeListScreen {
 
 TEST_F(WorkPageSwipeTest, GoingBackAfterASwipeScrollsTheFeedToTheWorkShownLast) {
     PINTAVO_REQUIRE_SERVICE(service);
-    for (int work : {kDemoWork, kOtherDemoWork})
-        ASSERT_TRUE(answered(driver, [work] { client()->SendGetWorkDetaile(work, 1); }));
     engine::RefPtr<StandInFeed> feed(engine::create<StandInFeed>());
     g_BaseScene->addChild(feed.get(), -1);
     // The tapped work is the feed's second: the page swipes from it, and its rows start one lower.
     const std::vector<int> feedWorks = {kOtherDemoWork, kDemoWork, kOtherDemoWork};
 
-    engine::RefPtr<CommentDetailLayer> unswiped(openWorkPage(kDemoWork, feedWorks, WorkPageOpener::Feed, feed.get()));
-    ASSERT_TRUE(settled(unswiped));
+    engine::RefPtr<CommentDetailLayer> unswiped = openSwiping(WorkPageOpener::Feed, feedWorks, feed.get());
+    ASSERT_TRUE(unswiped);
     unswiped->onBackButtonClick(nullptr);
     ASSERT_TRUE(driver.stepUntil([&] { return !unswiped->isOpen(); }, kAnswerFrames));
     EXPECT_FLOAT_EQ(feed->scrolled(), 0) << "back on the tapped work leaves the feed where it was";
 
-    engine::RefPtr<CommentDetailLayer> page(openWorkPage(kDemoWork, feedWorks, WorkPageOpener::Feed, feed.get()));
-    ASSERT_TRUE(settled(page));
+    engine::RefPtr<CommentDetailLayer> page = openSwiping(WorkPageOpener::Feed, feedWorks, feed.get());
+    ASSERT_TRUE(page);
     swipe(-400);
     ASSERT_EQ(page->swipe().position(), 1);
     page->onBackButtonClick(nullptr);
@@ -696,11 +703,8 @@ TEST_F(WorkPageSwipeTest, GoingBackAfterASwipeScrollsTheFeedToTheWorkShownLast) 
 
 TEST_F(WorkPageSwipeTest, AWebPagesListNeverSwipesThePageAway) {
     PINTAVO_REQUIRE_SERVICE(service);
-    for (int work : {kDemoWork, kOtherDemoWork})
-        ASSERT_TRUE(answered(driver, [work] { client()->SendGetWorkDetaile(work, 1); }));
-    engine::RefPtr<CommentDetailLayer> page(
-        openWorkPage(kDemoWork, {kDemoWork, kOtherDemoWork}, WorkPageOpener::WebCommand));
-    ASSERT_TRUE(settled(page));
+    engine::RefPtr<CommentDetailLayer> page = openSwiping(WorkPageOpener::WebCommand);
+    ASSERT_TRUE(page);
     EXPECT_EQ(page->swipe().openerKind(), static_cast<int>(WorkPageOpener::WebCommand));
     swipe(400);
     EXPECT_TRUE(page->isOpen()) << "a right swipe on the first work keeps a web page's work open";

@@ -19,9 +19,9 @@
 #include "engine/scene/EventListener.h"
 #include "screens/feed/AlbumLines.h"
 #include "screens/feed/GiftNewsTicker.h"
+#include "screens/works/SwipeListScreen.h"
 #include "ui/BaseLayer.h"
 #include "ui/MainLayer.h"
-#include "screens/works/SwipeListScreen.h"
 #include "ui/PagedList.h"
 #include "ui/TabStrip.h"
 

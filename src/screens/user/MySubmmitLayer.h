@@ -54,7 +54,10 @@ struct UserWorkRow {
 // The tabs of a home page.
 enum class UserTab { Works = 1, Sponsored = 2, Photos = 3, Info = 4 };
 
-class MySubmmitLayer : public RuntimeLayer, public RefreshTarget, public MainPageScreen, public SwipeListScreen {
+class MySubmmitLayer : public RuntimeLayer,
+                       public RefreshTarget,
+                       public MainPageScreen,
+                       public SwipeListScreen {
   public:
     static MySubmmitLayer* create();
     ~MySubmmitLayer() override;

@@ -319,12 +319,10 @@ void CommentList::openInput(const std::string& placeholder) {
     ShowMessageBox("", "", kBoxCommentBar, false, placeholder);
     if (!g_MessageBoxLayer) return;
     g_MessageBoxLayer->setSendCallback(page.whileOpen([this] {
-                                           const std::string text =
-                                               g_MessageBoxLayer->getTextField("single_input");
-                                           if (!text.empty()) sendCommonFunction(text);
-                                           if (g_MessageBoxLayer->getParent())
-                                               g_MessageBoxLayer->removeFromParent();
-                                       }),
+        const std::string text = g_MessageBoxLayer->getTextField("single_input");
+        if (!text.empty()) sendCommonFunction(text);
+        if (g_MessageBoxLayer->getParent()) g_MessageBoxLayer->removeFromParent();
+    }),
                                        nullptr);
 }
 
