@@ -7,11 +7,9 @@
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
 #include "data/SaveManager.h"
-#include "engine/scene/RefPtr.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "screens/activities/ActivityDetailLayer.h"
-#include "screens/user/MySubmmitLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
 #include "ui/LoadingLayer.h"
@@ -93,29 +91,6 @@ TEST_F(ActivityPageTest, ACountdownTurnsIntoThePlayingPage) {
     EXPECT_FALSE(shown("Panel_preview"));
     EXPECT_TRUE(shown("Panel_playing"));
     EXPECT_TRUE(shown("Panel_mleaderboard3"));
-}
-
-TEST_F(ActivityPageTest, AnActivityOpenedFromAPageOfItsOwnComesOverThatPage) {
-    PINTAVO_REQUIRE_SERVICE(service);
-    // A user's page stands above the main screen; a link on it (a notice, a card's event tag) opens
-    // the activity over it.
-    engine::RefPtr<MySubmmitLayer> page(openUserPage(1));
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(driver.stepUntil(
-        [&] { return page->getUIRoot() && page->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
-    if (g_ActivityDetailLayer->getParent()) g_ActivityDetailLayer->removeFromParent();
-    openActivity(Playing);
-    ASSERT_TRUE(
-        driver.stepUntil([] { return g_ActivityDetailLayer->getParent() != nullptr; }, kAnswerFrames));
-    bool pageSeen = false;
-    bool activityAbove = false;
-    for (const auto& child : g_BaseScene->getChildren()) {
-        if (child.get() == page.get()) pageSeen = true;
-        if (child.get() == g_ActivityDetailLayer) activityAbove = pageSeen;
-    }
-    EXPECT_TRUE(activityAbove);
-    g_ActivityDetailLayer->removeFromParent();
-    page->removeFromParent();
 }
 
 TEST_F(ActivityPageTest, APlayingActivityListsItsEntriesByTab) {

@@ -15,11 +15,9 @@
 #include "screens/activities/JudgetActivityPicLayer.h"
 #include "screens/activities/LeaderBoardLayer.h"
 #include "screens/activities/SelectJoinActivityPicLayer.h"
-#include "ui/BaseScene.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
 #include "ui/PictureAddress.h"
-#include "ui/RuntimeLayer.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
 #include "ui/ThemeColours.h"
@@ -79,10 +77,7 @@ void openActivityPage(int activityId) {
             }
             if (!g_ActivityDetailLayer) return;
             g_ActivityDetailLayer->setActivity(activity);
-            // Over the screen that asked for it, which may be a page drawn above the main screen.
-            RuntimeLayer* top = g_BaseScene ? g_BaseScene->getTopLayer() : nullptr;
-            const bool inScene = top && top->getParent() == g_BaseScene;
-            g_ActivityDetailLayer->attachUnlessAttached(inScene ? top->getLocalZOrder() : 0);
+            g_ActivityDetailLayer->attachUnlessAttached();
         },
         showRequestFailureBox, true);
 }
