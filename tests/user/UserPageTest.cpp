@@ -16,8 +16,10 @@
 #include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
+#include "ui/CoupleSelectLayer.h"
 #include "ui/MainLayer.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/WebViewLayer.h"
 #include "user/UserJourney.h"
 #include "util/MessageTable.h"
 
@@ -206,7 +208,32 @@ TEST_F(UserPageTest, TheOwnPageOpenedFromElsewhereEditsThePersonalDataAboveItsel
             board = shown;
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(drawnAbove(board, g_PersonalLayer));
+    // The ladder page's rules come over it in turn.
+    ASSERT_TRUE(driver.stepUntil([&] { return board->findInUI("Button_rule") != nullptr; }, kAnswerFrames));
+    board->onButtonClick(board->findInUI("Button_rule"));
+    driver.step(2);
+    WebViewLayer* rules = nullptr;
+    for (const auto& child : g_BaseScene->getChildren())
+        if (auto* shown = dynamic_cast<WebViewLayer*>(child.get())) rules = shown;
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(drawnAbove(rules, board));
+    rules->removeFromParent();
     board->removeFromParent();
+    // The sex row's two choices come over the personal data.
+    Widget* sexRow = nullptr;
+    if (auto* rows = g_PersonalLayer->findAs<engine::ui::ListView>("ListView_personal")) {
+        for (const auto& item : rows->getItems()) {
+            Widget* button = g_PersonalLayer->findInUI("Button_personalitem", item.get());
+            if (item->isVisible() && button && button->getTag() == static_cast<int>(PersonalRow::Sex))
+                sexRow = button;
+        }
+    }
+    ASSERT_NE(sexRow, nullptr);
+    g_PersonalLayer->onButtonClick(sexRow);
+    driver.step(2);
+    ASSERT_NE(g_CoupleSelectLayer, nullptr);
+    EXPECT_TRUE(drawnAbove(g_CoupleSelectLayer, g_PersonalLayer));
+    g_CoupleSelectLayer->removeFromParent();
     g_PersonalLayer->removeFromParent();
     page->removeFromParent();
 }

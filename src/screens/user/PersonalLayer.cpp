@@ -427,6 +427,10 @@ void PersonalLayer::editSex() {
     CoupleSelectLayer::showLayerWith(whileOpen(choose(1)), whileOpen(choose(2)),
                                      getMessage(personalmsg::Male), getMessage(personalmsg::Female),
                                      getMessage(personalmsg::Cancel));
+    // The pop-up comes over this screen, which may stand above the main screen's order.
+    if (g_CoupleSelectLayer && g_CoupleSelectLayer->getParent() &&
+        g_CoupleSelectLayer->getLocalZOrder() < getLocalZOrder())
+        g_CoupleSelectLayer->setLocalZOrder(getLocalZOrder());
 }
 
 void PersonalLayer::editBirthday() {
