@@ -30,6 +30,7 @@
 #include "support/SignedInGame.h"
 #include "user/UserJourney.h"
 #include "util/Clock.h"
+#include "util/MessageTable.h"
 
 namespace {
 
@@ -219,6 +220,27 @@ TEST_F(OnlineRoom, JoinAnOpenRoomAndColourTogetherUntilTheSocketDrops) {
               int(PlayerActivity::Drawing));
     pinned.reset();
     driver.saveScreenshot("DrawLayer_room_players");
+
+    // A join notice of another room waits at the head of its list and is never shown here; a notice
+    // of this room in the next list is shown in its stead.
+    auto& news = roomPushState().news;
+    ASSERT_TRUE(news[0].empty() && news[1].empty());
+    UserInfo elsewhere;
+    elsewhere.userid = other.userId() + 100;
+    elsewhere.nickname = "Elsewhere";
+    elsewhere.current_gameid = room.gameid + 1000;
+    UserInfo leaver;
+    leaver.userid = other.userId() + 101;
+    leaver.nickname = "Leaver";
+    leaver.current_gameid = room.gameid;
+    news[0].push_back(elsewhere);
+    news[1].push_back(leaver);
+    ASSERT_TRUE(driver.stepUntil([&] { return g_DrawLayer->room().noticeFrames() > 0; }, 5));
+    EXPECT_EQ(g_DrawLayer->getTextHelper("message"), "Leaver " + getMessage(60));
+    ASSERT_EQ(news[0].size(), 1u);
+    EXPECT_EQ(news[0].front().nickname, "Elsewhere");
+    EXPECT_TRUE(news[1].empty());
+    news[0].clear();
 
     // The websocket drops: within a status period the screen leaves the room and the pushes end.
     WebSocketManager::getInstance()->WSclose();

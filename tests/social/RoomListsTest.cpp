@@ -25,6 +25,7 @@
 #include "support/ServicePlayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "user/UserJourney.h"
+#include "util/MessageTable.h"
 
 namespace {
 
@@ -69,10 +70,6 @@ struct RoomScreens {
     ServicePlayer self() const {
         const DataManager* hub = DataManager::getInstance();
         return ServicePlayer(service, hub->accessToken, hub->userid);
-    }
-    bool connectSocket() {
-        WebSocketManager::getInstance()->WSreopen();
-        return driver.stepUntil([] { return WebSocketManager::getInstance()->isConnected(); }, kAnswerFrames);
     }
     bool openEntry(int entry, BaseLayer& screen) {
         openOnlineHub();
@@ -150,8 +147,20 @@ TEST(RoomLists, OwnGamesKeepTheirOrderLeaveAndResume) {
     ASSERT_TRUE(game.driver.stepUntil([&] { return rowTags(list) == remaining; }, kAnswerFrames));
     EXPECT_EQ(SaveManager::getInstance()->setting.myOnlineGameID, asText(remaining));
 
+    // With the socket down a resume tap only reconnects: message 203, and nothing counts as resumed.
+    ASSERT_TRUE(idle(game.driver));
+    ASSERT_FALSE(WebSocketManager::getInstance()->isConnected());
+    ASSERT_TRUE(tapWidget(game.driver, buttonOfRow(list, 1, "Button_resume")));
+    ASSERT_TRUE(
+        game.driver.stepUntil([] { return g_MessageBoxLayer->getParent() != nullptr; }, kAnswerFrames));
+    EXPECT_EQ(g_MessageBoxLayer->getTextHelper("content"), getMessage(203));
+    EXPECT_EQ(screen.resumedGameId(), -1);
+    g_MessageBoxLayer->onOKButtonClick(nullptr);
+    // The tap started the reconnection.
+    ASSERT_TRUE(
+        game.driver.stepUntil([] { return WebSocketManager::getInstance()->isConnected(); }, kAnswerFrames));
+
     // Resuming the second room opens it; back from it, that room comes first.
-    ASSERT_TRUE(game.connectSocket());
     ASSERT_TRUE(idle(game.driver));
     ASSERT_TRUE(tapWidget(game.driver, buttonOfRow(list, 1, "Button_resume")));
     ASSERT_TRUE(game.driver.stepUntil(room_journey::colouringInRoom, kAnswerFrames));

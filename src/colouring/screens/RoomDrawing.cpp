@@ -214,8 +214,12 @@ bool RoomDrawing::frame() {
     const auto ofThisGame = [this](const std::vector<UserInfo>& list) {
         return !list.empty() && list.front().current_gameid == game;
     };
-    if (notice == 0 && (ofThisGame(news[kNewsJoined]) || ofThisGame(news[kNewsLeft]))) {
-        showMessagePanel(true);
+    // The notice shown is the one found to be of this room: a notice of another room that heads its
+    // list waits there and is never shown here.
+    if (notice == 0 && ofThisGame(news[kNewsJoined])) {
+        showNotice(kNewsJoined);
+    } else if (notice == 0 && ofThisGame(news[kNewsLeft])) {
+        showNotice(kNewsLeft);
     } else if (notice == 0 && ofThisGame(news[kNewsRemoved])) {
         const UserInfo removed = news[kNewsRemoved].front();
         if (removed.userid == hub->userid) {
@@ -227,7 +231,7 @@ bool RoomDrawing::frame() {
                            kBoxNotice);
             return false;
         }
-        showMessagePanel(true);
+        showNotice(kNewsRemoved);
     } else if (notice != 0) {
         ++notice;
     }
@@ -441,15 +445,19 @@ void RoomDrawing::showMessagePanel(bool show) {
         if (panel) panel->runAction(engine::MoveTo::create(kNoticeLeaveSeconds, kNoticeGone));
         return;
     }
-    auto& news = roomPushState().news;
-    int list = -1;
+    const auto& news = roomPushState().news;
     for (int kind : {kNewsJoined, kNewsLeft, kNewsRemoved}) {
         if (!news[kind].empty()) {
-            list = kind;
-            break;
+            showNotice(kind);
+            return;
         }
     }
-    if (list < 0) return;
+}
+
+void RoomDrawing::showNotice(int list) {
+    Widget* panel = messagePanel.get();
+    auto& news = roomPushState().news;
+    if (news[list].empty()) return;
     const UserInfo entry = news[list].front();
     if (list == kNewsRemoved && entry.userid == DataManager::getInstance()->userid) {
         showMessagePanel(false);

@@ -75,6 +75,8 @@ class RoomDrawing {
     // Leaves the room's screen, saving the room's own work files.
     void leaveScreen();
     void openRoom();
+    // Shows the head of one news list: 0 joined, 1 left, 2 removed.
+    void showNotice(int list);
 
     DrawLayer& screen;
     int mode = 0;

@@ -10,6 +10,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/ProtocolManager.h"
+#include "net/WebSocketManager.h"
 #include "screens/gifts/GiftPicker.h"
 #include "screens/social/RoomEntry.h"
 #include "screens/social/RoomPicture.h"
@@ -146,7 +147,8 @@ void OnLineModeMyGameLayer::refreshGameList() {
 }
 
 void OnLineModeMyGameLayer::ResumeGame(int gameid) {
-    resumed = gameid;
+    // A tap while the socket is down only reconnects; it resumes nothing.
+    if (WebSocketManager::getInstance()->isConnected()) resumed = gameid;
     enterRoom(*this, gameid, false, nullptr);
 }
 
