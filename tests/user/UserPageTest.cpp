@@ -45,6 +45,17 @@ bool drawnAbove(const engine::Node* upper, const engine::Node* lower) {
     return false;
 }
 
+// The button of a row of the personal data screen; null when the row is not shown.
+Widget* personalRowButton(PersonalRow row) {
+    auto* rows = g_PersonalLayer->findAs<engine::ui::ListView>("ListView_personal");
+    if (!rows) return nullptr;
+    for (const auto& item : rows->getItems()) {
+        Widget* button = g_PersonalLayer->findInUI("Button_personalitem", item.get());
+        if (item->isVisible() && button && button->getTag() == static_cast<int>(row)) return button;
+    }
+    return nullptr;
+}
+
 class UserPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -191,14 +202,7 @@ TEST_F(UserPageTest, TheOwnPageOpenedFromElsewhereEditsThePersonalDataAboveItsel
     // Its ladder row opens the level page over both.
     ASSERT_TRUE(
         driver.stepUntil([] { return g_PersonalLayer->moveStateOf() == MoveState::Settled; }, kAnswerFrames));
-    Widget* ladderRow = nullptr;
-    if (auto* rows = g_PersonalLayer->findAs<engine::ui::ListView>("ListView_personal")) {
-        for (const auto& item : rows->getItems()) {
-            Widget* button = g_PersonalLayer->findInUI("Button_personalitem", item.get());
-            if (item->isVisible() && button && button->getTag() == static_cast<int>(PersonalRow::Ladder))
-                ladderRow = button;
-        }
-    }
+    Widget* ladderRow = personalRowButton(PersonalRow::Ladder);
     ASSERT_NE(ladderRow, nullptr);
     g_PersonalLayer->onButtonClick(ladderRow);
     driver.step(2);
@@ -220,14 +224,7 @@ TEST_F(UserPageTest, TheOwnPageOpenedFromElsewhereEditsThePersonalDataAboveItsel
     rules->removeFromParent();
     board->removeFromParent();
     // The sex row's two choices come over the personal data.
-    Widget* sexRow = nullptr;
-    if (auto* rows = g_PersonalLayer->findAs<engine::ui::ListView>("ListView_personal")) {
-        for (const auto& item : rows->getItems()) {
-            Widget* button = g_PersonalLayer->findInUI("Button_personalitem", item.get());
-            if (item->isVisible() && button && button->getTag() == static_cast<int>(PersonalRow::Sex))
-                sexRow = button;
-        }
-    }
+    Widget* sexRow = personalRowButton(PersonalRow::Sex);
     ASSERT_NE(sexRow, nullptr);
     g_PersonalLayer->onButtonClick(sexRow);
     driver.step(2);
