@@ -54,6 +54,7 @@ TEST_F(PhotoPlacement, APhotoGoesBehindThePictureAndKeepsItsPlace) {
     ASSERT_EQ(g_PhotoLayer->getPurpose(), PhotoPurpose::ColouringBackground);
     ASSERT_NE(view(), nullptr);
     EXPECT_FALSE(g_PhotoLayer->findInUI("Image_pic")->isVisible()) << "no photo yet";
+    EXPECT_FALSE(g_PhotoLayer->findInUI("Button_control")->isVisible()) << "no photo for the handle to hold";
 
     // A photo without its larger copy is left alone.
     const std::filesystem::path phone = driver.dataFolder() / "phone";

@@ -256,6 +256,8 @@ void PauseLayer::showRowPressed(Widget* button, bool pressed) {
 
 void PauseLayer::onButtonTouchRef(Widget* sender, engine::ui::TouchEventType type) {
     using engine::ui::TouchEventType;
+    // While slide mode paints, a finger on the menu neither presses its rows nor pulls the drawer.
+    if (g_DrawLayer && g_DrawLayer->slideMode() == 1) return;
     const std::string& name = sender->getCallbackName();
     if (name == "onLeftItem") {
         if (type == TouchEventType::Began) showRowPressed(sender, true);

@@ -266,11 +266,12 @@ void PhotoLayer::showPlacement() {
     image->setVisible(true);
     image->loadTexture(kBlankPhoto);
     if (auto* backdrop = findInUI("Button_1")) backdrop->setOpacity(kOpaque);
-    if (auto* control = handle.get()) control->setVisible(true);
     DrawManager& manager = DrawManager::getInstance();
     const std::string& saved = manager.paths().background;
     std::error_code error;
     const bool placed = !saved.empty() && std::filesystem::is_regular_file(saved, error);
+    // The handle turns and sizes a photo; without one it has nothing to hold and stays hidden.
+    if (auto* control = handle.get()) control->setVisible(placed);
     if (placed) {
         engine::TextureCache::getInstance()->removeTextureForKey(saved);
         image->loadTexture(saved);
