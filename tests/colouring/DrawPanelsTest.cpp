@@ -297,25 +297,39 @@ TEST_F(DrawPanels, ALongPressWhileTheDrawerIsDraggedPicksNothing) {
     EXPECT_EQ(g_DrawLayer->currentColor().color, held);
 }
 
+// Pulls the closed drawer's handle a long way right with the given finger.
+void pullDrawer(GameDriver& driver, int finger) {
+    const engine::Vec2 grip = centreOf(g_PauseLayer->findInUI("Panel_leftlabel_touch"));
+    driver.press(grip, finger);
+    for (int frame = 1; frame <= 30; ++frame) {
+        driver.moveTo(grip + engine::Vec2{float(frame * 6), 0}, finger);
+        driver.step(1);
+    }
+    EXPECT_FALSE(g_PauseLayer->isDragging());
+    driver.release(grip + engine::Vec2{180, 0}, finger);
+    driver.step(kSettleFrames);
+}
+
 TEST_F(DrawPanels, TheDrawerStaysPutWhileSlideModeIsOn) {
     open();
     Widget* slideButton = screenWidget("Button_slide");
     driver.press(centreOf(slideButton), 1);
     driver.step(2);
     ASSERT_EQ(g_DrawLayer->slideMode(), 1);
-    const engine::Vec2 grip = centreOf(g_PauseLayer->findInUI("Panel_leftlabel_touch"));
-    driver.press(grip, 2);
-    for (int frame = 1; frame <= 30; ++frame) {
-        driver.moveTo(grip + engine::Vec2{float(frame * 6), 0}, 2);
-        driver.step(1);
-    }
-    EXPECT_FALSE(g_PauseLayer->isDragging());
-    driver.release(grip + engine::Vec2{180, 0}, 2);
-    driver.step(kSettleFrames);
+    pullDrawer(driver, 2);
     EXPECT_FALSE(g_PauseLayer->isDrawerOpen());
     EXPECT_FLOAT_EQ(g_PauseLayer->getPositionX(), 0.0f);
     driver.release(centreOf(slideButton), 1);
     driver.step(3);
+}
+
+TEST_F(DrawPanels, TheDrawerStaysPutWhileTheColourPickerWaits) {
+    open();
+    g_DrawLayer->setColourPickerMode(true);
+    driver.step(3);
+    pullDrawer(driver, 0);
+    EXPECT_FALSE(g_PauseLayer->isDrawerOpen());
+    EXPECT_FLOAT_EQ(g_PauseLayer->getPositionX(), 0.0f);
 }
 
 TEST_F(DrawPanels, SlideModePaintsAlongTheFinger) {

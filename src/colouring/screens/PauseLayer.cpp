@@ -85,6 +85,10 @@ Widget* newRow(const Widget* model, const engine::ui::ListView* list) {
     return row;
 }
 
+bool pickerWaits() {
+    return g_DrawLayer && g_DrawLayer->colourPickerMode();
+}
+
 bool activityForbidsGroups() {
     const DrawManager& manager = DrawManager::getInstance();
     return manager.inActivity && manager.currentActivity.rule_allowcolorblock == 0;
@@ -261,7 +265,8 @@ void PauseLayer::onButtonTouchRef(Widget* sender, engine::ui::TouchEventType typ
     const std::string& name = sender->getCallbackName();
     if (name == "onLeftItem") {
         if (type == TouchEventType::Began) showRowPressed(sender, true);
-        if (type == TouchEventType::Moved) showRowPressed(sender, sender->isHighlighted() && !dragging);
+        if (type == TouchEventType::Moved && !pickerWaits())
+            showRowPressed(sender, sender->isHighlighted() && !dragging);
         if (type == TouchEventType::Ended || type == TouchEventType::Canceled) showRowPressed(sender, false);
     }
     if (name == "onLeftItem" || name == "onDrawerHandle") dragDrawer(sender, type);
@@ -277,6 +282,8 @@ void PauseLayer::dragDrawer(Widget* sender, engine::ui::TouchEventType type) {
         return;
     }
     if (type == TouchEventType::Moved) {
+        // The colour picker waits for a tap on the canvas; the drawer does not follow the finger then.
+        if (pickerWaits()) return;
         const float x = sender->getTouchMovePosition().x;
         const float delta = x - lastTouchX;
         lastTouchX = x;
