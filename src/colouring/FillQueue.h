@@ -17,6 +17,8 @@ class FillQueue {
     static constexpr int kStepsSpread = 60;
 
     void setFramesPerStep(int frames) { framesPerStep = frames > 0 ? frames : 1; }
+    // The next step waits a whole period from now.
+    void restartPace() { frames = 0; }
     void push(const DrawActionList& steps);
     bool empty() const { return steps.empty(); }
     std::size_t size() const { return steps.size(); }

@@ -1,6 +1,7 @@
 // The colouring screen played through the real touch path: pick a swatch, tap a region, read the
 // rendered pixel, undo, leave and come back to the saved work.
 #include "DrawJourney.h"
+#include "colouring/screens/RoomDrawing.h"
 #include "support/FloatingNotices.h"
 #include "ui/FloatingNotice.h"
 #include "ui/MainLayer.h"
@@ -105,6 +106,24 @@ TEST_F(DrawLayerJourney, AGroupTapFillsTheGroupOverTheFollowingFrames) {
     ASSERT_TRUE(g_DrawLayer->undo());
     for (int member : members)
         EXPECT_NE(engine.canvas()[member].color, colour) << "one undo takes the group back";
+
+    // Entering a room restarts the pace of the queue: its first step waits five whole frames,
+    // whatever part of a period the fills before it left.
+    FillQueue& queue = engine.fillQueue();
+    queue.clear();
+    int applied = 0;
+    const auto count = [&](const DrawActionInfo&) { ++applied; };
+    queue.push(DrawActionList(3));
+    for (int frame = 0; frame < 3; ++frame) queue.playFrame(count);
+    ASSERT_EQ(applied, 3);
+    applied = 0;
+    g_DrawLayer->room().setOnlineMode(1);
+    queue.push(DrawActionList(1));
+    for (int frame = 1; frame < FillQueue::kOnlineFramesPerStep; ++frame) queue.playFrame(count);
+    EXPECT_EQ(applied, 0);
+    queue.playFrame(count);
+    EXPECT_EQ(applied, 1);
+    g_DrawLayer->room().setOnlineMode(0);
 }
 
 TEST_F(DrawLayerJourney, TitlesTurnPagesAndZoomStopsAtEight) {

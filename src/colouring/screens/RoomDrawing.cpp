@@ -185,6 +185,7 @@ void RoomDrawing::setOnlineMode(int newMode) {
     }
     manager.engine().fillQueue().setFramesPerStep(newMode != 0 ? FillQueue::kOnlineFramesPerStep
                                                                : FillQueue::kOfflineFramesPerStep);
+    manager.engine().fillQueue().restartPace();
     manager.setOnline(newMode == 1);
     SaveManager::getInstance()->setOnlineGameid(screen.imageName(), game);
 }
