@@ -40,11 +40,12 @@ bench: packages
 # sanitizers, the fuzz targets in a clang build of their own, and the service client's tests (the
 # HTTP, websocket and download threads) under the thread sanitizer. SHORT=1 (as CI does, to stay
 # within its time) tries a fixed spread of the faults, fuzzes each target for 20 seconds in place of 5
-# minutes, and leaves out the thread-sanitizer build.
+# minutes, and leaves out the thread-sanitizer build. The full form splits each fault test into shards
+# that run side by side (tools/torture-full.sh).
 torture: packages
 	@test -f build-address/build.ninja || cmake --preset address
 	cmake --build build-address -j $(JOBS)
-	cd build-address && PINTAVO_TORTURE_FULL=$(if $(SHORT),0,1) ctest -j $(JOBS) --output-on-failure -L '^torture$$'
+	$(if $(SHORT),cd build-address && PINTAVO_TORTURE_FULL=0 ctest -j $(JOBS) --output-on-failure -L '^torture$$',tools/torture-full.sh build-address $(JOBS))
 	@test -f build-fuzz/build.ninja || cmake --preset fuzz
 	cmake --build build-fuzz -j $(JOBS) --target fuzz-targets
 	tools/fuzz.sh build-fuzz $(if $(SHORT),20,300)

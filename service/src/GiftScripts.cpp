@@ -21,7 +21,7 @@ Json countsPerKind(Statement& rows) {
     }
     Json all = Json::object();
     for (int id = 1; id <= kBagSlots; ++id) {
-        char key[8];
+        char key[16];
         std::snprintf(key, sizeof key, "gift%02d", id);
         all.set(key, counts[id]);
     }

@@ -180,7 +180,9 @@ class FileFaults : public ::testing::Test {
         const char* full = std::getenv("PINTAVO_TORTURE_FULL");
         std::vector<int> chosen;
         if (full && std::string(full) == "1") {
-            for (int op = 1; op <= operations; ++op) chosen.push_back(op);
+            for (int op = 1; op <= operations; ++op) {
+                if (torture::inShard(static_cast<std::size_t>(op - 1))) chosen.push_back(op);
+            }
             return chosen;
         }
         std::set<int> spread = {1, operations};

@@ -135,6 +135,7 @@ TEST(Monkey, RandomEventsOnAFlakyServiceLeaveTheGameRunningAndSettled) {
     const int events = (isFull ? kFullEvents : kShortEvents) / seeds;
     const fs::path root = testing_support::makeTemporaryFolder("pintavo-monkey");
     for (int index = 0; index < seeds; ++index) {
+        if (!torture::inShard(static_cast<std::size_t>(index))) continue;
         const unsigned seed = kFirstSeed + static_cast<unsigned>(index);
         std::cout << "seed " << seed << ": " << events << " events" << std::endl;
         const fs::path out = root / ("seed" + std::to_string(seed) + ".txt");

@@ -264,8 +264,11 @@ class NetworkFaults : public ::testing::Test {
         std::vector<std::pair<RequestKey, NetFault>> chosen;
         const char* full = std::getenv("PINTAVO_TORTURE_FULL");
         if (full && std::string(full) == "1") {
+            std::size_t index = 0;
             for (const RequestKey& target : requests) {
-                for (NetFault fault : torture::kAllFaults) chosen.emplace_back(target, fault);
+                for (NetFault fault : torture::kAllFaults) {
+                    if (torture::inShard(index++)) chosen.emplace_back(target, fault);
+                }
             }
             return chosen;
         }
