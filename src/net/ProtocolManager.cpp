@@ -1,9 +1,12 @@
 #include "net/ProtocolManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "data/DataManager.h"
 #include "data/PictureManager.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "net/RequestTable.h"
@@ -30,6 +33,33 @@ std::string lastSegment(const std::string& address) {
 // A name taken from an address may not be empty or step out of its folder.
 bool usableFileName(const std::string& name) {
     return !name.empty() && name != "." && name != "..";
+}
+
+// A picture answer that is plainly not a whole PNG or JPEG (an error page, stray bytes, a body cut
+// short) is not kept: a stored picture is never asked for again, so a spoiled one would stay.
+bool isWholePicture(const std::string& name, const std::string& bytes) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    auto endsWith = [&](std::string_view end) {
+        return lower.size() >= end.size() && lower.compare(lower.size() - end.size(), end.size(), end) == 0;
+    };
+    if (endsWith(".png")) {
+        constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+        constexpr std::string_view kLastChunk("IEND\xae\x42\x60\x82", 8);
+        return bytes.size() >= kSignature.size() + kLastChunk.size() && bytes.starts_with(kSignature) &&
+               bytes.ends_with(kLastChunk);
+    }
+    if (endsWith(".jpg") || endsWith(".jpeg")) {
+        // Some writers leave a few bytes after the end marker, so it is looked for near the end.
+        constexpr std::size_t kTrailing = 64;
+        if (bytes.size() < 4 || static_cast<unsigned char>(bytes[0]) != 0xff ||
+            static_cast<unsigned char>(bytes[1]) != 0xd8)
+            return false;
+        const std::size_t from = bytes.size() > kTrailing ? bytes.size() - kTrailing : 2;
+        return bytes.find("\xff\xd9", from) != std::string::npos;
+    }
+    return true;
 }
 
 std::string cacheFolder(const std::string& name) {
@@ -130,6 +160,10 @@ bool ProtocolManager::saveDownload(const engine::net::HttpResponse& response) {
     const std::string name = lastSegment(url);
     if (!usableFileName(name)) return false;
     if (tag == "SendPicture" && PictureManager::getInstance()->takeDiscardedDownload(name)) return true;
+    if ((tag == "SendPicture" || tag == "SendExternalPicture") && !isWholePicture(name, response.body)) {
+        engine::logError("the picture {} that arrived is not a whole image; it is not kept", name);
+        return false;
+    }
     std::string path;
     if (tag == "SendVoice") {
         path = AudioManager::getRecordFilePath() + name;

@@ -86,7 +86,8 @@ TEST_F(ServiceClientTest, SignsTheQueryValuesWithTheWordAndKey) {
 
 TEST_F(ServiceClientTest, RawDownloadsAreFiledUnderTheAddressAsGiven) {
     answer("/files/voice_file/u7.mp4", {200, "VOICE", false});
-    answer("/files/pic/w\xe4\xbd\xa0_m.jpg", {200, "PIXELS", false});
+    const std::string jpeg = "\xff\xd8\xff PIXELS \xff\xd9";
+    answer("/files/pic/w\xe4\xbd\xa0_m.jpg", {200, jpeg, false});
     answer("/files/data/pic1.zip", {200, "ZIP", false});
     DataManager::getInstance()->serverUrls = {"", "", server.url("/files/")};
     ProtocolManager* service = ProtocolManager::getInstance();
@@ -102,12 +103,39 @@ TEST_F(ServiceClientTest, RawDownloadsAreFiledUnderTheAddressAsGiven) {
     testing_support::pumpMainFor(std::chrono::milliseconds(50));
     EXPECT_EQ(outcomes, (std::vector<std::string>{"success", "success", "failure"}));
     EXPECT_EQ(engine::readFile(AudioManager::getRecordFilePath() + "u7.mp4").value(), "VOICE");
-    EXPECT_EQ(engine::readFile(engine::writablePath() + "pic/w\xe4\xbd\xa0_m.jpg").value(), "PIXELS");
+    EXPECT_EQ(engine::readFile(engine::writablePath() + "pic/w\xe4\xbd\xa0_m.jpg").value(), jpeg);
     EXPECT_EQ(engine::readFile(engine::writablePath() + "drawdata/pic1.zip").value(), "ZIP");
 }
 
+TEST_F(ServiceClientTest, AnAnswerThatIsNotAWholePictureIsDroppedAndNotKept) {
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "PIXELS";
+    const std::string pngEnd("IEND\xae\x42\x60\x82", 8);
+    const std::vector<std::pair<std::string, std::string>> spoiled = {
+        {"page.png", "<html>busy</html>"},
+        {"cut.png", png},
+        {"page.jpg", "{\"code\":500}"},
+        {"cut.jpg", "\xff\xd8\xff PIXELS"},
+    };
+    DataManager::getInstance()->serverUrls = {"", "", server.url("/files/")};
+    int dropped = 0;
+    for (const auto& [name, bytes] : spoiled) {
+        answer("/files/" + name, {200, bytes, false});
+        ProtocolManager::getInstance()->sendDownload("SendPicture", name);
+        ++dropped;
+        ASSERT_TRUE(testing_support::pumpMainUntil([&] { return shell.picturesDropped == dropped; })) << name;
+        EXPECT_FALSE(engine::fileExists(engine::writablePath() + "pic/" + name)) << name;
+    }
+    answer("/files/whole.png", {200, png + pngEnd, false});
+    ProtocolManager::getInstance()->sendDownload("SendPicture", "whole.png");
+    ASSERT_TRUE(testing_support::pumpMainUntil(
+        [&] { return engine::fileExists(engine::writablePath() + "pic/whole.png"); }));
+    EXPECT_EQ(shell.picturesDropped, dropped);
+}
+
 TEST_F(ServiceClientTest, APictureThatCannotBeStoredIsDroppedAndTheQueueMovesOn) {
-    answer("/files/p.png", {200, "PIXELS", false});
+    answer("/files/p.png",
+           {200, std::string("\x89PNG\r\n\x1a\n", 8) + "PIXELS" + std::string("IEND\xae\x42\x60\x82", 8),
+            false});
     DataManager::getInstance()->serverUrls = {"", "", server.url("/files/")};
     // A file where the cache folder should be makes every picture unwritable.
     ASSERT_TRUE(engine::writeFile(engine::writablePath() + "pic", "in the way"));

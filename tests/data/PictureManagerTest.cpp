@@ -26,6 +26,15 @@ class StampedView : public engine::ui::ImageView, public CachedPictureView {
     std::string loaded;
 };
 
+// What the test server sends for a picture: the frame of a PNG or JPEG around a marker.
+std::string pictureBytes(const std::string& path) {
+    if (path.ends_with(".png"))
+        return std::string("\x89PNG\r\n\x1a\n", 8) + "bytes of " + path +
+               std::string("IEND\xae\x42\x60\x82", 8);
+    if (path.ends_with(".jpg")) return "\xff\xd8\xff bytes of " + path + "\xff\xd9";
+    return "bytes of " + path;
+}
+
 class Pictures : public DataFixture {
   protected:
     void SetUp() override {
@@ -37,7 +46,7 @@ class Pictures : public DataFixture {
                 response.status = 404;
                 return;
             }
-            response.set_content("bytes of " + request.path, "application/octet-stream");
+            response.set_content(pictureBytes(request.path), "application/octet-stream");
         });
         server.start();
         DataManager::getInstance()->baseServerAddress = server.url("/");

@@ -1,7 +1,8 @@
 // A monkey on the whole game: random taps, drags, texts, back keys and trips to the background (now
 // and then losing the GL context), against a slow and flaky service, for several seeds. Each seed
 // runs in a child process so that a crash names its seed. After the events the service is made
-// reliable again: the game must settle, with no loading or connecting overlay left up. It prints the
+// reliable again: the game must settle, with no loading or connecting overlay left up, and the run
+// must have recorded no failure (such as a lookup that found nothing). It prints the
 // screens that each seed reached.
 //
 // PINTAVO_TORTURE_FULL=1 sends 200,000 events over four seeds; otherwise 1,200 over two.
@@ -118,9 +119,11 @@ int monkey(const LocalService& service, unsigned seed, int events, const fs::pat
                    !(g_ConnectingLayer && g_ConnectingLayer->getParent());
         },
         kSettleFrames);
+    // A failure that the child records (a lookup that found nothing, say) would end with it unseen.
+    const bool failed = ::testing::Test::HasFailure();
     std::ofstream report(out, std::ios::trunc);
-    report << "calm " << (calm ? 1 : 0) << "\nrequests " << proxy.seen().size() << "\nquits " << quits
-           << "\nscreens";
+    report << "calm " << (calm ? 1 : 0) << "\nfailed " << (failed ? 1 : 0) << "\nrequests "
+           << proxy.seen().size() << "\nquits " << quits << "\nscreens";
     for (const std::string& name : reached) report << ' ' << name;
     report << '\n';
     return 0;
@@ -144,10 +147,13 @@ TEST(Monkey, RandomEventsOnAFlakyServiceLeaveTheGameRunningAndSettled) {
         std::ifstream in(out);
         std::string line;
         std::string calm;
+        std::string failed;
         while (std::getline(in, line)) {
             std::cout << "  " << line << std::endl;
             if (line.rfind("calm ", 0) == 0) calm = line.substr(5);
+            if (line.rfind("failed ", 0) == 0) failed = line.substr(7);
         }
+        EXPECT_EQ(failed, "0") << "seed " << seed << ": the run recorded failures (printed above)";
         EXPECT_EQ(calm, "1") << "seed " << seed << ": the game did not settle once the service was reliable";
     }
     std::error_code ignored;
