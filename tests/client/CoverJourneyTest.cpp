@@ -6,6 +6,8 @@
 #include "screens/user/PersonalLayer.h"
 #include "ui/MainLayer.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "data/DataManager.h"
@@ -27,6 +29,14 @@ using testing_support::LocalService;
 
 constexpr int kSplashFrames = 600;
 constexpr int kAnswerFrames = 1200;
+
+// The place of a screen among the scene's children: a later one is drawn over an earlier one.
+std::ptrdiff_t sceneIndex(const engine::Node* layer) {
+    const auto& children = g_BaseScene->getChildren();
+    const auto at = std::find_if(children.begin(), children.end(),
+                                 [layer](const auto& child) { return child.get() == layer; });
+    return at - children.begin();
+}
 
 bool coverReady(GameDriver& driver) {
     return driver.stepUntil(
@@ -68,7 +78,10 @@ TEST(CoverJourneyTest, FirstStartRegistersAndLaterStartsReuseTheAccount) {
             << "token " << !hub->accessToken.empty() << ", user " << hub->userid << ", last error "
             << hub->lastErrorCode << " " << hub->lastErrorText;
         ASSERT_NE(g_MainLayer, nullptr);
-        EXPECT_NE(g_MainLayer->getParent(), nullptr);
+        ASSERT_NE(g_MainLayer->getParent(), nullptr);
+        // The personal page asked for lies over the main screen, not hidden under it.
+        ASSERT_NE(g_PersonalLayer->getParent(), nullptr);
+        EXPECT_GT(sceneIndex(g_PersonalLayer), sceneIndex(g_MainLayer));
         EXPECT_FALSE(hub->accessToken.empty());
         EXPECT_GT(hub->userid, 0);
         account = SaveManager::getInstance()->setting.UserAccount;

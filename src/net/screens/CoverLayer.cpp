@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -129,6 +130,12 @@ void CoverLayer::initUIData() {
         if (g_CoverLayer) g_CoverLayer->onEnterGame();
     };
     dataLinks().openPersonalPage = [] {
+        // Entering the game waits for the news list: until the main screen is up, the page waits too,
+        // or the main screen would come up over it and hide it.
+        if (g_CoverLayer && g_CoverLayer->getParent() && g_MainLayer && !g_MainLayer->getParent()) {
+            g_CoverLayer->personalPageAfterEntry = true;
+            return;
+        }
         if (g_PersonalLayer) g_PersonalLayer->attachUnlessAttached();
     };
     dataLinks().showNotice = [](const std::string& content, const std::string& title) {
@@ -339,6 +346,8 @@ void CoverLayer::showNextScreen(bool online) {
     if (BaseLayer* next = nextScreenAfterStart(online)) {
         next->attachUnlessAttached();
         if (!online) next->moveIn();
+        if (std::exchange(personalPageAfterEntry, false) && online && g_PersonalLayer)
+            g_PersonalLayer->attachUnlessAttached();
         fadeOut();
         return;
     }

@@ -61,6 +61,8 @@ class CoverLayer : public BaseLayer {
     UiRef<Widget> startButton;
     UiRef<Widget> statusPanel;
     std::string status;
+    // The first start's personal page, asked for before the main screen is up: it opens over it.
+    bool personalPageAfterEntry = false;
 };
 
 extern CoverLayer* g_CoverLayer;
