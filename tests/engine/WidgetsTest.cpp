@@ -59,6 +59,38 @@ TEST_F(WidgetsTest, EditBoxTakesTypedTextWithinItsCharacterLimit) {
     numbers->detachWithIME();
 }
 
+// The cursor of a multi-line box follows the text's last line, not its widest one.
+TEST_F(WidgetsTest, MultilineCursorStandsAfterTheLastLine) {
+    const Vec2 origin{100, 500};
+    auto* box = EditBox::create({400, 160});
+    box->setPosition(origin);
+    box->setMultiline(true);
+    stage.scene()->addChild(box);
+    box->attachWithIME();
+    box->insertText("Evening petals in the garden\nat");
+    // The cursor is the one mark as tall as a whole line; the glyphs of "at" are shorter.
+    auto cursorColumn = [&]() -> int {
+        const Image image = stage.snapshot();
+        const int top = static_cast<int>(stage.visibleSize().height - origin.y - 160);
+        for (int x = static_cast<int>(origin.x); x < static_cast<int>(origin.x) + 400; ++x) {
+            int run = 0;
+            for (int y = top; y < top + 160; ++y) {
+                run = (image.pixelAt(x, y) & 0xffu) < 128 ? run + 1 : 0;
+                if (run >= 30) return x - static_cast<int>(origin.x);
+            }
+        }
+        return -1;
+    };
+    int column = cursorColumn();
+    for (int tries = 0; column < 0 && tries < 2; ++tries) {
+        stage.step(30);  // the cursor blinks
+        column = cursorColumn();
+    }
+    ASSERT_GE(column, 0) << "a cursor is drawn";
+    EXPECT_LT(column, 60) << "just after \"at\", not after the first line";
+    box->detachWithIME();
+}
+
 TEST_F(WidgetsTest, SliderFollowsTheFinger) {
     auto* slider = Slider::create();
     slider->setContentSize({440, 80});

@@ -50,6 +50,8 @@ class Label : public Node {
     int getLineCount() const { return static_cast<int>(lines.size()); }
     // Size of the text itself in points, whatever the dimensions.
     Size getTextSize() const { return textSize; }
+    // Width of the last laid-out line in points, where a cursor after the text stands.
+    float getLastLineWidth() const { return lineWidths.empty() ? 0 : lineWidths.back(); }
     // Renders the text first when its pixels are not up to date.
     Texture2D* getTexture() const;
 

@@ -219,7 +219,7 @@ void EditBox::draw(Renderer& renderer, const glm::mat4& transform) {
     // The cursor stands after the text on its last line.
     const Size text = edit.displayText().empty() ? Size{0, label->getFontSize()} : label->getTextSize();
     const float lineHeight = label->getFontSize() * 1.2f;
-    const float lastLineWidth = edit.displayText().empty() ? 0 : label->getTextSize().width;
+    const float lastLineWidth = edit.displayText().empty() ? 0 : label->getLastLineWidth();
     const float x = std::min(size.width - kTextInset, kTextInset + lastLineWidth);
     const float y = edit.isMultiline() ? std::max(kTextInset, size.height - kTextInset - text.height)
                                        : (size.height - lineHeight) / 2;
