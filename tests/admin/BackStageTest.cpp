@@ -20,6 +20,7 @@
 #include "screens/admin/GMUserSubmmitLayer.h"
 #include "support/GameDriver.h"
 #include "support/ServicePlayer.h"
+#include "ui/LoadingLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "util/MessageTable.h"
 
@@ -143,6 +144,9 @@ TEST_F(BackStageTest, TheAdministratorScoresAWorkAndMakesItASampleThenCancelsTha
     EXPECT_EQ(driver.textOf("Text_quanzhi_count"),
               std::to_string(77 + first.fresh + first.issample + first.likecounts));
 
+    // A request's loading overlay takes taps until it goes, as it does for a player.
+    auto overlayGone = [] { return !(g_LoadingLayer && g_LoadingLayer->getParent()); };
+    ASSERT_TRUE(driver.stepUntil(overlayGone, kAnswerFrames));
     ASSERT_TRUE(driver.tap("Button_setsample"));
     ASSERT_TRUE(driver.stepUntil([this] { return driver.isShown("Button_cancelsample"); }, kAnswerFrames));
     EXPECT_TRUE(sampled());
@@ -153,11 +157,13 @@ TEST_F(BackStageTest, TheAdministratorScoresAWorkAndMakesItASampleThenCancelsTha
     driver.step(20);
     driver.saveScreenshot("GMUserSubmmitLayer-detail");
 
+    ASSERT_TRUE(driver.stepUntil(overlayGone, kAnswerFrames));
     ASSERT_TRUE(driver.tap("Button_cancelsample"));
     ASSERT_TRUE(driver.stepUntil([this] { return driver.isShown("Button_setsample"); }, kAnswerFrames));
     EXPECT_FALSE(sampled());
 
     // Back to the list, which starts over to show what the service now holds.
+    ASSERT_TRUE(driver.stepUntil(overlayGone, kAnswerFrames));
     ASSERT_TRUE(driver.tap("Button_back"));
     driver.step(2);
     EXPECT_FALSE(g_GMUserSubmmitLayer->detailShown());
