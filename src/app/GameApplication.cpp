@@ -9,6 +9,8 @@
 #include "data/DataManager.h"
 #include "data/SaveManager.h"
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/layout/LayoutTexts.h"
 #include "engine/scene/Director.h"
 #include "engine/system/Settings.h"
@@ -52,6 +54,11 @@ bool GameApplication::applicationDidFinishLaunching() {
         director->setContentScaleFactor(kLargeContentScale);
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
 
+    // A save that was cut off by the end of the process leaves its temporary file beside the whole
+    // one; nothing is writing yet, so those can go before anything reads the folder.
+    if (const std::size_t leftovers = engine::removeReplacementLeftovers(engine::writablePath())) {
+        engine::log("removed {} unfinished file replacements", leftovers);
+    }
     // Nothing may show a text before the tables and messages are loaded.
     AssetManager::getInstance()->init();
     engine::ui::setMessageResolver([](int id) -> std::optional<std::string> {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -145,6 +146,26 @@ TEST(Files, AFailingDiskFailsEveryWriterAndLeavesTheOldFiles) {
     settings.deleteValueForKey("torture");
     EXPECT_TRUE(settings.flush());
     engine::setWritablePath(previousFolder);
+}
+
+// A process that dies between writing a replacement and renaming it leaves "X.newPID" beside X.
+TEST(Files, LeftoversOfDeadReplacementsAreRemovedAndEverythingElseIsKept) {
+    TempFolder temp;
+    const std::string own = ".new" + std::to_string(::getpid());
+    fs::create_directories(temp.path / "Group");
+    const std::vector<std::string> leftovers = {"SavedInfo_101.bin.new4242", "Group/Group_101.bin.new7"};
+    const std::vector<std::string> kept = {
+        "SavedInfo_101.bin", "Group/Group_101.bin", "work.bin" + own, "news.new", "a.new12x", ".new99",
+        "renewal2.png"};
+    for (const auto& name : leftovers) ASSERT_TRUE(engine::writeFile(temp.path / name, "half"));
+    for (const auto& name : kept) ASSERT_TRUE(engine::writeFile(temp.path / name, "whole"));
+    fs::create_directories(temp.path / "folder.new31");
+
+    EXPECT_EQ(engine::removeReplacementLeftovers(temp.path), leftovers.size());
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(temp.path / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(bytesOf(temp.path / name), "whole") << name;
+    EXPECT_TRUE(fs::is_directory(temp.path / "folder.new31"));
+    EXPECT_EQ(engine::removeReplacementLeftovers(temp.path / "missing"), 0U);
 }
 
 TEST(Base64, RoundTripsAndRejectsForeignBytes) {

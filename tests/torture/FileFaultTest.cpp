@@ -130,6 +130,8 @@ std::map<std::string, std::string> workFiles(const fs::path& folder) {
         const std::string name = fs::relative(entry.path(), folder).string();
         if (name.find(colouringjourney::kPicture) == std::string::npos) continue;
         if (name.rfind("drawdata", 0) == 0) continue;  // the packed picture itself
+        // A kill in the middle of a replacement leaves its temporary file; the restart removes it.
+        if (engine::isReplacementLeftover(entry.path().filename().string())) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
@@ -225,6 +227,11 @@ class FileFaults : public ::testing::Test {
         ASSERT_EQ(inChild([&] { return theRestart(service, folder, root / "restart.txt"); }), 0)
             << what << ": the restart failed";
         const auto restarted = readReport(root / "restart.txt");
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            EXPECT_FALSE(engine::isReplacementLeftover(entry.path().filename().string()))
+                << what << ": " << fs::relative(entry.path(), folder).string()
+                << " was left after the restart";
+        }
         EXPECT_EQ(restarted.at("account"), account) << what << ": the account was lost";
         EXPECT_TRUE(restarted.at("history") == oldHistory || restarted.at("history") == newHistory)
             << what << ": the work came back with " << restarted.at("history") << " steps, not " << oldHistory

@@ -73,9 +73,11 @@ IoStatus writeFile(const std::filesystem::path& path, std::string_view bytes) {
     return done();
 }
 
+constexpr std::string_view kReplacementMark = ".new";
+
 IoStatus replaceFile(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path beside = path;
-    beside += fmt::format(".new{}", ::getpid());
+    beside += fmt::format("{}{}", kReplacementMark, ::getpid());
     IoStatus written = writeFile(beside, bytes);
     if (!written) {
         std::remove(beside.c_str());
@@ -141,6 +143,31 @@ IoResult<std::vector<std::string>> listFolder(const std::filesystem::path& path)
 
 void setFileFaultHook(FileFaultHook hook) {
     faultHook.store(hook, std::memory_order_relaxed);
+}
+
+bool isReplacementLeftover(std::string_view name) {
+    const std::size_t mark = name.rfind(kReplacementMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view digits = name.substr(mark + kReplacementMark.size());
+    return !digits.empty() &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::size_t removeReplacementLeftovers(const std::filesystem::path& folder) {
+    const std::string own = fmt::format("{}{}", kReplacementMark, ::getpid());
+    std::vector<std::filesystem::path> leftovers;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!isReplacementLeftover(name) || name.ends_with(own)) continue;
+        if (it->is_regular_file(error)) leftovers.push_back(it->path());
+    }
+    std::size_t removed = 0;
+    for (const auto& path : leftovers) {
+        if (removeFile(path).ok()) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

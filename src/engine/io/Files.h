@@ -36,6 +36,12 @@ IoStatus removeFile(const std::filesystem::path& path);
 // The names (not paths) of a folder's entries, sorted.
 IoResult<std::vector<std::string>> listFolder(const std::filesystem::path& path);
 
+// True for the name of a replacement's temporary file ("X.new" and a process id).
+bool isReplacementLeftover(std::string_view name);
+// Removes, below the folder, the temporary files that a replacement left when its process died
+// before it could rename or remove them; this process's own are kept. Returns how many went.
+std::size_t removeReplacementLeftovers(const std::filesystem::path& folder);
+
 // Fault injection for the test suites. When a hook is set, every write, replacement, folder
 // creation and removal above asks it first; a non-zero errno fails that operation as the disk
 // would (ENOSPC, EIO), and the hook may also end the process there. No hook is set in the game,
