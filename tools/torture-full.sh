@@ -4,10 +4,14 @@
 # trials. Every shard writes its own log under BUILD/torture-logs; the script prints one line per
 # shard and exits non-zero when any of them failed.
 #
-#   tools/torture-full.sh BUILD [JOBS]
+#   tools/torture-full.sh BUILD [JOBS [PARALLEL]]
+#
+# JOBS is the number of shards of each of the file and network tests (default: the cores), PARALLEL
+# how many shards run at once (default: JOBS).
 set -uo pipefail
 build="$(cd "${1:?the address build folder}" && pwd)"
 jobs="${2:-$(nproc)}"
+parallel="${3:-$jobs}"
 binary="$build/tests/test_torture"
 logs="$build/torture-logs"
 if [ ! -x "$binary" ]; then
@@ -17,10 +21,11 @@ fi
 rm -rf "$logs"
 mkdir -p "$logs"
 
-monkey_seeds=4
+monkey_seeds=8
+# The monkey's seeds are the longest shards, so they start first.
 shards=()
-for ((k = 0; k < jobs; ++k)); do shards+=("FileFaults.* $k $jobs" "NetworkFaults.* $k $jobs"); done
 for ((k = 0; k < monkey_seeds; ++k)); do shards+=("Monkey.* $k $monkey_seeds"); done
+for ((k = 0; k < jobs; ++k)); do shards+=("FileFaults.* $k $jobs" "NetworkFaults.* $k $jobs"); done
 
 run_shard() {
     local filter="$1" mine="$2" count="$3"
@@ -40,7 +45,7 @@ export -f run_shard
 export build logs binary
 
 started=$SECONDS
-printf '%s\n' "${shards[@]}" | xargs -P "$jobs" -L 1 bash -c 'run_shard $0 $1 $2' | tee "$logs/summary.txt"
+printf '%s\n' "${shards[@]}" | xargs -P "$parallel" -L 1 bash -c 'run_shard $0 $1 $2' | tee "$logs/summary.txt"
 failed=$(grep -c FAILED "$logs/summary.txt")
 echo "full form: ${#shards[@]} shards in $((SECONDS - started)) s, $failed failed (logs in $logs)"
 [ "$failed" -eq 0 ]

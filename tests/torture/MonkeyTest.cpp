@@ -5,7 +5,9 @@
 // must have recorded no failure (such as a lookup that found nothing). It prints the
 // screens that each seed reached.
 //
-// PINTAVO_TORTURE_FULL=1 sends 200,000 events over four seeds; otherwise 1,200 over two.
+// PINTAVO_TORTURE_FULL=1 sends 200,000 events over eight seeds; otherwise 1,200 over two. The game
+// runs in a small phone's window (PINTAVO_SCREEN_SIZE, when set, chooses another), which keeps the
+// software rasteriser's share of each frame small and the events many.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +41,7 @@ using testing_support::LocalService;
 using torture::FaultProxy;
 
 constexpr int kFullEvents = 200000;
-constexpr int kFullSeeds = 4;
+constexpr int kFullSeeds = 8;
 constexpr int kShortEvents = 1200;
 constexpr int kShortSeeds = 2;
 constexpr unsigned kFirstSeed = 1229;
@@ -47,6 +49,7 @@ constexpr double kFlakyChance = 0.15;
 constexpr int kLongestDelayMs = 250;
 constexpr int kFramesPerEvent = 2;
 constexpr int kSettleFrames = 1200;
+constexpr const char* kMonkeyScreenSize = "320x568";
 
 // The share of each kind of event, out of 100.
 constexpr int kTapShare = 60;
@@ -72,6 +75,7 @@ std::string topScreen() {
 }
 
 int monkey(const LocalService& service, unsigned seed, int events, const fs::path& out) {
+    ::setenv("PINTAVO_SCREEN_SIZE", kMonkeyScreenSize, 0);
     FaultProxy proxy(service.port(), seed);
     GameDriver driver;
     if (!driver.startGame(proxy.url(), service.websocketUrl()) || !driver.signIn()) return 10;
