@@ -14,3 +14,8 @@ void showImageAddress(engine::ui::ImageView* view, const std::string& address) {
         PictureManager::getInstance()->addPicture(view, address, false);
     }
 }
+
+void showAvatarAddress(engine::ui::ImageView* view, const std::string& address) {
+    if (view && address.empty()) view->loadTexture(kNoAvatarImage);
+    showImageAddress(view, address);
+}

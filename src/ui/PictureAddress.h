@@ -9,3 +9,8 @@ class ImageView;
 }
 
 void showImageAddress(engine::ui::ImageView* view, const std::string& address);
+// The same for a person's picture: one without a picture shows the common person icon, so that a
+// reused row never keeps the face of whoever it showed before.
+void showAvatarAddress(engine::ui::ImageView* view, const std::string& address);
+
+inline constexpr const char* kNoAvatarImage = "res/UI/icon_person.png";

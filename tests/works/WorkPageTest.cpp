@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/HTTPManager.h"
@@ -22,6 +23,7 @@
 #include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
+#include "ui/PictureAddress.h"
 #include "ui/ScreenParticles.h"
 #include "ui/WebViewLayer.h"
 #include "util/MessageTable.h"
@@ -312,6 +314,9 @@ TEST_F(WorkPageTest, ATappedCommentIsAnsweredOnce) {
     Widget* reply = rowSaying(*page, "Thank you!");
     ASSERT_NE(reply, nullptr);
     EXPECT_TRUE(page->findInUI("Text_replay", reply)->isVisible());
+    // The row is a copy of one that shows another person; the own account has no picture of its own.
+    ASSERT_TRUE(hub()->GetLocalUserInfo().avar.empty());
+    EXPECT_EQ(page->findAs<engine::ui::ImageView>("Image_useravar", reply)->getImagePath(), kNoAvatarImage);
     // The answered user's name, whole or cut, and the line ends before the date.
     const std::string answeredName = page->getTextHelper("user2", reply);
     const std::string kept =

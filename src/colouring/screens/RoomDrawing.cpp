@@ -20,6 +20,7 @@
 #include "ui/BaseScene.h"
 #include "ui/ConnectingLayer.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/PictureAddress.h"
 #include "ui/RoundMask.h"
 #include "ui/ScreenRequest.h"
 #include "ui/WorkCard.h"
@@ -66,7 +67,6 @@ constexpr long long kIdleSeconds = 3600;
 constexpr const char* kMarkDrawing = "res/UI/Mov_huatu03.png";
 constexpr const char* kMarkIdle = "res/UI/Mov_xiumian03.png";
 constexpr const char* kMarkNone = "res/UI/bg_none.png";
-constexpr const char* kNoAvatar = "res/UI/icon_person.png";
 
 const char* markOf(int activity) {
     switch (PlayerActivity(activity)) {
@@ -416,7 +416,7 @@ void RoomDrawing::initPanelUserList() {
             avatar->setTag(player->userid);
             auto* picture = screen.findAs<engine::ui::ImageView>("Image_headpic", avatar);
             // A player without a picture of their own is a person, not a free seat.
-            if (picture && player->avar.empty()) picture->loadTexture(kNoAvatar);
+            if (picture && player->avar.empty()) picture->loadTexture(kNoAvatarImage);
             // Seat pictures keep their own name, so they are made round here.
             applyRoundMask(picture);
             loadServicePicture(picture, player->avar);

@@ -175,7 +175,7 @@ void ActivityDetailLayer::initActivityCommentPanel() {
         if (Widget* author = findInUI("Button_avar", row)) author->setTag(comment.commentatorid);
         if (Widget* replyButton = findInUI("Button_replycomment", row))
             replyButton->setTag(comment.commentatorid);
-        showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), comment.commentatoravar);
+        showAvatarAddress(findAs<engine::ui::ImageView>("Image_avar", row), comment.commentatoravar);
         setTextHelper("user1", comment.commentatorname, false, row);
         setTextHelper("reply", getMessage(activitymsg::RepliedTo), false, row);
         const bool reply = !comment.vianame.empty();

@@ -158,9 +158,7 @@ void CommentList::fillRow(Widget* row, const WorkComment& comment) {
     if (auto* select = page.findInUI("Button_select", row)) select->setTouchEnabled(!official);
     show(page.findInUI("Image_guanfang", row), official);
     show(page.findInUI("Image_gifticon", row), kind == CommentKind::Gift);
-    if (auto* avatar = page.findAs<engine::ui::ImageView>("Image_useravar", row);
-        avatar && !comment.commentatoravar.empty())
-        showImageAddress(avatar, comment.commentatoravar);
+    showAvatarAddress(page.findAs<engine::ui::ImageView>("Image_useravar", row), comment.commentatoravar);
 
     placeDate(row, commentDateText(comment.time));
     fillReplyLine(row, comment.commentatorname, comment.viaid, comment.vianame);
@@ -399,8 +397,7 @@ Widget* CommentList::insertLocalRow(const WorkComment& entry) {
         return nullptr;
     }
     const UserInfo own = DataManager::getInstance()->GetLocalUserInfo();
-    if (auto* avatar = page.findAs<engine::ui::ImageView>("Image_useravar", row); avatar && !own.avar.empty())
-        showImageAddress(avatar, own.avar);
+    showAvatarAddress(page.findAs<engine::ui::ImageView>("Image_useravar", row), own.avar);
     show(page.findInUI("Image_guanfang", row), false);
     if (auto* avatar = page.findInUI("Button_useravar", row)) {
         avatar->setTouchEnabled(true);
