@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/layout/LayoutLoader.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
 #include "support/WidgetStage.h"
 
@@ -85,6 +88,30 @@ TEST_P(ScreenLayoutGeometry, FirstActivityCardLeavesAGapUnderTheHeader) {
     EXPECT_FLOAT_EQ(list.bottom(), screenHeight());
     // The list begins one item gap below the header, as every list of cards does.
     EXPECT_FLOAT_EQ(list.top - head.bottom(), 16);
+}
+
+TEST_P(ScreenLayoutGeometry, APictureCellClonedFromTheTemplateKeepsItsCaptionBox) {
+    ASSERT_NE(load("PictureListLayer"), nullptr) << ui.error;
+    auto* cells = ui.root->find<ListView>("ListView_twopicitem");
+    auto* cell = ui.root->find<Widget>("Panel_picdetail");
+    ASSERT_NE(cells, nullptr);
+    ASSERT_NE(cell, nullptr);
+    Widget* copy = cell->clone();
+    cells->pushBackCustomItem(copy);
+    auto* caption = cell->find<Text>("Text_picname");
+    auto* copyCaption = copy->find<Text>("Text_picname");
+    ASSERT_NE(copyCaption, nullptr);
+    const std::string longName = "A garden of many small and winding paths";
+    caption->setString(longName);
+    copyCaption->setString(longName);
+    stage->step(2);
+
+    // The second card's name is centred in the same box as the first's and wraps the same way.
+    EXPECT_FLOAT_EQ(copyCaption->getContentSize().width, caption->getContentSize().width);
+    EXPECT_FLOAT_EQ(copyCaption->getContentSize().height, caption->getContentSize().height);
+    EXPECT_FLOAT_EQ(copyCaption->getPositionY(), caption->getPositionY());
+    EXPECT_EQ(copyCaption->getLineCount(), caption->getLineCount());
+    EXPECT_GT(caption->getLineCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutGeometry,

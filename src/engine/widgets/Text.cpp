@@ -88,6 +88,9 @@ void Text::copySpecialProperties(const Widget& widget) {
     label->setTextColor(source->label->getTextColor());
     label->setAlignment(source->label->getHorizontalAlignment(), source->label->getVerticalAlignment());
     label->setString(source->label->getString());
+    // The base copy took the size while this text still fitted its own (empty) string; a text area
+    // keeps the source's box, so a cloned row wraps and aligns its texts as the template does.
+    if (!adaptToText) setContentSize(source->getContentSize());
     relayout();
 }
 
