@@ -90,6 +90,17 @@ TEST_P(ScreenLayoutGeometry, FirstActivityCardLeavesAGapUnderTheHeader) {
     EXPECT_FLOAT_EQ(list.top - head.bottom(), 16);
 }
 
+TEST_P(ScreenLayoutGeometry, GallerySlotCentresItsWorkBetweenTheBarAndTheActions) {
+    ASSERT_NE(load("GalleryDetailLayer"), nullptr) << ui.error;
+    const Box bar = box("Panel_titlebar");
+    const Box work = box("Panel_card");
+    const Box actions = box("Panel_actions");
+    EXPECT_FLOAT_EQ(bar.top, 0);
+    EXPECT_FLOAT_EQ(actions.bottom(), screenHeight());
+    EXPECT_FLOAT_EQ(work.width, work.height) << "the work fills the width as a square";
+    EXPECT_FLOAT_EQ(work.middleY(), (bar.bottom() + actions.top) / 2);
+}
+
 TEST_P(ScreenLayoutGeometry, APictureCellClonedFromTheTemplateKeepsItsCaptionBox) {
     ASSERT_NE(load("PictureListLayer"), nullptr) << ui.error;
     auto* cells = ui.root->find<ListView>("ListView_twopicitem");
