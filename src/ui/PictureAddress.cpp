@@ -16,6 +16,12 @@ void showImageAddress(engine::ui::ImageView* view, const std::string& address) {
 }
 
 void showAvatarAddress(engine::ui::ImageView* view, const std::string& address) {
-    if (view && address.empty()) view->loadTexture(kNoAvatarImage);
+    if (!view) return;
+    // A reused row may still wait for the picture of the person it showed before.
+    if (PictureManager::hasInstance()) PictureManager::getInstance()->removeImageView(view);
+    if (address.empty()) {
+        view->loadTexture(kNoAvatarImage);
+        return;
+    }
     showImageAddress(view, address);
 }

@@ -3,7 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/widgets/ImageView.h"
 #include "ui/FollowButton.h"
-#include "ui/WorkCard.h"
+#include "ui/PictureAddress.h"
 
 std::string UserRow::levelText(const UserInfo& user) {
     return DataManager::getInstance()->CalculatePaintLevelStringByExp(user.exp, true);
@@ -16,7 +16,7 @@ Widget* UserRow::followImageOf(BaseLayer& screen, Widget* row) {
 void UserRow::fill(BaseLayer& screen, Widget* row, const UserInfo& user) {
     if (!row) return;
     if (Widget* button = screen.findInUI("Button_user", row)) button->setTag(user.userid);
-    loadServicePicture(screen.findAs<engine::ui::ImageView>("Image_avar", row), user.avar);
+    showAvatarAddress(screen.findAs<engine::ui::ImageView>("Image_avar", row), user.avar);
     screen.setTextHelper("name", user.nickname, false, row);
     screen.setTextHelper("level", levelText(user), false, row);
     Widget* follow = screen.findInUI("Button_follow", row);

@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/CountIcons.h"
 #include "ui/LikeButton.h"
+#include "ui/PictureAddress.h"
 #include "util/Dates.h"
 #include "util/MessageTable.h"
 
@@ -42,7 +43,7 @@ void WorkCard::fill(BaseLayer& screen, Widget* card, const WorkDetaile& work, bo
     // The list's middle-sized preview reads sharp at the card's size; older works have only the small one.
     loadServicePicture(screen.findAs<engine::ui::ImageView>("Image_pic", card),
                        work.preview_m.empty() ? work.preview : work.preview_m);
-    loadServicePicture(screen.findAs<engine::ui::ImageView>("Image_avar", card), work.owneravar);
+    showAvatarAddress(screen.findAs<engine::ui::ImageView>("Image_avar", card), work.owneravar);
     const DataManager* hub = DataManager::getInstance();
     screen.setTextHelper(
         "name",

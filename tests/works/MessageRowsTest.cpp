@@ -8,6 +8,7 @@
 
 #include "data/DataManager.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
@@ -16,6 +17,7 @@
 #include "support/GameDriver.h"
 #include "support/ScreenSteps.h"
 #include "ui/BaseScene.h"
+#include "ui/PictureAddress.h"
 #include "util/MessageTable.h"
 
 namespace {
@@ -167,6 +169,9 @@ TEST_F(MessageRowsTest, FollowingFromAFansListAndTheOwnRowHasNoButton) {
     ASSERT_NE(own, listed.end());
     Widget* ownRow = rows(*theirFans, "Panel_fensi")[static_cast<std::size_t>(own - listed.begin())];
     EXPECT_FALSE(theirFans->findInUI("Button_fensiguanzhu", ownRow)->isVisible());
+    // The new account has no picture: its row shows a person, not an empty circle.
+    ASSERT_TRUE(hub()->GetLocalUserInfo().avar.empty());
+    EXPECT_EQ(theirFans->findAs<engine::ui::ImageView>("Image_fensisavar", ownRow)->getImagePath(), kNoAvatarImage);
 }
 
 TEST_F(MessageRowsTest, TheLikersOfALikedWorkStartWithTheUserOnce) {

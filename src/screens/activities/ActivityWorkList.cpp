@@ -212,7 +212,7 @@ Widget* ActivityDetailLayer::fillCommonRow(const WorkDetaile& work, Widget* mode
     DataManager* hub = DataManager::getInstance();
     showImageAddress(findAs<engine::ui::ImageView>("Image_pic", row), work.preview_m);
     if (Widget* picture = findInUI("Button_pic", row)) picture->setTag(work.workid);
-    showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), work.owneravar);
+    showAvatarAddress(findAs<engine::ui::ImageView>("Image_avar", row), work.owneravar);
     if (Widget* author = findInUI("Button_avar", row)) author->setTag(work.ownerid);
     setTextHelper("nickname", work.ownernickname, false, row);
     setTextHelper("paintlevel", paintLevelText(work.exp), false, row);

@@ -354,7 +354,7 @@ void LeaderBoardLayer::initLeaderDetail0Panel(bool own, const LeaderboardData& d
     Widget* row = seekListView(list.get(), rowCount, levelTemplate.get());
     if (!row) return;
     DataManager* hub = DataManager::getInstance();
-    showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), data.avar);
+    showAvatarAddress(findAs<engine::ui::ImageView>("Image_avar", row), data.avar);
     if (Widget* avatar = findInUI("Button_avar", row)) avatar->setTag(data.userid);
     showRank(row, data.rank);
     if (Widget* crown = findInUI("Image_huangguan", row))
@@ -387,7 +387,7 @@ void LeaderBoardLayer::initLeaderDetail1Panel(bool own, const LeaderboardData& d
     Widget* row = seekListView(list.get(), rowCount, judgeTemplate.get());
     if (!row) return;
     DataManager* hub = DataManager::getInstance();
-    showImageAddress(findAs<engine::ui::ImageView>("Image_avar", row), data.avar);
+    showAvatarAddress(findAs<engine::ui::ImageView>("Image_avar", row), data.avar);
     if (Widget* avatar = findInUI("Button_avar", row)) avatar->setTag(data.userid);
     showRank(row, data.rank);
     if (Widget* crown = findInUI("Image_huangguan", row)) crown->setVisible(false);

@@ -87,7 +87,7 @@ void MessageRows::fillComments() {
         if (!row) return;
         ++rows;
         if (Widget* user = screen.findInUI("Button_commentuser", row)) user->setTag(comment.commentatorid);
-        showImageAddress(screen.findAs<engine::ui::ImageView>("Image_commentavar", row),
+        showAvatarAddress(screen.findAs<engine::ui::ImageView>("Image_commentavar", row),
                          comment.commentatoravar);
         auto* name = screen.findAs<engine::ui::Text>("Text_commentnickname", row);
         auto* replied = screen.findAs<engine::ui::Text>("Text_commentreplay", row);
@@ -138,7 +138,7 @@ void MessageRows::fillLikes() {
         ++rows;
         if (Widget* work = screen.findInUI("Button_tocomment", row)) work->setTag(like.workid);
         if (Widget* user = screen.findInUI("Button_zanuser", row)) user->setTag(like.userid);
-        showImageAddress(screen.findAs<engine::ui::ImageView>("Image_zanavar", row), like.useraver);
+        showAvatarAddress(screen.findAs<engine::ui::ImageView>("Image_zanavar", row), like.useraver);
         screen.setTextLimitHelper("zannickname", like.nickname, kNameWidth, row);
         screen.setTextHelper("zantime", getSmartDate(like.time, false, false), false, row);
         screen.setTextHelper("zanmes", getMessage(rowmsg::LikedYourWork), false, row);
@@ -165,7 +165,7 @@ void MessageRows::initZanTaLayer(const UserInfo& user) {
         FollowButton::show(image, user.alreadyfollow);
         show(image, other);
     }
-    showImageAddress(screen.findAs<engine::ui::ImageView>("Image_fensisavar", row), user.avar);
+    showAvatarAddress(screen.findAs<engine::ui::ImageView>("Image_fensisavar", row), user.avar);
     screen.setTextLimitHelper("fensinickname", user.nickname, kNameWidth, row);
     screen.setTextHelper("fensilevel", hub->CalculatePaintLevelStringByExp(user.exp, false), false, row);
     screen.setTextHelper("fensiwealthlevel", hub->CalculateRichLevelStringByExp(user.wealthscore, false),

@@ -131,7 +131,7 @@ void WorkGifts::updateGiftListPanel() {
             const GiftSummaryLog& giver = gifts.list[static_cast<std::size_t>(index)];
             Widget* row = page.seekListView(lines, index, model);
             if (!row) break;
-            showImageAddress(page.findAs<engine::ui::ImageView>("Image_giftavar", row), giver.avar);
+            showAvatarAddress(page.findAs<engine::ui::ImageView>("Image_giftavar", row), giver.avar);
             page.setTextHelper("giftexp", hub->UseKShowNumber(giver.offerexp), false, row);
             auto* crown = page.findAs<engine::ui::ImageView>("Image_huangguan", row);
             show(crown, index < kCrownedGivers);
