@@ -13,6 +13,7 @@
 #include "screens/user/PersonalLayer.h"
 #include "support/GameDriver.h"
 #include "ui/BaseScene.h"
+#include "ui/CoupleSelectLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/MoreLayer.h"
 #include "user/UserJourney.h"
@@ -133,6 +134,19 @@ TEST(PersonalData, TheRowsAndPickersEditEveryFieldAndTheServiceKeepsThem) {
     g_MoreLayer->attachUnlessAttached(-1);
     ASSERT_TRUE(driver.stepUntil([] { return g_MoreLayer->getUIRoot() != nullptr; }, kAnswerFrames));
 
+    // The service's name for a new account is longer than a player may type: the box opens with all
+    // of it, and confirming it unchanged keeps it.
+    const std::string given = hub->userMap[own].nickname;
+    ASSERT_GT(given.size(), 8u);
+    ASSERT_TRUE(tapRow(driver, *screen, PersonalRow::Nickname));
+    ASSERT_TRUE(idle(driver));
+    auto* field = g_MessageBoxLayer->findAs<engine::ui::EditBox>("EditBox_input");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->getText(), given);
+    ASSERT_TRUE(tapOn(driver, *g_MessageBoxLayer, "Button_ok"));
+    ASSERT_TRUE(idle(driver));
+    EXPECT_EQ(rowValue(*screen, PersonalRow::Nickname), given);
+
     // Nickname: one character is refused, then a name with "&" and Chinese is kept.
     ASSERT_TRUE(tapRow(driver, *screen, PersonalRow::Nickname));
     ASSERT_TRUE(typeIntoBox(driver, "Z"));
@@ -156,6 +170,7 @@ TEST(PersonalData, TheRowsAndPickersEditEveryFieldAndTheServiceKeepsThem) {
     ASSERT_TRUE(driver.stepUntil([&] { return driver.isShown("Button_second"); }, kAnswerFrames));
     driver.step(10);
     driver.saveScreenshot("CoupleSelectLayer");
+    EXPECT_EQ(g_CoupleSelectLayer->getTextHelper("competitionwork"), "Sex") << "the heading says what is asked";
     ASSERT_TRUE(idle(driver));
     ASSERT_TRUE(driver.tap("Button_second"));
     ASSERT_TRUE(driver.stepUntil([&] { return hub->userMap[own].sex == 2; }, kAnswerFrames));

@@ -1,5 +1,6 @@
 #include "screens/user/PersonalLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -45,6 +46,7 @@ constexpr int Male = 2008;
 constexpr int Female = 2009;
 constexpr int NotSet = 2011;
 constexpr int SignatureLabel = 2007;
+constexpr int SexLabel = 2005;
 }  // namespace personalmsg
 
 struct RowEntry {
@@ -77,6 +79,8 @@ constexpr float kNicknameNoticeDelay = 0.1f;
 constexpr float kPlaceShownDelay = 0.1f;
 constexpr float kBirthShownDelay = 0.01f;
 constexpr int kShortestNickname = 2;
+// What the nickname box lets a player type.
+constexpr int kLongestTypedNickname = 8;
 constexpr int kFirstPickerYear = 1900;
 constexpr int kLastPickerYear = 2100;
 constexpr int kDefaultPickerYear = 1999;
@@ -368,6 +372,9 @@ void PersonalLayer::editNickname() {
     const std::string current = ownRecord().nickname;
     ShowMessageBox("", getMessage(personalmsg::NicknameTitle), kBoxSingleInput);
     if (!g_MessageBoxLayer) return;
+    // The service names a new account at more length than a player may type; the box opens with the
+    // whole name, so that confirming it unchanged keeps it.
+    g_MessageBoxLayer->setInputMaxLength(std::max(kLongestTypedNickname, utf8Length(current)));
     g_MessageBoxLayer->setInputText(current, getMessage(personalmsg::NicknameTitle));
     g_MessageBoxLayer->setCallback(whileOpen([this] {
                                        const std::string entered = g_MessageBoxLayer->getInput();
@@ -427,6 +434,9 @@ void PersonalLayer::editSex() {
     CoupleSelectLayer::showLayerWith(whileOpen(choose(1)), whileOpen(choose(2)),
                                      getMessage(personalmsg::Male), getMessage(personalmsg::Female),
                                      getMessage(personalmsg::Cancel));
+    // The pop-up's fixed heading belongs to another choice; here it names what is asked.
+    if (g_CoupleSelectLayer && g_CoupleSelectLayer->getUIRoot())
+        g_CoupleSelectLayer->setTextHelper("competitionwork", getMessage(personalmsg::SexLabel));
     // The pop-up comes over this screen, which may stand above the main screen's order.
     if (g_CoupleSelectLayer && g_CoupleSelectLayer->getParent() &&
         g_CoupleSelectLayer->getLocalZOrder() < getLocalZOrder())
