@@ -170,7 +170,8 @@ TEST(PersonalData, TheRowsAndPickersEditEveryFieldAndTheServiceKeepsThem) {
     ASSERT_TRUE(driver.stepUntil([&] { return driver.isShown("Button_second"); }, kAnswerFrames));
     driver.step(10);
     driver.saveScreenshot("CoupleSelectLayer");
-    EXPECT_EQ(g_CoupleSelectLayer->getTextHelper("competitionwork"), "Sex") << "the heading says what is asked";
+    EXPECT_EQ(g_CoupleSelectLayer->getTextHelper("competitionwork"), "Sex")
+        << "the heading says what is asked";
     ASSERT_TRUE(idle(driver));
     ASSERT_TRUE(driver.tap("Button_second"));
     ASSERT_TRUE(driver.stepUntil([&] { return hub->userMap[own].sex == 2; }, kAnswerFrames));

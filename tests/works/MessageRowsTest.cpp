@@ -171,7 +171,8 @@ TEST_F(MessageRowsTest, FollowingFromAFansListAndTheOwnRowHasNoButton) {
     EXPECT_FALSE(theirFans->findInUI("Button_fensiguanzhu", ownRow)->isVisible());
     // The new account has no picture: its row shows a person, not an empty circle.
     ASSERT_TRUE(hub()->GetLocalUserInfo().avar.empty());
-    EXPECT_EQ(theirFans->findAs<engine::ui::ImageView>("Image_fensisavar", ownRow)->getImagePath(), kNoAvatarImage);
+    EXPECT_EQ(theirFans->findAs<engine::ui::ImageView>("Image_fensisavar", ownRow)->getImagePath(),
+              kNoAvatarImage);
 }
 
 TEST_F(MessageRowsTest, TheLikersOfALikedWorkStartWithTheUserOnce) {

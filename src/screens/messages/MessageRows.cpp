@@ -88,7 +88,7 @@ void MessageRows::fillComments() {
         ++rows;
         if (Widget* user = screen.findInUI("Button_commentuser", row)) user->setTag(comment.commentatorid);
         showAvatarAddress(screen.findAs<engine::ui::ImageView>("Image_commentavar", row),
-                         comment.commentatoravar);
+                          comment.commentatoravar);
         auto* name = screen.findAs<engine::ui::Text>("Text_commentnickname", row);
         auto* replied = screen.findAs<engine::ui::Text>("Text_commentreplay", row);
         auto* you = screen.findAs<engine::ui::Text>("Text_commentyou", row);
