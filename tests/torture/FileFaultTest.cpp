@@ -19,11 +19,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "colouring/CanvasShaders.h"
 #include "colouring/ColouringJourney.h"
 #include "colouring/DrawManager.h"
+#include "colouring/WorkFiles.h"
 #include "colouring/screens/DrawLayer.h"
 #include "data/SaveManager.h"
 #include "engine/io/Files.h"
@@ -140,6 +142,34 @@ std::map<std::string, std::string> workFiles(const fs::path& folder) {
     return files;
 }
 
+// The run's taps may fill other regions than the clean run's did: once the runs against one service
+// have raised the account a level, each later run (which starts from the folder that still holds the
+// lower one) opens with the level-up pop-up, which takes a tap. So a work file that is neither its old
+// nor its clean-run self passes when it is still a whole one: a history of the new number of steps or a
+// canvas that reads back to the same bytes, or an image whose file is complete. Anything else must be one of
+// the two.
+bool wholeWorkFile(const std::string& name, const std::string& bytes, std::size_t newSteps) {
+    const std::string file = fs::path(name).filename().string();
+    if (file.rfind("SavedAction_", 0) == 0) {
+        const DrawActionList steps = workfiles::loadActionFromMemory(bytes);
+        return steps.size() == newSteps && workfiles::encodeActions(steps) == bytes;
+    }
+    if (file.rfind("SavedCanvas_", 0) == 0) {
+        const CanvasMap canvas = workfiles::loadCanvasFromMemory(bytes);
+        return !canvas.empty() && workfiles::encodeCanvas(canvas) == bytes;
+    }
+    const auto endsWith = [&](std::string_view tail) {
+        return bytes.size() >= tail.size() &&
+               bytes.compare(bytes.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (file.ends_with(".png")) {
+        return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0 &&
+               endsWith(std::string_view("IEND\xae\x42\x60\x82", 8));
+    }
+    if (file.ends_with(".jpg")) return bytes.rfind("\xff\xd8", 0) == 0 && endsWith("\xff\xd9");
+    return false;
+}
+
 class FileFaults : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -219,8 +249,12 @@ class FileFaults : public ::testing::Test {
             const auto fresh = newFiles.find(name);
             const bool isOld = old != oldFiles.end() && old->second == bytes;
             const bool isNew = fresh != newFiles.end() && fresh->second == bytes;
-            EXPECT_TRUE(isOld || isNew) << what << ": " << name << " is neither its old nor its new self ("
-                                        << bytes.size() << " bytes)";
+            if (isOld || isNew) continue;
+            const bool whole = wholeWorkFile(name, bytes, std::stoul(newHistory));
+            if (whole)
+                std::cout << "  " << name << " is whole, coloured otherwise than the clean run" << std::endl;
+            EXPECT_TRUE(whole) << what << ": " << name << " is neither its old nor its new self ("
+                               << bytes.size() << " bytes)";
         }
         for (const auto& [name, bytes] : oldFiles)
             EXPECT_TRUE(now.count(name)) << what << ": " << name << " was lost";
