@@ -120,7 +120,8 @@ class BaseLayer : public engine::ui::Layout {
     std::function<void()> whileOpen(std::function<void()> callback) const;
     bool isOpen() const { return openToken != nullptr; }
 
-    // Adds the screen to the base scene unless it is there already.
+    // Adds the screen to the base scene unless it is there already, at `drawOrder` or, for an
+    // ordinary screen, above the screens already open (BaseScene::addChild).
     void attachUnlessAttached(int drawOrder = 0);
     // Takes the screen out of the base scene when it is there and adds it again on top, so that
     // it enters again and refills.

@@ -41,6 +41,45 @@ void BaseScene::update(float delta) {
     }
 }
 
+int screenDrawOrder(int requested, std::span<const int> openOrders) {
+    if (requested < 0 || requested >= kCoverDrawOrder) return requested;
+    int order = requested;
+    for (int open : openOrders) {
+        if (open >= 0 && open < kCoverDrawOrder) order = std::max(order, open);
+    }
+    return order;
+}
+
+int BaseScene::drawOrderFor(const engine::Node* child, int requested) {
+    if (!dynamic_cast<const BaseLayer*>(child)) return requested;
+    std::vector<int> open;
+    for (const auto& shown : getChildren()) {
+        if (shown.get() != child && dynamic_cast<const BaseLayer*>(shown.get()))
+            open.push_back(shown->getLocalZOrder());
+    }
+    return screenDrawOrder(requested, open);
+}
+
+void BaseScene::addChild(engine::Node* child) {
+    if (child) addChild(child, child->getLocalZOrder());
+}
+
+void BaseScene::addChild(engine::Node* child, int localZOrder) {
+    Scene::addChild(child, drawOrderFor(child, localZOrder));
+}
+
+void BaseScene::addChild(engine::Node* child, int localZOrder, int tag) {
+    Scene::addChild(child, drawOrderFor(child, localZOrder), tag);
+}
+
+void BaseScene::addChild(engine::Node* child, int localZOrder, const std::string& name) {
+    Scene::addChild(child, drawOrderFor(child, localZOrder), name);
+}
+
+void BaseScene::addChildAtOrder(engine::Node* child, int localZOrder) {
+    Scene::addChild(child, localZOrder);
+}
+
 int BaseScene::setClickBusy(int frames) {
     s_nClickBusy = std::max(s_nClickBusy, frames);
     return frames;

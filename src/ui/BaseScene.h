@@ -4,6 +4,7 @@
 // which a screen that becomes the top again is refreshed) and the click-busy frame counter that
 // suppresses taps while the interface is moving.
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 
 class RuntimeLayer;
 
-// Draw orders of the direct children that are not plain screens.
+// Draw orders of the direct children that are not plain screens. From the cover's order up lie the
+// overlays, which keep their own orders; below it, from 0, lie the ordinary screens.
 inline constexpr int kCoverDrawOrder = 99;
 inline constexpr int kMessageBoxDrawOrder = 180;
 inline constexpr int kAnimationMaskDrawOrder = 200;
@@ -25,10 +27,29 @@ inline constexpr int kBusyFramesOnLikeBurst = 35;
 inline constexpr int kBusyFramesOnCentreRequest = 25;
 inline constexpr int kBusyFramesOnWebCommand = 60;
 
+// The draw order an ordinary screen asking for `requested` gets when the ordinary screens already in
+// the scene stand at `openOrders`: at least the highest of them, so that it comes over the screen
+// that opened it (of equal orders the last added is drawn on top) and whatever that one stands on.
+// An order outside the ordinary band (an overlay's, or one below 0) is kept as asked.
+int screenDrawOrder(int requested, std::span<const int> openOrders);
+
 class BaseScene : public engine::Scene {
   public:
     static BaseScene* create() { return engine::create<BaseScene>(); }
     bool init() override;
+
+    // A screen (a BaseLayer) added at an ordinary draw order is raised by `screenDrawOrder`, so that
+    // it never opens hidden under the screens already open; other children keep their orders.
+    void addChild(engine::Node* child) override;
+    void addChild(engine::Node* child, int localZOrder) override;
+    void addChild(engine::Node* child, int localZOrder, int tag) override;
+    void addChild(engine::Node* child, int localZOrder, const std::string& name) override;
+    // Adds a child at exactly `localZOrder`, for the screens the others open over (the main screen,
+    // the offline catalogue), which may come back while screens opened over them are still up.
+    void addChildAtOrder(engine::Node* child, int localZOrder);
+    // The order `addChild` gives `child` when it asks for `requested`.
+    int drawOrderFor(const engine::Node* child, int requested);
+
     void onEnter() override;
     void update(float delta) override;
 

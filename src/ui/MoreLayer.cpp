@@ -222,11 +222,9 @@ void MoreLayer::onButtonClick(Widget* button) {
 }
 
 void MoreLayer::openRow(MoreEntry entry) {
-    // What a row opens goes above this screen, whatever draw order its opener gave it.
-    const int above = getParent() ? getLocalZOrder() : 0;
     switch (entry) {
         case MoreEntry::SavedWorks:
-            if (galleryScreen) galleryScreen->detachThenAttach(above);
+            if (galleryScreen) galleryScreen->detachThenAttach();
             break;
         case MoreEntry::Account:
             if (accountOpener)
@@ -237,7 +235,7 @@ void MoreLayer::openRow(MoreEntry entry) {
         case MoreEntry::Feedback:
         case MoreEntry::About:
             if (!g_MessageLayer) break;
-            g_MessageLayer->attachUnlessAttached(above);
+            g_MessageLayer->attachUnlessAttached();
             g_MessageLayer->showMessagLayer(entry == MoreEntry::About ? kMessageViewAbout
                                                                       : kMessageViewFeedback);
             break;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "data/PictureManager.h"
 #include "engine/io/Paths.h"
@@ -121,6 +123,56 @@ TEST_F(ShellTest, AttachingTwiceAddsTheScreenOnceAndDetachThenAttachPutsItOnTop)
     a->detachThenAttach();
     EXPECT_EQ(scene->getChildren().back().get(), a.get());
     EXPECT_EQ(scene->getChildren().size(), 2u);
+}
+
+TEST(ScreenDrawOrder, AnOrdinaryScreenRisesToTheHighestOpenScreenAndOverlaysKeepTheirOrders) {
+    struct Case {
+        int requested;
+        std::vector<int> open;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {0, {}, 0},
+        {0, {0}, 0},
+        {0, {0, 10}, 10},
+        {0, {20, 10}, 20},
+        {12, {10}, 12},
+        {10, {30}, 30},
+        // The overlays above and the screens put under everything do not lift a screen.
+        {0, {10, kCoverDrawOrder, kMessageBoxDrawOrder, kLoadingDrawOrder}, 10},
+        {0, {-1}, 0},
+        // An overlay, or a screen asked to lie under everything, keeps its order.
+        {kLoadingDrawOrder, {20}, kLoadingDrawOrder},
+        {kCoverDrawOrder, {50}, kCoverDrawOrder},
+        {-1, {20}, -1},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(screenDrawOrder(each.requested, each.open), each.expected)
+            << "asked " << each.requested << " over " << testing::PrintToString(each.open);
+    }
+}
+
+TEST_F(ShellTest, EveryWayOfAttachingOpensAScreenOverAHigherPageAndUnderTheOverlays) {
+    engine::RefPtr<ProbeLayer> page(ProbeLayer::create("Page", false));
+    engine::RefPtr<ProbeLayer> overlay(ProbeLayer::create("Overlay", false));
+    engine::RefPtr<ProbeLayer> attached(ProbeLayer::create("Attached", false));
+    engine::RefPtr<ProbeLayer> added(ProbeLayer::create("Added", false));
+    engine::RefPtr<ProbeLayer> base(ProbeLayer::create("Base", false));
+    scene->addChild(page.get(), 20);
+    scene->addChild(overlay.get(), kLoadingDrawOrder);
+    attached->attachUnlessAttached();
+    scene->addChild(added.get());
+    // The screen the others open over keeps its place under them.
+    scene->addChildAtOrder(base.get(), 0);
+    auto names = [&] {
+        std::vector<std::string> drawn;
+        for (const auto& child : scene->getChildren()) drawn.push_back(child->getName());
+        return drawn;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Base", "Page", "Attached", "Added", "Overlay"}));
+    EXPECT_EQ(overlay->getLocalZOrder(), kLoadingDrawOrder);
+    page->detachThenAttach();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Base", "Attached", "Added", "Page", "Overlay"}));
 }
 
 TEST_F(ShellTest, ClosingTheTopPageRefreshesTheMarkedPageBelowOnce) {

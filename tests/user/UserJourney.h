@@ -36,6 +36,16 @@ inline bool tapOn(testing_support::GameDriver& driver, const BaseLayer& screen, 
     return true;
 }
 
+// Whether `upper` is drawn after `lower` in the base scene.
+inline bool drawnAbove(const engine::Node* upper, const engine::Node* lower) {
+    bool lowerSeen = false;
+    for (const auto& child : g_BaseScene->getChildren()) {
+        if (child.get() == lower) lowerSeen = true;
+        if (child.get() == upper) return lowerSeen;
+    }
+    return false;
+}
+
 // The topmost screen of a kind in the base scene, null when there is none.
 template <typename T>
 T* topmost() {

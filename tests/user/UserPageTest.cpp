@@ -27,6 +27,7 @@ namespace {
 
 using testing_support::GameDriver;
 using testing_support::LocalService;
+using user_journey::drawnAbove;
 using user_journey::shownOn;
 using user_journey::tapOn;
 
@@ -34,16 +35,6 @@ using user_journey::idle;
 using user_journey::kAnswerFrames;
 constexpr int kDemoAuthor = 1;
 constexpr int kOtherAuthor = 2;
-
-// Whether `upper` is drawn after `lower` in the base scene.
-bool drawnAbove(const engine::Node* upper, const engine::Node* lower) {
-    bool lowerSeen = false;
-    for (const auto& child : g_BaseScene->getChildren()) {
-        if (child.get() == lower) lowerSeen = true;
-        if (child.get() == upper) return lowerSeen;
-    }
-    return false;
-}
 
 // The button of a row of the personal data screen; null when the row is not shown.
 Widget* personalRowButton(PersonalRow row) {

@@ -344,7 +344,8 @@ static BaseLayer* nextScreenAfterStart(bool online) {
 
 void CoverLayer::showNextScreen(bool online) {
     if (BaseLayer* next = nextScreenAfterStart(online)) {
-        next->attachUnlessAttached();
+        // The screen the game goes on from lies under the screens opened over it.
+        if (!next->getParent() && g_BaseScene) g_BaseScene->addChildAtOrder(next, 0);
         if (!online) next->moveIn();
         if (std::exchange(personalPageAfterEntry, false) && online && g_PersonalLayer)
             g_PersonalLayer->attachUnlessAttached();

@@ -192,7 +192,8 @@ void StartLayer::startLayeraddMainLayer(float seconds) {
 void StartLayer::showMainScreen(float seconds) {
     if (g_MainLayer) {
         g_MainLayer->initFromLocalData();
-        g_MainLayer->attachUnlessAttached();
+        // The main screen lies under the screens opened over it.
+        if (!g_MainLayer->getParent() && g_BaseScene) g_BaseScene->addChildAtOrder(g_MainLayer, 0);
     }
     startLayerFadeOut(seconds);
 }

@@ -55,7 +55,7 @@ void showSavedWorkOrPicture(engine::ui::ImageView* preview, const std::string& p
     PictureManager::getInstance()->addDrawData(std::to_string(record.picid));
 }
 
-void openWebPage(const std::string& address, const std::string& title, int jumpOutside, int drawOrder) {
+void openWebPage(const std::string& address, const std::string& title, int jumpOutside) {
     if (!g_BaseScene) return;
     WebViewLayer* page = WebViewLayer::create();
     if (!page) return;
@@ -63,7 +63,7 @@ void openWebPage(const std::string& address, const std::string& title, int jumpO
     page->title = title;
     page->shareButton = 0;
     page->lockAfterLoad = jumpOutside;
-    page->attachUnlessAttached(drawOrder);
+    page->attachUnlessAttached();
 }
 
 std::string replaced(std::string text, const std::string& placeholder, const std::string& value) {

@@ -26,9 +26,7 @@ void showSavedWorkOrPicture(engine::ui::ImageView* preview, const std::string& p
 
 // Opens an in-app web page without its share button.
 // A page whose jump-outside value is above 0 keeps its first page: it loads no link followed from it.
-// `drawOrder` is that of the screen that opens it, so that the page comes over that screen.
-void openWebPage(const std::string& address, const std::string& title, int jumpOutside = 0,
-                 int drawOrder = 0);
+void openWebPage(const std::string& address, const std::string& title, int jumpOutside = 0);
 
 // `text` with every `placeholder` replaced by `value`.
 std::string replaced(std::string text, const std::string& placeholder, const std::string& value);

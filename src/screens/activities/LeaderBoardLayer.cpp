@@ -419,7 +419,7 @@ void LeaderBoardLayer::onButtonClick(Widget* button) {
     if (name == "onToLadderRuleLayer")
         openWebPage(ProtocolManager::getInstance()->GetServerUrl(static_cast<int>(ServerRoot::Service)) +
                         kLadderRulesPage,
-                    getMessage(activitymsg::LadderRulesTitle), 0, getLocalZOrder());
+                    getMessage(activitymsg::LadderRulesTitle));
     if (auto* view = list.get()) view->setPositionX(0);
 }
 

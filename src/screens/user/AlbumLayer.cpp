@@ -81,13 +81,12 @@ void routeClickTouches(BaseLayer& screen, const std::string& callbackType, Widge
     });
 }
 
-AlbumLayer* openAvatarAlbum(int userId, int opener) {
+AlbumLayer* openAvatarAlbum(int userId) {
     if (!g_BaseScene) return nullptr;
     AlbumLayer* album = AlbumLayer::create();
     if (!album) return nullptr;
     album->setUserId(userId);
-    // Opened from a panel (the personal data over the settings), the album comes over that panel.
-    g_BaseScene->addChild(album, std::max(kPageDrawOrder, opener));
+    g_BaseScene->addChild(album, kPageDrawOrder);
     return album;
 }
 
@@ -144,7 +143,7 @@ void AlbumLayer::onButtonClick(Widget* button) {
     if (button->getTextMark() == photo_grid::kAddPhotoMark) {
         addAvatarPhoto(static_cast<int>(user.avarlist.size()));
     } else {
-        LookAlbumLayer::openPager(userId, button->getTag(), getLocalZOrder());
+        LookAlbumLayer::openPager(userId, button->getTag());
     }
 }
 
@@ -161,14 +160,14 @@ void AlbumLayer::onButtonTouchRef(Widget* sender, engine::ui::TouchEventType typ
 
 // --- the pager and its menus ------------------------------------------------------------------
 
-LookAlbumLayer* LookAlbumLayer::openPager(int userId, int index, int opener) {
+LookAlbumLayer* LookAlbumLayer::openPager(int userId, int index) {
     if (!g_BaseScene) return nullptr;
     LookAlbumLayer* pager = create();
     if (!pager) return nullptr;
     pager->mode = LookAlbumMode::Pager;
     pager->userId = userId;
     pager->index = index;
-    g_BaseScene->addChild(pager, std::max(kPageDrawOrder, opener));
+    g_BaseScene->addChild(pager, kPageDrawOrder);
     return pager;
 }
 
@@ -324,7 +323,7 @@ void LookAlbumLayer::openMenu() {
     menu->pager = this;
     menu->userId = userId;
     menu->index = index;
-    g_BaseScene->addChild(menu, std::max(kMenuDrawOrder, getLocalZOrder()));
+    g_BaseScene->addChild(menu, kMenuDrawOrder);
 }
 
 void LookAlbumLayer::onButtonClick(Widget* button) {

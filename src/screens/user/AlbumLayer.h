@@ -44,8 +44,8 @@ void addAvatarPhoto(int photoCount);
 // Routes the touches of a screen's click buttons to its touch handler too (pressed looks, long
 // presses).
 void routeClickTouches(BaseLayer& screen, const std::string& callbackType, Widget* widget);
-// Opens the own or another user's album page, over the screens drawn up to `opener`'s draw order.
-AlbumLayer* openAvatarAlbum(int userId, int opener = 0);
+// Opens the own or another user's album page over the current screens.
+AlbumLayer* openAvatarAlbum(int userId);
 
 enum class LookAlbumMode { OwnMenu = 0, OtherMenu = 1, Pager = 2 };
 
@@ -65,8 +65,8 @@ class LookAlbumLayer : public BaseLayer {
     bool isFullScreenLayer() const override { return false; }
     bool isBackClickable() const override { return true; }
 
-    // The pager over the photo at `index` of the user's list, drawn no lower than `opener`.
-    static LookAlbumLayer* openPager(int userId, int index, int opener = 0);
+    // The pager over the photo at `index` of the user's list.
+    static LookAlbumLayer* openPager(int userId, int index);
 
     void initBigPhotos();
     void openMenu();

@@ -674,7 +674,7 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
                          : name == "OnPaintLevel" ? kPaintingBoard
                          : name == "OnJudgeLevel" ? kJudgeBoard
                                                   : kWealthBoard;
-        openLevelPage(userId, type, onTopDrawOrder());
+        openLevelPage(userId, static_cast<LevelPage>(type));
     } else if (name == "onToGallery") {
         if (g_GalleryLayer) g_GalleryLayer->detachThenAttach(kPanelDrawOrder);
     } else if (name == "onSetting") {
@@ -739,8 +739,7 @@ void MySubmmitLayer::onButtonClick(Widget* button) {
         openConversation();
     } else if (name == "onEditUserinfo") {
         // The editing screen may still be attached from another opening: it comes to the front anew.
-        // It opens over this page, which an opening from elsewhere draws above the main screen.
-        if (g_PersonalLayer) g_PersonalLayer->detachThenAttach(onTopDrawOrder());
+        if (g_PersonalLayer) g_PersonalLayer->detachThenAttach();
     }
 }
 
@@ -803,22 +802,6 @@ void MySubmmitLayer::openConversation() {
             showConversation(other.imusername, mutual);
         },
         {.showLoading = false});
-}
-
-int MySubmmitLayer::onTopDrawOrder() const {
-    // The main screen's page lies inside the main screen; a page of its own lies in the base scene.
-    return getParent() == g_BaseScene ? getLocalZOrder() : 0;
-}
-
-void openLevelPage(int userId, int type, int drawOrder) {
-    LeaderBoardLayer* board = LeaderBoardLayer::create();
-    if (!board) return;
-    // The opener's reference: the level page gives it up once it is shown and lives in the scene.
-    board->retain();
-    board->setUserId(userId);
-    board->refreshLayer(false, type);
-    // Above the screen that opened it: a later arrival of the same order is drawn over it.
-    if (board->getParent() && board->getLocalZOrder() < drawOrder) board->setLocalZOrder(drawOrder);
 }
 
 void MySubmmitLayer::DoFollow(int followType) {

@@ -144,8 +144,6 @@ class MySubmmitLayer : public RuntimeLayer,
 
   private:
     bool isOwnUser() const;
-    // The draw order in the base scene at which the screens this page opens come over it.
-    int onTopDrawOrder() const;
     void requestUserDetail();
     void placeList();
     void centreCounterCell(const std::string& label, const std::string& number);
@@ -214,8 +212,5 @@ extern MySubmmitLayer* g_MySubmmitLayer;
 
 // Opens a user's home page over the current screens; null when the page cannot be made.
 MySubmmitLayer* openUserPage(int userId);
-// Opens a user's level page of a kind: 1 ladder, 2 painting, 3 judge, 4 wealth, drawn no lower than
-// `drawOrder` (that of the screen that opens it).
-void openLevelPage(int userId, int type, int drawOrder = 0);
 // Writes a new own nickname into every open page of the own user.
 void renameOwnHomePages(const std::string& nickname);

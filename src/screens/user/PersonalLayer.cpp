@@ -14,6 +14,7 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "platform/SDKManager.h"
+#include "screens/activities/LeaderBoardLayer.h"
 #include "screens/user/AlbumLayer.h"
 #include "screens/user/MySubmmitLayer.h"
 #include "screens/user/PhotoGrid.h"
@@ -98,7 +99,7 @@ const ScreenRegistration registration(RegistryStep::Second, 6, "g_PersonalLayer"
     // The settings screen's header leads here; the data opens over the settings, shown afresh.
     MoreLayer::setPersonalOpener([] {
         if (!g_PersonalLayer) return;
-        g_PersonalLayer->attachUnlessAttached(g_MoreLayer ? g_MoreLayer->getLocalZOrder() : 0);
+        g_PersonalLayer->attachUnlessAttached();
         g_PersonalLayer->updateinfo();
     });
     return g_PersonalLayer;
@@ -326,7 +327,7 @@ void PersonalLayer::onButtonClick(Widget* button) {
         if (!online) {
             MainLayer::reLogin();
         } else {
-            openAvatarAlbum(DataManager::getInstance()->userid, getLocalZOrder());
+            openAvatarAlbum(DataManager::getInstance()->userid);
         }
     } else if (name == "onPersonal") {
         switch (static_cast<PersonalRow>(button->getTag())) {
@@ -437,10 +438,6 @@ void PersonalLayer::editSex() {
     // The pop-up's fixed heading belongs to another choice; here it names what is asked.
     if (g_CoupleSelectLayer && g_CoupleSelectLayer->getUIRoot())
         g_CoupleSelectLayer->setTextHelper("competitionwork", getMessage(personalmsg::SexLabel));
-    // The pop-up comes over this screen, which may stand above the main screen's order.
-    if (g_CoupleSelectLayer && g_CoupleSelectLayer->getParent() &&
-        g_CoupleSelectLayer->getLocalZOrder() < getLocalZOrder())
-        g_CoupleSelectLayer->setLocalZOrder(getLocalZOrder());
 }
 
 void PersonalLayer::editBirthday() {
@@ -481,7 +478,7 @@ void PersonalLayer::editSignature() {
 }
 
 void PersonalLayer::openLeaderboard(int type) {
-    openLevelPage(DataManager::getInstance()->userid, type, getLocalZOrder());
+    openLevelPage(DataManager::getInstance()->userid, static_cast<LevelPage>(type));
 }
 
 void PersonalLayer::sendPersonalData(PersonalRow row, std::function<void(UserInfo&)> restore) {

@@ -284,7 +284,7 @@ void VoiceRecordLayer::upload() {
         return;
     }
     if (g_LoadingLayer) {
-        g_LoadingLayer->attachUnlessAttached();
+        g_LoadingLayer->attachUnlessAttached(kLoadingDrawOrder);
         g_LoadingLayer->showAtOnce = 1;
         g_LoadingLayer->setLoadingText(getMessage(voicemsg::Uploading));
     }
