@@ -244,9 +244,10 @@ TEST_F(DesktopPhoneGame, VoicePlaysThroughAndTellsTheGameWhenItHasEnded) {
     using engine::java::callStaticBool;
     const char* recorder = AudioManager::kRecorderClass;
     const fs::path voice = pictures / "voice.mp4";
-    // A fifth of a second of a quiet tone.
+    // A second of a quiet tone: long enough to be still playing when asked right after the start on
+    // a busy machine.
     std::vector<std::uint8_t> samples;
-    for (int i = 0; i < desktop::DesktopRecorder::kRate / 5; ++i) {
+    for (int i = 0; i < desktop::DesktopRecorder::kRate; ++i) {
         const auto sample = static_cast<std::uint16_t>((i % 40) < 20 ? 600 : -600);
         samples.push_back(static_cast<std::uint8_t>(sample & 0xff));
         samples.push_back(static_cast<std::uint8_t>(sample >> 8));
@@ -261,7 +262,7 @@ TEST_F(DesktopPhoneGame, VoicePlaysThroughAndTellsTheGameWhenItHasEnded) {
                                 {(pictures / "not-a-voice.mp4").string()}));
     ASSERT_TRUE(callStaticBool(recorder, "PlayRecord", "(Ljava/lang/String;)Z", {voice.string()}));
     EXPECT_TRUE(callStaticBool(recorder, "IsPlaying", "()Z"));
-    EXPECT_NEAR(AudioManager::getInstance()->GetRecordDuration(), 0.2f, 0.01f);
+    EXPECT_NEAR(AudioManager::getInstance()->GetRecordDuration(), 1.0f, 0.01f);
     const Uint32 start = SDL_GetTicks();
     while (completions == 0 && SDL_GetTicks() - start < 5000) {
         driver.step(1);
@@ -274,7 +275,7 @@ TEST_F(DesktopPhoneGame, VoicePlaysThroughAndTellsTheGameWhenItHasEnded) {
     ASSERT_TRUE(callStaticBool(recorder, "PlayRecord", "(Ljava/lang/String;)Z", {voice.string()}));
     engine::java::callStaticVoid(recorder, "StopPlay", "()V");
     driver.step(30);
-    SDL_Delay(300);
+    SDL_Delay(1200);  // past the tone's end
     driver.step(30);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(callStaticBool(recorder, "IsPlaying", "()Z"));
