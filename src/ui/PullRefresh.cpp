@@ -63,6 +63,9 @@ PullRefresh::PullRefresh(const BaseLayer& screen, engine::ui::ListView* list, bo
 void PullRefresh::settle() {
     engine::ui::ListView* list = listView.get();
     if (!list) return;
+    const std::string underState = stateOf(underText);
+    if (underState != getMessage(pullmsg::ReleaseToLoad) && underState != getMessage(pullmsg::Loading))
+        list->setBottomBoundary(restingBottom());
     const std::string state = stateOf(headText);
     if (state == getMessage(pullmsg::ReleaseToRefresh) || state == getMessage(pullmsg::Loading)) return;
     list->setTopBoundary(restingTop());
@@ -75,6 +78,12 @@ float PullRefresh::restingTop() const {
     Widget* head = headPanel.get();
     if (!head || !head->isVisible() || list->getIndex(head) != 0) return height;
     return height + rowSpan(*head) + list->getItemsMargin();
+}
+
+float PullRefresh::restingBottom() const {
+    Widget* foot = underPanel.get();
+    if (!footBelowEdge || !foot || !foot->isVisible() || !listView) return 0;
+    return -(rowSpan(*foot) + listView->getItemsMargin());
 }
 
 std::string PullRefresh::stateOf(const UiRef<engine::ui::Text>& text) const {
@@ -121,17 +130,18 @@ void PullRefresh::onListEvent(engine::ui::ScrollEventType type) {
         if (underReady()) {
             underIcon->setVisible(true);
             const float underHeight = underPanel->getContentSize().height;
-            // A short list rests with its top at the top, above the usual bottom rest of 0.
-            const float bottomRest = std::max(0.0f, top - content);
+            const float rest = restingBottom();
+            // A short list without a spacer rests with its top at the top, above its bottom rest.
+            const float bottomRest = footBelowEdge ? rest : std::max(rest, top - content);
             const std::string state = stateOf(underText);
             if (y >= bottomRest + underHeight && state == getMessage(pullmsg::PullToLoad)) {
                 turn(underIcon.get(), 0);
                 underText->setString(getMessage(pullmsg::ReleaseToLoad));
-                list->setBottomBoundary(underHeight);
+                list->setBottomBoundary(rest + underHeight);
             } else if (y < bottomRest + underHeight && state == getMessage(pullmsg::ReleaseToLoad)) {
                 turn(underIcon.get(), kTurnDegrees);
                 underText->setString(getMessage(pullmsg::PullToLoad));
-                list->setBottomBoundary(0);
+                list->setBottomBoundary(rest);
             }
         }
         return;
@@ -190,7 +200,7 @@ bool PullRefresh::underDone(bool toEnd) {
         underIcon->stopAllActions();
         underIcon->setRotation(0);
         underText->setString(getMessage(pullmsg::PullToLoad));
-        list->setBottomBoundary(0);
+        list->setBottomBoundary(restingBottom());
         constexpr float kToEndSeconds = 0.1f;
         if (toEnd) list->scrollToBottom(kToEndSeconds);
         wasLoading = true;
@@ -209,19 +219,24 @@ void PullRefresh::setUnderSpace() {
     Widget* foot = underPanel.get();
     if (foot) foot->setVisible(false);
     spacer->setVisible(false);
-    // The rows below the hidden head, with the margins between them.
+    // The rows below the hidden head, each with the margin that follows it.
+    const float margin = list->getItemsMargin();
     float rows = 0;
-    int shown = 0;
     for (const auto& item : list->getItems()) {
         if (!item->isVisible() || item.get() == headPanel.get()) continue;
-        rows += rowSpan(*item);
-        ++shown;
+        rows += rowSpan(*item) + margin;
     }
-    const float margin = list->getItemsMargin();
-    if (shown > 0) rows += margin * static_cast<float>(shown - 1);
-    const float footSpan = foot ? rowSpan(*foot) + margin : 0;
-    const float gap = list->getContentSize().height - footSpan - rows - margin;
+    // Rows that leave the list partly empty are followed by a spacer down to its bottom edge, and
+    // the foot waits just below that edge, as the head waits above the top, until a pull uncovers it.
+    const float gap = list->getContentSize().height - rows;
+    footBelowEdge = foot && gap > 0;
     if (gap > 0) {
+        // A spacer placed by a layout rule takes its height from the rule at every layout.
+        engine::ui::FrameRule rule = spacer->getFrameRule();
+        if (!rule.isEmpty()) {
+            rule.height = {engine::ui::Extent::Unit::Points, gap};
+            spacer->setFrameRule(rule);
+        }
         spacer->setContentSize({kSpacerWidth, gap});
         spacer->setVisible(true);
     }

@@ -44,8 +44,8 @@ class PullRefresh {
     // Shows the head loading without a pull (a reload the screen starts itself).
     void showHeadLoading();
 
-    // Puts the head row back above the list's top edge after the list or its rows changed size,
-    // unless a pull or a load holds it in sight.
+    // Puts the head row back above the list's top edge, and the foot of a short list below its
+    // bottom edge, after the list or its rows changed size, unless a pull or a load holds it in sight.
     void settle();
 
     // Keeps the foot at the list's bottom on a short list by sizing the spacer row "Panel_space",
@@ -56,6 +56,9 @@ class PullRefresh {
     engine::ui::ListView* list() const { return listView.get(); }
     // Where the content's top rests: the head row lies above the list's top edge.
     float restingTop() const;
+    // Where the content's bottom rests: below the list's bottom edge by the foot row when the rows
+    // leave the list partly empty, so that the foot shows only while pulled up; 0 otherwise.
+    float restingBottom() const;
 
   private:
     bool headReady() const;
@@ -75,6 +78,8 @@ class PullRefresh {
     bool headRefreshEnabled = false;
     bool underRefreshEnabled = false;
     bool refreshing = false;
+    // The last setUnderSpace found the rows shorter than the list and put the foot below its edge.
+    bool footBelowEdge = false;
     Hook headHook;
     Hook underHook;
 };

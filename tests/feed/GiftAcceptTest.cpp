@@ -9,9 +9,11 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/gifts/GiftAcceptLayer.h"
+#include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
 #include "support/SignedInGame.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "ui/MainLayer.h"
 
 namespace {
@@ -28,6 +30,17 @@ bool answered(GameDriver& driver, const std::function<void()>& send) {
                                                 false);
     driver.stepUntil([&outcome] { return outcome != 0; }, kAnswerFrames);
     return outcome == 1;
+}
+
+// Whether some of a list row lies inside the list's own frame.
+bool inSight(Widget* row, Widget* list) {
+    if (!row || !list || !row->isVisible()) return false;
+    const float rowBottom = row->convertToWorldSpace({0, 0}).y;
+    const float rowTop = row->convertToWorldSpace({0, row->getContentSize().height}).y;
+    const float listBottom = list->convertToWorldSpace({0, 0}).y;
+    const float listTop = list->convertToWorldSpace({0, list->getContentSize().height}).y;
+    constexpr float kTolerance = 1;
+    return rowTop > listBottom + kTolerance && rowBottom < listTop - kTolerance;
 }
 
 GiftAcceptLayer* topGiftScreen() {
@@ -90,6 +103,32 @@ TEST_F(GiftAccept, ShowsTotalsGiversAndTheLogOfAReceiver) {
     EXPECT_EQ(screen->getTextHelper("mes_4", screen->findInUI("Panel_frienditem")), "XP");
     driver.step(90);
     driver.saveScreenshot("GiftAcceptLayer_givers");
+    // At rest a short list shows its rows only: the pull head waits above it, the foot below it.
+    auto* view = screen->findAs<engine::ui::ListView>("ListView_main");
+    Widget* head = screen->findInUI("Panel_freshhead", view);
+    Widget* foot = screen->findInUI("Panel_under", view);
+    EXPECT_FALSE(inSight(head, view)) << "the pull-down head shows at rest";
+    EXPECT_FALSE(inSight(foot, view)) << "the load-more foot shows under a short list";
+    // Pulled up, the foot comes into sight and asks for more; this receiver has no second page.
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    const engine::Vec2 middle = driver.centreOf("ListView_main");
+    driver.drag(middle, {middle.x, middle.y + 300}, 12);
+    EXPECT_TRUE(inSight(foot, view)) << "pulling up uncovers the foot";
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return testing_support::floatingNotice(*screen) == testing_support::noticeText(kNoMoreData); },
+        kAnswerFrames));
+    driver.step(30);
+    EXPECT_FALSE(inSight(foot, view)) << "the foot goes back below the list";
+    // Pulled down, the head comes into sight and the givers are asked for again.
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    driver.drag(middle, {middle.x, middle.y - 300}, 12);
+    EXPECT_TRUE(inSight(head, view)) << "pulling down uncovers the head";
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return testing_support::floatingNotice(*screen) == testing_support::noticeText(kRefreshDone); },
+        kAnswerFrames));
+    driver.step(30);
+    EXPECT_FALSE(inSight(head, view)) << "the head goes back above the list";
+    EXPECT_GT(screen->giversHeld(), 0);
 
     ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
     ASSERT_TRUE(driver.tap("Button_detail"));

@@ -17,6 +17,7 @@
 #include "screens/gifts/GiftPicker.h"
 #include "screens/gifts/GiftPropLayer.h"
 #include "screens/gifts/GiftRules.h"
+#include "ui/FloatingNotice.h"
 #include "ui/Openers.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
@@ -94,11 +95,9 @@ void GiftAcceptLayer::initUIData() {
     giverRowTemplate = refTo<Widget>("Panel_frienditem");
     list = refTo<engine::ui::ListView>("ListView_main");
     if (auto* view = list.get()) {
-        view->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType type) {
-            if (mode == GiftAcceptMode::Totals || loading) return;
-            if (type == engine::ui::ScrollEventType::BounceTop) onHeadRefresh();
-            if (type == engine::ui::ScrollEventType::BounceBottom) onUnderRefresh();
-        });
+        // The givers and the log refresh and page through the shared pull head and foot; the
+        // totals tab hides both.
+        setListViewRefresh(view, true, true);
         setListViewSwipe(view, [this] {
             return SwipePages{static_cast<int>(mode), static_cast<int>(GiftAcceptMode::Totals),
                               static_cast<int>(GiftAcceptMode::Log)};
@@ -270,11 +269,11 @@ void GiftAcceptLayer::initDetailModeLayerOrFriendModeLayer(bool loadMore) {
         }
     }
     initfriendpanel();
-    if (Widget* under = findInUI("Panel_under", view)) {
-        under->setVisible(true);
-        setTextHelper("undermes", getMessage(giftmsg::PullToLoad), false, under);
-    }
+    if (Widget* under = findInUI("Panel_under", view)) under->setVisible(true);
+    setUnderSpace();
     layOutListRows(view);
+    // A first page is read from its top, with the head out of sight above it.
+    if (!loadMore) view->jumpToTop();
 }
 
 void GiftAcceptLayer::switchTo(GiftAcceptMode next) {
@@ -314,8 +313,6 @@ void GiftAcceptLayer::requestList(bool loadMore, bool pulled) {
     const int user = userId;
     const int start = loadMore ? (asked == GiftAcceptMode::Log ? logRowsHeld() : giversHeld()) : 0;
     loading = true;
-    if (auto* view = list.get(); view && pulled)
-        setTextHelper(loadMore ? "undermes" : "freshmes", getMessage(giftmsg::Loading), false, view);
     ScreenRequest::send(
         *this,
         [asked, user, start] {
@@ -327,30 +324,36 @@ void GiftAcceptLayer::requestList(bool loadMore, bool pulled) {
         },
         [this, asked, loadMore, pulled] {
             loading = false;
-            // An answer for a tab left in the meantime draws nothing.
-            if (asked != mode) return;
-            DataManager* hub = DataManager::getInstance();
-            const bool emptyPage = asked == GiftAcceptMode::Log ? hub->receivedGiftLog.giftLogs.empty()
-                                                                : hub->giftFriends.friends.empty();
-            initDetailModeLayerOrFriendModeLayer(loadMore);
-            if (pulled && loadMore && emptyPage) finishPull(true, giftmsg::NoMoreGifts);
+            // An answer for a tab left in the meantime draws nothing, but ends its pull.
+            if (asked == mode) {
+                DataManager* hub = DataManager::getInstance();
+                const bool emptyPage = asked == GiftAcceptMode::Log ? hub->receivedGiftLog.giftLogs.empty()
+                                                                    : hub->giftFriends.friends.empty();
+                initDetailModeLayerOrFriendModeLayer(loadMore);
+                if (pulled && loadMore) onUnderRefreshDone(emptyPage ? RefreshText::kNoMoreData : kLoadDone);
+            }
+            if (pulled && !loadMore) onHeadRefreshDone(kRefreshDone);
+            if (pulled && loadMore && asked != mode) onUnderRefreshDone(kLoadDone);
         },
         {.showFailureBox = !pulled},
-        [this, asked, loadMore, pulled] {
+        [this, loadMore, pulled] {
             loading = false;
-            if (!pulled || asked != mode) return;
-            const bool ended = DataManager::getInstance()->lastErrorCode == kNoMoreData;
-            finishPull(loadMore, loadMore && ended ? giftmsg::NoMoreGifts : giftmsg::LoadFailed);
+            if (!pulled) return;
+            if (!loadMore) {
+                onHeadRefreshDone(kRefreshFailed);
+                return;
+            }
+            const bool ended = DataManager::getInstance()->lastErrorCode == giftscreens::kNoMoreData;
+            onUnderRefreshDone(ended ? RefreshText::kNoMoreData : kLoadFailed);
         });
 }
 
-void GiftAcceptLayer::finishPull(bool loadMore, int messageId) {
-    if (auto* view = list.get())
-        setTextHelper(loadMore ? "undermes" : "freshmes", getMessage(messageId), false, view);
-}
-
 void GiftAcceptLayer::onHeadRefresh() {
-    if (mode == GiftAcceptMode::Totals || loading) return;
+    // A pull that meets a tab's own request in flight ends at once; that answer redraws the tab.
+    if (mode == GiftAcceptMode::Totals || loading) {
+        onHeadRefreshDone(kRefreshDone);
+        return;
+    }
     if (mode == GiftAcceptMode::Log) {
         logs.clear();
     } else {
@@ -360,7 +363,10 @@ void GiftAcceptLayer::onHeadRefresh() {
 }
 
 void GiftAcceptLayer::onUnderRefresh() {
-    if (mode == GiftAcceptMode::Totals || loading) return;
+    if (mode == GiftAcceptMode::Totals || loading) {
+        onUnderRefreshDone(kLoadDone);
+        return;
+    }
     requestList(true, true);
 }
 

@@ -52,7 +52,6 @@ class GiftAcceptLayer : public RuntimeLayer {
     void requestGetMyGiftAll();
     void requestList(bool loadMore, bool pulled);
     void initfriendpanel();
-    void finishPull(bool loadMore, int messageId);
     Widget* take(const std::string& name);
 
     GiftAcceptMode mode = GiftAcceptMode::Totals;
