@@ -30,34 +30,48 @@ std::string lastRefreshLine() {
 
 PullRefresh::PullRefresh(const BaseLayer& screen, engine::ui::ListView* list, bool head, bool under,
                          Hook onHead, Hook onUnder)
-    : listView(&screen, list),
+    : owner(&screen),
+      listView(&screen, list),
       headRefreshEnabled(head),
       underRefreshEnabled(under),
       headHook(std::move(onHead)),
       underHook(std::move(onUnder)) {
     if (!list) return;
-    spacer = screen.refTo<Widget>("Panel_space", list);
-    if (head) {
-        headPanel = screen.refTo<Widget>("Panel_freshhead", list);
-        headText = screen.refTo<engine::ui::Text>("Text_freshmes", list);
-        headDateText = screen.refTo<engine::ui::Text>("Text_refreshdate", list);
-        headIcon = screen.refTo<Widget>("Image_refreshicon", list);
-        if (headPanel && headText && headIcon) {
-            headText->setString(getMessage(pullmsg::PullToRefresh));
-            if (headDateText) headDateText->setString(lastRefreshLine());
-        }
+    findRows();
+    if (headPanel && headText && headIcon) {
+        headText->setString(getMessage(pullmsg::PullToRefresh));
+        if (headDateText) headDateText->setString(lastRefreshLine());
     }
-    if (under) {
-        underPanel = screen.refTo<Widget>("Panel_under", list);
-        underText = screen.refTo<engine::ui::Text>("Text_undermes", list);
-        underIcon = screen.refTo<Widget>("Image_load", list);
-        if (!underIcon) underIcon = screen.refTo<Widget>("Image_24", list);
-        if (underPanel && underText && underIcon) underText->setString(getMessage(pullmsg::PullToLoad));
-    }
+    if (underPanel && underText && underIcon) underText->setString(getMessage(pullmsg::PullToLoad));
     // The head row waits above the list's top edge until a pull uncovers it.
     list->forceDoLayout();
     list->setTopBoundary(restingTop());
     list->jumpToTop();
+}
+
+void PullRefresh::findRows() {
+    engine::ui::ListView* list = listView.get();
+    if (!list) return;
+    const BaseLayer& screen = *owner;
+    spacer = screen.refTo<Widget>("Panel_space", list);
+    if (headRefreshEnabled) {
+        headPanel = screen.refTo<Widget>("Panel_freshhead", list);
+        headText = screen.refTo<engine::ui::Text>("Text_freshmes", list);
+        headDateText = screen.refTo<engine::ui::Text>("Text_refreshdate", list);
+        headIcon = screen.refTo<Widget>("Image_refreshicon", list);
+    }
+    if (underRefreshEnabled) {
+        underPanel = screen.refTo<Widget>("Panel_under", list);
+        underText = screen.refTo<engine::ui::Text>("Text_undermes", list);
+        underIcon = screen.refTo<Widget>("Image_load", list);
+        if (!underIcon) underIcon = screen.refTo<Widget>("Image_24", list);
+    }
+    // A screen may take rows out of the list and drop them; the ones found here live on until the
+    // next look-up, and a row that left the list no longer answers a pull.
+    keptRows.clear();
+    for (Widget* row : {headPanel.get(), underPanel.get(), spacer.get()}) {
+        if (row) keptRows.emplace_back(row);
+    }
 }
 
 void PullRefresh::settle() {
@@ -90,12 +104,16 @@ std::string PullRefresh::stateOf(const UiRef<engine::ui::Text>& text) const {
     return text ? text->getString() : std::string();
 }
 
+bool PullRefresh::inList(const UiRef<Widget>& row) const {
+    return row && listView && listView->getIndex(row.get()) >= 0;
+}
+
 bool PullRefresh::headReady() const {
-    return headRefreshEnabled && headPanel && headText && headIcon && headPanel->isVisible();
+    return headRefreshEnabled && inList(headPanel) && headText && headIcon && headPanel->isVisible();
 }
 
 bool PullRefresh::underReady() const {
-    return underRefreshEnabled && underPanel && underText && underIcon && underPanel->isVisible();
+    return underRefreshEnabled && inList(underPanel) && underText && underIcon && underPanel->isVisible();
 }
 
 void PullRefresh::turn(Widget* icon, float from) {

@@ -5,7 +5,9 @@
 // head in sight until the screen says the load is done. The foot row ("Panel_under") works the same
 // way at the end. The state of each half is its text: pull, release, loading, pull again.
 #include <functional>
+#include <vector>
 
+#include "engine/scene/RefPtr.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/BaseLayer.h"
 
@@ -32,6 +34,10 @@ class PullRefresh {
     // off, or whose widgets are missing, never starts a load.
     PullRefresh(const BaseLayer& screen, engine::ui::ListView* list, bool head, bool under, Hook onHead,
                 Hook onUnder);
+
+    // Looks the head, foot and spacer rows up again, for a screen that builds them anew with its
+    // rows; their texts are left as the new rows have them.
+    void findRows();
 
     // Feeds the list's scroll events; events of other lists are ignored by the caller.
     void onListEvent(engine::ui::ScrollEventType type);
@@ -61,11 +67,13 @@ class PullRefresh {
     float restingBottom() const;
 
   private:
+    bool inList(const UiRef<Widget>& row) const;
     bool headReady() const;
     bool underReady() const;
     void turn(Widget* icon, float from);
     std::string stateOf(const UiRef<engine::ui::Text>& text) const;
 
+    const BaseLayer* owner;
     UiRef<engine::ui::ListView> listView;
     UiRef<Widget> headPanel;
     UiRef<engine::ui::Text> headText;
@@ -75,6 +83,7 @@ class PullRefresh {
     UiRef<engine::ui::Text> underText;
     UiRef<Widget> underIcon;
     UiRef<Widget> spacer;
+    std::vector<engine::RefPtr<Widget>> keptRows;
     bool headRefreshEnabled = false;
     bool underRefreshEnabled = false;
     bool refreshing = false;

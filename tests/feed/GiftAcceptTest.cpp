@@ -6,11 +6,11 @@
 #include "data/DataManager.h"
 #include "engine/scene/RefPtr.h"
 #include "engine/widgets/ListView.h"
-#include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/gifts/GiftAcceptLayer.h"
 #include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
+#include "support/ScreenSteps.h"
 #include "support/SignedInGame.h"
 #include "ui/BaseScene.h"
 #include "ui/FloatingNotice.h"
@@ -20,28 +20,9 @@ namespace {
 
 using testing_support::GameDriver;
 using testing_support::LocalService;
+using testing_support::answered;
 
 constexpr int kAnswerFrames = 600;
-
-bool answered(GameDriver& driver, const std::function<void()>& send) {
-    int outcome = 0;
-    send();
-    HTTPManager::getInstance()->setHttpCallback([&outcome] { outcome = 1; }, [&outcome] { outcome = -1; },
-                                                false);
-    driver.stepUntil([&outcome] { return outcome != 0; }, kAnswerFrames);
-    return outcome == 1;
-}
-
-// Whether some of a list row lies inside the list's own frame.
-bool inSight(Widget* row, Widget* list) {
-    if (!row || !list || !row->isVisible()) return false;
-    const float rowBottom = row->convertToWorldSpace({0, 0}).y;
-    const float rowTop = row->convertToWorldSpace({0, row->getContentSize().height}).y;
-    const float listBottom = list->convertToWorldSpace({0, 0}).y;
-    const float listTop = list->convertToWorldSpace({0, list->getContentSize().height}).y;
-    constexpr float kTolerance = 1;
-    return rowTop > listBottom + kTolerance && rowBottom < listTop - kTolerance;
-}
 
 GiftAcceptLayer* topGiftScreen() {
     for (const auto& child : g_BaseScene->getChildren()) {
@@ -107,27 +88,27 @@ TEST_F(GiftAccept, ShowsTotalsGiversAndTheLogOfAReceiver) {
     auto* view = screen->findAs<engine::ui::ListView>("ListView_main");
     Widget* head = screen->findInUI("Panel_freshhead", view);
     Widget* foot = screen->findInUI("Panel_under", view);
-    EXPECT_FALSE(inSight(head, view)) << "the pull-down head shows at rest";
-    EXPECT_FALSE(inSight(foot, view)) << "the load-more foot shows under a short list";
+    EXPECT_FALSE(testing_support::inSightOfList(head, view)) << "the pull-down head shows at rest";
+    EXPECT_FALSE(testing_support::inSightOfList(foot, view)) << "the load-more foot shows under a short list";
     // Pulled up, the foot comes into sight and asks for more; this receiver has no second page.
     ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
     const engine::Vec2 middle = driver.centreOf("ListView_main");
     driver.drag(middle, {middle.x, middle.y + 300}, 12);
-    EXPECT_TRUE(inSight(foot, view)) << "pulling up uncovers the foot";
+    EXPECT_TRUE(testing_support::inSightOfList(foot, view)) << "pulling up uncovers the foot";
     ASSERT_TRUE(driver.stepUntil(
         [&] { return testing_support::floatingNotice(*screen) == testing_support::noticeText(kNoMoreData); },
         kAnswerFrames));
     driver.step(30);
-    EXPECT_FALSE(inSight(foot, view)) << "the foot goes back below the list";
+    EXPECT_FALSE(testing_support::inSightOfList(foot, view)) << "the foot goes back below the list";
     // Pulled down, the head comes into sight and the givers are asked for again.
     ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
     driver.drag(middle, {middle.x, middle.y - 300}, 12);
-    EXPECT_TRUE(inSight(head, view)) << "pulling down uncovers the head";
+    EXPECT_TRUE(testing_support::inSightOfList(head, view)) << "pulling down uncovers the head";
     ASSERT_TRUE(driver.stepUntil(
         [&] { return testing_support::floatingNotice(*screen) == testing_support::noticeText(kRefreshDone); },
         kAnswerFrames));
     driver.step(30);
-    EXPECT_FALSE(inSight(head, view)) << "the head goes back above the list";
+    EXPECT_FALSE(testing_support::inSightOfList(head, view)) << "the head goes back above the list";
     EXPECT_GT(screen->giversHeld(), 0);
 
     ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));

@@ -7,13 +7,15 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
-#include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/gifts/GiftPropLayer.h"
 #include "screens/user/MySubmmitLayer.h"
+#include "support/FloatingNotices.h"
 #include "support/GameDriver.h"
+#include "support/ScreenSteps.h"
 #include "support/SignedInGame.h"
 #include "ui/BaseScene.h"
+#include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
 #include "user/UserJourney.h"
 #include "util/MessageTable.h"
@@ -22,21 +24,13 @@ namespace {
 
 using testing_support::GameDriver;
 using testing_support::LocalService;
+using testing_support::answered;
 
 constexpr int kAnswerFrames = 600;
 constexpr int kPaintbrushPrice = 10;
 constexpr int kBought = 2;
 constexpr int kNothingSentOwnMessage = 1649;
 constexpr int kBoughtMessage = 158;
-
-bool answered(GameDriver& driver, const std::function<void()>& send) {
-    int outcome = 0;
-    send();
-    HTTPManager::getInstance()->setHttpCallback([&outcome] { outcome = 1; }, [&outcome] { outcome = -1; },
-                                                false);
-    driver.stepUntil([&outcome] { return outcome != 0; }, kAnswerFrames);
-    return outcome == 1;
-}
 
 // Taps the select button of the gift item with that index.
 bool tapGift(GameDriver& driver, int index) {
@@ -122,7 +116,29 @@ TEST_F(GiftShop, BuysTheWholeCountThenShowsTheEmptyOwnRecord) {
     ASSERT_NE(nothingSent, nullptr);
     EXPECT_EQ(nothingSent->getString(), getMessage(kNothingSentOwnMessage));
     EXPECT_TRUE(nothingSent->isVisibleInTree());
+    driver.step(30);
+    // An empty record shows no pull texts at rest: the head waits above the list, the foot below.
+    auto* record = g_GiftPropLayer->findAs<engine::ui::ListView>("ListView_main");
+    EXPECT_FALSE(testing_support::inSightOfList(g_GiftPropLayer->findInUI("Panel_freshhead", record), record))
+        << "the pull-down head shows at rest";
+    EXPECT_FALSE(testing_support::inSightOfList(g_GiftPropLayer->findInUI("Panel_under", record), record))
+        << "the load-more foot shows under an empty record";
     driver.saveScreenshot("GiftPropLayer_record_empty");
+    // Pulled down, it asks for the record again and says so.
+    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    const engine::Vec2 middle = record->convertToWorldSpace(
+        {record->getContentSize().width / 2, record->getContentSize().height / 2});
+    driver.drag(middle, {middle.x, middle.y - 300}, 12);
+    ASSERT_TRUE(driver.stepUntil(
+        [] {
+            return testing_support::floatingNotice(*g_GiftPropLayer) ==
+                   testing_support::noticeText(kRefreshDone);
+        },
+        kAnswerFrames));
+    driver.step(30);
+    record = g_GiftPropLayer->findAs<engine::ui::ListView>("ListView_main");
+    EXPECT_FALSE(testing_support::inSightOfList(g_GiftPropLayer->findInUI("Panel_freshhead", record), record))
+        << "the new head rests above the list again";
 }
 
 TEST_F(GiftShop, TheSentGiftRowsShowEachGiftItsReceiverAndWork) {

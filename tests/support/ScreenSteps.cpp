@@ -49,4 +49,14 @@ std::string noticeText(int code) {
     return getMessage(noticeLookOf(code).messageId);
 }
 
+bool inSightOfList(engine::ui::Widget* row, engine::ui::Widget* list) {
+    if (!row || !list || !row->isVisible()) return false;
+    const float rowBottom = row->convertToWorldSpace({0, 0}).y;
+    const float rowTop = row->convertToWorldSpace({0, row->getContentSize().height}).y;
+    const float listBottom = list->convertToWorldSpace({0, 0}).y;
+    const float listTop = list->convertToWorldSpace({0, list->getContentSize().height}).y;
+    constexpr float kTolerance = 1;
+    return rowTop > listBottom + kTolerance && rowBottom < listTop - kTolerance;
+}
+
 }  // namespace testing_support

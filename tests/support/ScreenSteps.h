@@ -17,5 +17,7 @@ bool idle(GameDriver& driver);
 bool answered(GameDriver& driver, const std::function<void()>& send);
 // Waits until idle, then taps the middle of a widget that is shown; false when it is not.
 bool tapWidget(GameDriver& driver, engine::ui::Widget* widget);
+// Whether some of a shown list row lies inside the list's own frame (and is not scrolled away).
+bool inSightOfList(engine::ui::Widget* row, engine::ui::Widget* list);
 
 }  // namespace testing_support

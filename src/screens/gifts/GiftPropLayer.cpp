@@ -18,6 +18,7 @@
 #include "ui/FloatingNotice.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/Openers.h"
+#include "ui/PullRefresh.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/ScreenRequest.h"
 #include "util/Dates.h"
@@ -37,7 +38,6 @@ const ScreenRegistration registration(RegistryStep::Second, 34, "g_GiftPropLayer
 constexpr engine::Color4B kActiveTitleColour{51, 51, 51, 255};
 constexpr engine::Color4B kOtherTitleColour{98, 98, 98, 255};
 constexpr float kSecondPictureX = 7;
-constexpr float kDesignWidth = 640;
 // The gap between the texts of a sent-gift row's first line, as its layout arranges them.
 constexpr float kLineSpacing = 8;
 
@@ -126,13 +126,8 @@ void GiftPropLayer::initUIData() {
     purchaseBar = refTo<Widget>("Panel_purchasebar");
     if (freshHeadTemplate)
         setTextHelper("freshmes", getMessage(giftmsg::PullToRefresh), false, freshHeadTemplate);
-    if (auto* list = recordList.get()) {
-        list->addScrollEventListener([this](Widget*, engine::ui::ScrollEventType type) {
-            if (mode != GiftPropMode::Record || refreshing) return;
-            if (type == engine::ui::ScrollEventType::BounceTop) onHeadRefresh();
-            if (type == engine::ui::ScrollEventType::BounceBottom) onUnderRefresh();
-        });
-    }
+    // The record pulls through the shared head and foot, which each build makes anew.
+    if (auto* list = recordList.get()) setListViewRefresh(list, true, true);
 }
 
 void GiftPropLayer::onEnter() {
@@ -369,13 +364,11 @@ void GiftPropLayer::buildRecord() {
             empty->doLayout();
         }
     }
-    const float footerHeight = footerTemplate ? footerTemplate->getContentSize().height : 0;
-    const float shown = getAllPanelHeight(list);
-    const float missing = list->getContentSize().height - footerHeight - shown;
-    if (missing > 0 && spaceTemplate) {
+    // The spacer is sized by the shared under-space step, which fills a short record down to the
+    // list's bottom edge and keeps the foot below it.
+    if (spaceTemplate) {
         Widget* space = spaceTemplate->clone();
-        space->setVisible(true);
-        space->setContentSize({kDesignWidth, missing});
+        space->setVisible(false);
         list->pushBackCustomItem(space);
     }
     if (footerTemplate) {
@@ -387,24 +380,29 @@ void GiftPropLayer::buildRecord() {
     refreshing = false;
     appending = false;
     layOutListRows(list);
+    if (PullRefresh* pull = getPullRefresh()) pull->findRows();
+    setUnderSpace();
 }
 
 void GiftPropLayer::onHeadRefresh() {
-    if (mode != GiftPropMode::Record || refreshing) return;
+    if (mode != GiftPropMode::Record || refreshing) {
+        onHeadRefreshDone(kRefreshDone);
+        return;
+    }
     page = 0;
     requestRecordPage(false);
 }
 
 void GiftPropLayer::onUnderRefresh() {
-    auto* list = recordList.get();
-    if (mode != GiftPropMode::Record || refreshing || !list || !findInUI("Panel_under", list)) return;
+    if (mode != GiftPropMode::Record || refreshing) {
+        onUnderRefreshDone(kLoadDone);
+        return;
+    }
     requestRecordPage(true);
 }
 
 void GiftPropLayer::requestRecordPage(bool next) {
     refreshing = true;
-    auto* list = recordList.get();
-    if (list) setTextHelper(next ? "undermes" : "freshmes", getMessage(giftmsg::Loading), false, list);
     const int user = userId, start = next ? page * kPageSize + kPageSize : 0;
     ScreenRequest::send(
         *this,
@@ -416,27 +414,28 @@ void GiftPropLayer::requestRecordPage(bool next) {
             }
             const bool ended = next && DataManager::getInstance()->mySentGifts.list.empty();
             initFromLocalData();
-            if (ended) finishPull(true, giftmsg::NoMoreGifts);
+            // The build put new head and foot rows in place of the pulled ones: the pull ends
+            // there, and the notice tells how.
+            if (PullRefresh* pull = getPullRefresh()) {
+                if (next) {
+                    pull->underDone(false);
+                } else {
+                    pull->headDone();
+                }
+            }
+            setSuspensionFrame(next ? (ended ? RefreshText::kNoMoreData : kLoadDone) : kRefreshDone);
         },
         {.showFailureBox = false},
         [this, next] {
             refreshing = false;
             const bool ended = DataManager::getInstance()->lastErrorCode == giftscreens::kNoMoreData;
-            if (auto* view = recordList.get(); view && !next) view->jumpToTop();
-            finishPull(next, ended ? giftmsg::NoMoreGifts : giftmsg::LoadFailed);
+            if (next) {
+                onUnderRefreshDone(ended ? RefreshText::kNoMoreData : kLoadFailed);
+                return;
+            }
+            onHeadRefreshDone(ended ? kRefreshDone : kRefreshFailed);
+            if (auto* view = recordList.get()) view->jumpToTop();
         });
-}
-
-void GiftPropLayer::finishPull(bool next, int messageId) {
-    auto* list = recordList.get();
-    if (!list) return;
-    if (next) {
-        setTextHelper("undermes", getMessage(messageId), false, list);
-    } else {
-        setTextHelper("freshmes",
-                      getMessage(messageId == giftmsg::NoMoreGifts ? giftmsg::PullToRefresh : messageId),
-                      false, list);
-    }
 }
 
 // --- buttons -----------------------------------------------------------------------------------

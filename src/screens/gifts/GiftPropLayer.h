@@ -77,7 +77,6 @@ class GiftPropLayer : public RuntimeLayer, public ShowsCountInputError {
     void askForCount();
     void purchase();
     void requestRecordPage(bool next);
-    void finishPull(bool next, int messageId);
     Widget* take(const std::string& name);
 
     int page = 0;
