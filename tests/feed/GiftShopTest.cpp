@@ -22,9 +22,9 @@
 
 namespace {
 
+using testing_support::answered;
 using testing_support::GameDriver;
 using testing_support::LocalService;
-using testing_support::answered;
 
 constexpr int kAnswerFrames = 600;
 constexpr int kPaintbrushPrice = 10;
