@@ -90,25 +90,23 @@ TEST_F(GiftAccept, ShowsTotalsGiversAndTheLogOfAReceiver) {
     Widget* foot = screen->findInUI("Panel_under", view);
     EXPECT_FALSE(testing_support::inSightOfList(head, view)) << "the pull-down head shows at rest";
     EXPECT_FALSE(testing_support::inSightOfList(foot, view)) << "the load-more foot shows under a short list";
-    // Pulled up, the foot comes into sight and asks for more; this receiver has no second page.
-    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+    // A pull by `rise` points uncovers `row`, ends with `notice`, and the row goes back out of sight.
     const engine::Vec2 middle = driver.centreOf("ListView_main");
-    driver.drag(middle, {middle.x, middle.y + 300}, 12);
-    EXPECT_TRUE(testing_support::inSightOfList(foot, view)) << "pulling up uncovers the foot";
-    ASSERT_TRUE(driver.stepUntil(
-        [&] { return testing_support::floatingNotice(*screen) == testing_support::noticeText(kNoMoreData); },
-        kAnswerFrames));
-    driver.step(30);
-    EXPECT_FALSE(testing_support::inSightOfList(foot, view)) << "the foot goes back below the list";
-    // Pulled down, the head comes into sight and the givers are asked for again.
-    ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
-    driver.drag(middle, {middle.x, middle.y - 300}, 12);
-    EXPECT_TRUE(testing_support::inSightOfList(head, view)) << "pulling down uncovers the head";
-    ASSERT_TRUE(driver.stepUntil(
-        [&] { return testing_support::floatingNotice(*screen) == testing_support::noticeText(kRefreshDone); },
-        kAnswerFrames));
-    driver.step(30);
-    EXPECT_FALSE(testing_support::inSightOfList(head, view)) << "the head goes back above the list";
+    auto pull = [&](float rise, Widget* row, int notice, const char* what) {
+        ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
+        driver.drag(middle, {middle.x, middle.y + rise}, 12);
+        EXPECT_TRUE(testing_support::inSightOfList(row, view)) << "pulling uncovers the " << what;
+        ASSERT_TRUE(driver.stepUntil(
+            [&] { return testing_support::floatingNotice(*screen) == testing_support::noticeText(notice); },
+            kAnswerFrames));
+        driver.step(30);
+        EXPECT_FALSE(testing_support::inSightOfList(row, view))
+            << "the " << what << " goes back out of sight";
+    };
+    // Pulled up, the foot asks for more; this receiver has no second page.
+    pull(300, foot, kNoMoreData, "foot");
+    // Pulled down, the head asks for the givers again.
+    pull(-300, head, kRefreshDone, "head");
     EXPECT_GT(screen->giversHeld(), 0);
 
     ASSERT_TRUE(driver.stepUntil([] { return !BaseScene::getClickBusy(); }, kAnswerFrames));
