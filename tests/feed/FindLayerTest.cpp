@@ -13,6 +13,7 @@
 #include "net/HTTPManager.h"
 #include "net/ProtocolManager.h"
 #include "screens/feed/FindLayer.h"
+#include "screens/feed/GiftNewsQueue.h"
 #include "screens/works/CommentDetailLayer.h"
 #include "screens/works/WorkSwipe.h"
 #include "support/GameDriver.h"
@@ -366,6 +367,17 @@ TEST(FindLayer, OnePictureListsItsWorksUnderABackButton) {
     ASSERT_TRUE(driver.tap("Button_back"));
     driver.step(5);
     EXPECT_EQ(held->getParent(), nullptr);
+
+    // Once the closed screen is gone, a gift just sent still restarts the main feed's ticker,
+    // and nothing runs on the screen that is gone.
+    held = nullptr;
+    ASSERT_TRUE(driver.stepUntil([] { return g_FindLayer->tickerShown(); }, kAnswerFrames));
+    GiftLog own;
+    own.sender_name = "The one who just sent";
+    own.reciever_name = "Someone";
+    GiftNewsQueue::instance().putOwnGiftFirst(own);
+    EXPECT_EQ(driver.textOf("Text_sender"), "\"The one who just sent\"");
+    GiftNewsQueue::instance().popFirst();
 }
 
 TEST(FindLayer, TheFollowedTabOfAPlayerWhoFollowsNobodySaysThereAreNoWorks) {

@@ -230,12 +230,6 @@ void FindLayer::initUIData() {
     if (Widget* banner = findInUI("Panel_update")) banner->setVisible(false);
     showPanels();
     ticker.bind();
-    if (!onePicture()) {
-        // The own gift just sent leads the ticker at once while the feed is on screen.
-        GiftNewsQueue::instance().onOwnGift = [this] {
-            if (getParent()) ticker.resetWhl_news();
-        };
-    }
 }
 
 void FindLayer::onEnter() {
@@ -244,6 +238,10 @@ void FindLayer::onEnter() {
         moveIn();
         return;
     }
+    // The own gift just sent leads the ticker at once while the feed is on screen. The hook is
+    // set here, where the feed is known not to be one picture's works (a screen that keeps its UI
+    // builds it before it is told its picture), and it lapses when this opening ends.
+    GiftNewsQueue::instance().onOwnGift = whileOpen([this] { ticker.resetWhl_news(); });
     // Sideways swipes over the list change the tab. The watcher sees every touch before the
     // widgets do and claims none, so taps and scrolling go on as before.
     auto* watcher = engine::EventListenerTouchOneByOne::create();
