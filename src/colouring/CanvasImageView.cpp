@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <span>
 
 #include "colouring/CanvasShaders.h"
@@ -163,12 +162,7 @@ void CanvasImageView::resizeTexture(int width, int height) {
 bool CanvasImageView::loadBackgroudTexture(const std::string& path) {
     background.reset();
     setExtraTexture(3, nullptr);
-    if (path.empty()) return false;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) == 0 ||
-        error) {
-        return false;
-    }
+    if (!WorkPaths::hasPhoto(path)) return false;
     engine::Image image;
     std::string failure;
     if (!image.loadFromFile(path, &failure)) return false;

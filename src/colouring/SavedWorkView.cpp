@@ -1,7 +1,6 @@
 #include "colouring/SavedWorkView.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "colouring/CanvasImageView.h"
 #include "colouring/DrawManager.h"
@@ -21,9 +20,7 @@ CanvasImageView* showSavedWork(engine::ui::Widget* holder, const std::string& pi
     view->setPosition({size.width / 2, size.height / 2});
     holder->addChild(view);
     view->setBackgroundPlacement(DrawManager::loadBGInfoFromFile(files.info));
-    std::error_code error;
-    if (std::filesystem::is_regular_file(files.background, error))
-        view->loadBackgroudTexture(files.background);
+    view->loadBackgroudTexture(files.background);
     view->enableCanvas();
     view->setCanvas(DrawManager::loadCanvasFromFile(files.canvas));
     return view;

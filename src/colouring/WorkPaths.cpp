@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 namespace {
 constexpr int kLargeImageSize = 640;
@@ -19,6 +20,13 @@ std::string withSeparator(const std::string& folder) {
 bool WorkPaths::isDecimalId(std::string_view id) {
     if (id.empty() || id.size() > kLongestId) return false;
     return std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool WorkPaths::hasPhoto(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
+    const auto size = std::filesystem::file_size(path, error);
+    return !error && size > 0;
 }
 
 namespace {

@@ -27,6 +27,10 @@ struct WorkPaths {
     static WorkPaths slot(const WorkPaths& current, const std::string& slotFolder,
                           const std::string& pictureId);
 
+    // Whether a background photo file is there to show. A work without a photo may still carry an
+    // empty file in its place (a gallery slot or an activity copy writes one), which is no photo.
+    static bool hasPhoto(const std::string& path);
+
     // The rendered image is 640 pixels for the large test pictures, else 320.
     static int imageSizeFor(std::string_view pictureId);
 };

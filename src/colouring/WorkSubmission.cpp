@@ -1,7 +1,6 @@
 #include "colouring/WorkSubmission.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <system_error>
 
 #include "colouring/DrawManager.h"
@@ -36,9 +35,7 @@ constexpr int kRewardGiftText = 1643;
 
 // An empty, non-regular or undecodable file is no photo, and must not be sent as one.
 bool isReadablePhoto(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
-    if (std::filesystem::file_size(path, error) == 0 || error) return false;
+    if (!WorkPaths::hasPhoto(path)) return false;
     engine::Image image;
     return image.loadFromFile(path, nullptr);
 }

@@ -89,7 +89,7 @@ int monkey(const LocalService& service, unsigned seed, int events, const fs::pat
                             std::uniform_real_distribution<float>(0, height)(random)};
     };
     std::set<std::string> reached;
-    int quits = 0;
+    int quitAskedAt = -1;  // the event at which the quit prompt's yes was first taken
     for (int event = 0; event < events; ++event) {
         const int kind = static_cast<int>(random() % 100);
         if (kind < kTapShare) {
@@ -111,8 +111,9 @@ int monkey(const LocalService& service, unsigned seed, int events, const fs::pat
         }
         driver.step(kFramesPerEvent);
         reached.insert(topScreen());
-        // The quit prompt's yes only asks the host to end the run; the monkey stays.
-        if (engine::Director::getInstance()->isQuitRequested()) ++quits;
+        // The quit prompt's yes only asks the host to end the run, and the game runs on with the
+        // monkey. The request stays set from then on, so the first one is what the report gives.
+        if (quitAskedAt < 0 && engine::Director::getInstance()->isQuitRequested()) quitAskedAt = event;
     }
 
     proxy.disarm();
@@ -127,7 +128,7 @@ int monkey(const LocalService& service, unsigned seed, int events, const fs::pat
     const bool failed = ::testing::Test::HasFailure();
     std::ofstream report(out, std::ios::trunc);
     report << "calm " << (calm ? 1 : 0) << "\nfailed " << (failed ? 1 : 0) << "\nrequests "
-           << proxy.seen().size() << "\nquits " << quits << "\nscreens";
+           << proxy.seen().size() << "\nquit asked at event " << quitAskedAt << "\nscreens";
     for (const std::string& name : reached) report << ' ' << name;
     report << '\n';
     return 0;

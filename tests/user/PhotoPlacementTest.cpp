@@ -1,7 +1,9 @@
 // The photo behind a picture on the colouring screen: a photo from the phone goes behind the
 // picture, its handle turns and sizes it, the placement goes with the colouring and comes back when
-// the panel opens again; a photo without its larger copy changes nothing.
+// the panel opens again; a photo without its larger copy changes nothing, and an empty file in the
+// photo's place is no photo.
 #include <cmath>
+#include <fstream>
 
 #include "colouring/DrawJourney.h"
 #include "colouring/screens/PhotoBackgroundMode.h"
@@ -105,6 +107,26 @@ TEST_F(PhotoPlacement, APhotoGoesBehindThePictureAndKeepsItsPlace) {
         PhotoBackgroundMode::placementFromScroll(view()->getInnerContainerPosition(), view()->getZoom(), 0);
     EXPECT_NEAR(shown.offsetX, stored.offsetX, 1e-4) << placed.offsetX;
     EXPECT_NEAR(shown.offsetY, stored.offsetY, 1e-4) << placed.offsetY;
+}
+
+TEST_F(PhotoPlacement, AnEmptyFileInThePhotosPlaceIsNoPhoto) {
+    if (!openSignedIn(kFramePicture)) GTEST_FAIL() << "no packed picture " << kFramePicture;
+    // A gallery slot or activity copy of a work without a photo gives back an empty file.
+    const std::string saved = DrawManager::getInstance().paths().background;
+    ASSERT_FALSE(saved.empty());
+    std::ofstream(saved, std::ios::trunc).close();
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    g_DrawLayer->updateCameraButtons();
+    int shownMarkers = 0;
+    for (const auto& child : g_DrawLayer->canvasView()->getChildren())
+        shownMarkers += child->getName() == "Image_photocamera" && child->isVisible();
+    EXPECT_EQ(shownMarkers, 1) << "the camera marker still offers a photo";
+
+    g_DrawLayer->photoMode().open(true);
+    driver.step(kSettleFrames);
+    EXPECT_FALSE(g_PhotoLayer->findInUI("Image_pic")->isVisible());
+    EXPECT_FALSE(g_PhotoLayer->findInUI("Button_control")->isVisible()) << "no photo for the handle to hold";
+    EXPECT_FALSE(g_DrawLayer->canvasView()->hasBackground());
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "colouring/screens/PhotoBackgroundMode.h"
 
 #include <charconv>
-#include <filesystem>
 
 #include "colouring/CanvasImageView.h"
 #include "colouring/ColourCodes.h"
 #include "colouring/DrawManager.h"
+#include "colouring/WorkPaths.h"
 #include "colouring/screens/BonusLayer.h"
 #include "colouring/screens/DrawLayer.h"
 #include "data/AssetManager.h"
@@ -33,9 +33,7 @@ void setShown(Widget* widget, bool shown) {
 }
 
 bool backgroundFileExists() {
-    std::error_code error;
-    const std::string& path = DrawManager::getInstance().paths().background;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
+    return WorkPaths::hasPhoto(DrawManager::getInstance().paths().background);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "colouring/CanvasImageView.h"
 #include "colouring/DrawManager.h"
+#include "colouring/WorkPaths.h"
 #include "colouring/screens/DrawLayer.h"
 #include "data/AssetManager.h"
 #include "data/DataManager.h"
@@ -268,8 +269,7 @@ void PhotoLayer::showPlacement() {
     if (auto* backdrop = findInUI("Button_1")) backdrop->setOpacity(kOpaque);
     DrawManager& manager = DrawManager::getInstance();
     const std::string& saved = manager.paths().background;
-    std::error_code error;
-    const bool placed = !saved.empty() && std::filesystem::is_regular_file(saved, error);
+    const bool placed = WorkPaths::hasPhoto(saved);
     // The handle turns and sizes a photo; without one it has nothing to hold and stays hidden.
     if (auto* control = handle.get()) control->setVisible(placed);
     if (placed) {
