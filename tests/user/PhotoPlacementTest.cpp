@@ -127,6 +127,7 @@ TEST_F(PhotoPlacement, AnEmptyFileInThePhotosPlaceIsNoPhoto) {
     EXPECT_FALSE(g_PhotoLayer->findInUI("Image_pic")->isVisible());
     EXPECT_FALSE(g_PhotoLayer->findInUI("Button_control")->isVisible()) << "no photo for the handle to hold";
     EXPECT_FALSE(g_DrawLayer->canvasView()->hasBackground());
+    driver.saveScreenshot("PhotoLayer_empty_photo_file");
 }
 
 }  // namespace
